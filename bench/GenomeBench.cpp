@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
                     share * 100, later, later / (share * wcGtf));
     }
 
-    Shared().databaseFormat = 0;
+    Shared().databaseFormat = DatabaseFormat::SingleFasta;
     for (const std::string& path : {fasta, single}) {
         double wc = WcTime(path);
         double measure = Median([&] {

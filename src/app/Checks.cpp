@@ -108,17 +108,29 @@ bool CheckBlastIndex(const std::string& databasePath) {
     return true;
 }
 
-bool RequireFile(const std::string& path, const std::string& hint) {
+namespace {
+const char* HintLine(FileHint hint) {
+    switch (hint) {
+        case FileHint::CircleFormat:
+            return "Please go to menu->draw->format->circle struct to make it.";
+        case FileHint::SequenceFormat:
+            return "Please go to menu->draw->format->sequence to make it.";
+        case FileHint::Site:
+            return "Please go to menu->draw->site to make it.";
+        case FileHint::Config:
+            return "Please go to menu->config->path to reset it.";
+        case FileHint::None:
+        case FileHint::Failed:
+            break;
+    }
+    return "";
+}
+}  // namespace
+
+bool RequireFile(const std::string& path, FileHint hint) {
     if (PathExists(path)) return true;
-    std::string text = hint == "fail" ? std::string("Failed!") : Format("%s does not exist.\n", path.c_str());
-    if (hint == "circ_format")
-        text += "Please go to menu->draw->format->circle struct to make it.";
-    else if (hint == "seq_format")
-        text += "Please go to menu->draw->format->sequence to make it.";
-    else if (hint == "site")
-        text += "Please go to menu->draw->site to make it.";
-    else if (hint == "config")
-        text += "Please go to menu->config->path to reset it.";
+    std::string text = hint == FileHint::Failed ? std::string("Failed!") : Format("%s does not exist.\n", path.c_str());
+    text += HintLine(hint);
     ShowSettingsProblem(text);
     return false;
 }

@@ -29,9 +29,17 @@ enum class InputKind {
 // The .nhr, .nin and .nsq files of a BLAST database, in that order.
 [[nodiscard]] bool CheckBlastIndex(const std::string& databasePath);
 
-// hint: "circ_format", "seq_format", "site", "config" add a line saying where to make or reset the
-// file; "fail" starts the message with "Failed!" instead of naming the path.
-[[nodiscard]] bool RequireFile(const std::string& path, const std::string& hint);
+// What RequireFile adds to its message: a line saying where to make or reset the file, or, for
+// Failed, "Failed!" instead of the path.
+enum class FileHint {
+    None,
+    CircleFormat,    // menu->draw->format->circle struct
+    SequenceFormat,  // menu->draw->format->sequence
+    Site,            // menu->draw->site
+    Config,          // menu->config->path
+    Failed,
+};
+[[nodiscard]] bool RequireFile(const std::string& path, FileHint hint);
 
 [[nodiscard]] bool HasNoSpace(const std::string& path);
 [[nodiscard]] bool CheckNoSpace(const std::string& path, const std::string& label);

@@ -4,10 +4,9 @@
 
 namespace tallowby {
 
-void ChooseDatabaseFormat(int format) {
-    FormState& state = Shared();
-    state.databaseFormat = format == 1 ? 1 : 0;
-    state.databaseLabel = state.databaseFormat == 0 ? "Database(.fa)" : "Database list";
+void ChooseDatabaseFormat(FormState& state, DatabaseFormat format) {
+    state.databaseFormat = format;
+    state.databaseLabel = format == DatabaseFormat::SingleFasta ? "Database(.fa)" : "Database list";
     state.databasePath.clear();
 }
 

@@ -1,10 +1,25 @@
 #pragma once
-// The database format switch: one FASTA file (0) or a chromosome set listed in a text file (1).
+// The database format switch: one FASTA file or a chromosome set listed in a text file, and the
+// database choice (path and format) that reference operations take.
+
+#include <string>
 
 namespace tallowby {
 
-// Sets databaseFormat and databaseLabel, and empties databasePath (the database must be chosen
-// again), also when the format was already the chosen one.
-void ChooseDatabaseFormat(int format);
+enum class DatabaseFormat {
+    SingleFasta = 0,    // one FASTA file holding every chromosome
+    ChromosomeSet = 1,  // a text file listing one FASTA file per line
+};
+
+struct DatabaseChoice {
+    std::string path;
+    DatabaseFormat format = DatabaseFormat::SingleFasta;
+};
+
+struct FormState;
+
+// Sets the state's databaseFormat and databaseLabel, and empties its databasePath (the database
+// must be chosen again), also when the format was already the chosen one.
+void ChooseDatabaseFormat(FormState& state, DatabaseFormat format);
 
 }  // namespace tallowby

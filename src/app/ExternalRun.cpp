@@ -29,12 +29,15 @@ std::vector<std::string> SplitCommandLine(const std::string& command) {
     return arguments;
 }
 
-bool RunCommand(const std::string& command) {
+RunResult RunCommandFor(const std::string& command) {
     std::vector<std::string> arguments = SplitCommandLine(command);
-    if (arguments.empty()) return false;
+    if (arguments.empty()) return RunResult::NotStarted;
     ProcessResult result = Plat().RunProgram(arguments, WorkspacePath());
-    return result.started && result.exitStatus == 0;
+    if (!result.started) return RunResult::NotStarted;
+    return result.exitStatus == 0 ? RunResult::Succeeded : RunResult::Failed;
 }
+
+bool RunCommand(const std::string& command) { return RunCommandFor(command) == RunResult::Succeeded; }
 
 void ReportRunFailure(const std::string& command) { ShowError(Format("Failed when running\n%s.", command.c_str())); }
 

@@ -11,9 +11,13 @@ namespace tallowby {
 // ("a b"c is the one argument "a bc", "" an empty argument).
 [[nodiscard]] std::vector<std::string> SplitCommandLine(const std::string& command);
 
-// Runs the command (no shell) with the workspace as its working folder and waits. True on exit
-// status 0; false for any other status or when the program cannot be started. Shows nothing: the
-// caller reports a failure with ReportRunFailure and stops.
+enum class RunResult { Succeeded, Failed, NotStarted };
+
+// Runs the command (no shell) with the workspace as its working folder and waits. Succeeded on
+// exit status 0; NotStarted when the program cannot be started at all (not found, not runnable).
+// Shows nothing: the caller reports a failure with ReportRunFailure and stops.
+[[nodiscard]] RunResult RunCommandFor(const std::string& command);
+// RunCommandFor(command) == RunResult::Succeeded.
 [[nodiscard]] bool RunCommand(const std::string& command);
 
 // "Failed when running\n<command>." as an error.

@@ -7,20 +7,20 @@
 
 namespace tallowby {
 
-bool ChooseDatabaseFile() {
-    const char* extension = Shared().databaseFormat == 0 ? "fa" : "txt";
+bool ChooseDatabaseFile(FormState& state) {
+    const char* extension = state.databaseFormat == DatabaseFormat::SingleFasta ? "fa" : "txt";
     FileDialogRequest request;
     request.filter = Format("Files (*.%s);;All Files (*)", extension);
     request.defaultExtension = extension;
     request.initialFolder = WorkspaceFile("database/");
     std::optional<std::string> chosen = Plat().ChooseOpenFile(request);
     if (!chosen) return false;
-    if (*chosen != Shared().databasePath) Shared().databasePath = *chosen;
+    if (*chosen != state.databasePath) state.databasePath = *chosen;
     return true;
 }
 
-bool ChooseAnnotationFile() {
-    const std::string& type = Shared().annotationType;
+bool ChooseAnnotationFile(FormState& state) {
+    const std::string& type = state.annotationType;
     std::string extension = type == "refFlat" ? "txt" : type;
     FileDialogRequest request;
     // Annotation files are often kept gzip-compressed; the readers take both forms.
@@ -29,7 +29,7 @@ bool ChooseAnnotationFile() {
     request.defaultExtension = type;
     std::optional<std::string> chosen = Plat().ChooseOpenFile(request);
     if (!chosen) return false;
-    if (*chosen != Shared().annotationPath) Shared().annotationPath = *chosen;
+    if (*chosen != state.annotationPath) state.annotationPath = *chosen;
     return true;
 }
 

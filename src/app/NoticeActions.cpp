@@ -5,15 +5,18 @@
 namespace tallowby {
 
 namespace {
-std::map<std::string, std::function<void()>>& Actions() {
-    static std::map<std::string, std::function<void()>> actions;
+std::map<NoticeKind, std::function<void()>>& Actions() {
+    static std::map<NoticeKind, std::function<void()>> actions;
     return actions;
 }
 }  // namespace
 
-void RegisterNoticeAction(const std::string& kind, std::function<void()> action) { Actions()[kind] = std::move(action); }
+std::function<void()> RegisterNoticeAction(NoticeKind kind, std::function<void()> action) {
+    std::swap(Actions()[kind], action);
+    return action;
+}
 
-bool RunNoticeAction(const std::string& kind) {
+bool RunNoticeAction(NoticeKind kind) {
     auto found = Actions().find(kind);
     if (found == Actions().end() || !found->second) return false;
     found->second();

@@ -1,14 +1,28 @@
 #pragma once
-// What the notice form's OK button does, by noticeKind. The subsystem that owns an action
-// registers it; a kind without an action just closes the form.
+// The notice form's content and what its OK button does. The subsystem that owns an action
+// registers it for its kind; a kind without an action just closes the form.
+//
+// Use: RunNoticeForm({text, "Adjust", NoticeKind::AdjustInputSite});   (app/forms/CDLGErrCircConfig.h)
 
 #include <functional>
 #include <string>
 
 namespace tallowby {
 
-void RegisterNoticeAction(const std::string& kind, std::function<void()> action);
+enum class NoticeKind {
+    None,             // OK only closes the form
+    AdjustInputSite,  // the site info search's offer: move the site to the splice motif found
+};
+
+struct Notice {
+    std::string text;        // shown in the form
+    std::string buttonText;  // caption of its OK button
+    NoticeKind kind = NoticeKind::None;
+};
+
+// Returns the action it replaces (empty when there was none).
+std::function<void()> RegisterNoticeAction(NoticeKind kind, std::function<void()> action);
 // Runs the action registered for the kind; false when there is none.
-bool RunNoticeAction(const std::string& kind);
+bool RunNoticeAction(NoticeKind kind);
 
 }  // namespace tallowby

@@ -1,5 +1,7 @@
 #include "app/SharedState.h"
 
+#include "app/Records.h"
+
 namespace tallowby {
 
 FormState& Shared() {
@@ -16,5 +18,9 @@ void ResetSharedState() {
     Shared() = FormState{};
     Site() = CurrentSite{};
 }
+
+namespace {
+const RecordReset kReset{ResetSharedState};
+}  // namespace
 
 }  // namespace tallowby

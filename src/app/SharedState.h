@@ -1,7 +1,11 @@
 #pragma once
 // State that outlives a form: what one form chose and another reads. It starts with fixed values at
 // every run and is never saved. One record, reached through Shared(); ResetSharedState() restores
-// the start values (tests call it).
+// the start values (tests call it). Only forms and the CLI read it: they hand core operations the
+// values they need (the database choice, the tool paths, the site).
+
+#include "app/DatabaseFormat.h"
+#include "app/ToolPaths.h"
 
 #include <string>
 
@@ -11,19 +15,13 @@ struct FormState {
     std::string databasePath;             // reference FASTA file or chromosome-set list last chosen
     std::string annotationPath;           // annotation file last chosen
     std::string annotationType = "gff3";  // "gff3", "gtf" or "refFlat"
-    int databaseFormat = 0;               // 0 one FASTA file, 1 chromosome set
+    DatabaseFormat databaseFormat = DatabaseFormat::SingleFasta;
     std::string databaseLabel = "Database(.fa)";
     bool autoSiteCut = true;              // cut a pasted site text into chromosome, start and end
     bool blastOverlapAdjust = true;       // adjust overlapping BLAST hits when drawing queries
+    ToolPathChoice toolPaths;             // where BLAST+, Rscript and circos are found
 
-    int blastPathMode = 0;                // 0 workspace blast_bin, 1 search path, 2 blastBinPath
-    int rPathMode = 0;                    // 0 search path, 1 rBinPath
-    int circosPathMode = 0;               // 0 search path, 1 circosBinPath
-    std::string blastBinPath, rBinPath, circosBinPath;
-
-    std::string noticeText;               // text of the notice form
-    std::string noticeButtonText;         // caption of its OK button
-    std::string noticeKind;               // what OK does ("adjust_input_site")
+    [[nodiscard]] DatabaseChoice Database() const { return {databasePath, databaseFormat}; }
 };
 
 // The current site, written by the site forms and the sequence result pages.

@@ -2,7 +2,6 @@
 
 #include "app/Checks.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
 #include "app/Text.h"
 #include "app/Workspace.h"
 
@@ -21,57 +20,53 @@ std::string InFolder(const std::string& folder, const std::string& program) {
 }
 }  // namespace
 
-std::optional<std::string> ResolveBlastTool(const std::string& tool) {
-    const FormState& state = Shared();
-    if (state.blastPathMode == 1) return tool;
-    if (state.blastPathMode == 0) {
-        if (!HasNoSpace(WorkspacePath())) return "blast_bin/" + tool;
-        return WorkspaceFile("blast_bin/" + tool);
+const char* BlastToolName(BlastTool tool) { return tool == BlastTool::Blastn ? "blastn" : "makeblastdb"; }
+
+std::optional<std::string> ResolveBlastTool(const ToolPathChoice& paths, BlastTool tool) {
+    const std::string name = BlastToolName(tool);
+    if (paths.blastPathMode == BlastLocation::SearchPath) return name;
+    if (paths.blastPathMode == BlastLocation::WorkspaceBin) {
+        if (!HasNoSpace(WorkspacePath())) return "blast_bin/" + name;
+        return WorkspaceFile("blast_bin/" + name);
     }
-    std::string program = InFolder(state.blastBinPath, tool);
-    if (!RequireFile(program, "config") || !CheckNoSpace(program, "blast")) return std::nullopt;
+    std::string program = InFolder(paths.blastBinPath, name);
+    if (!RequireFile(program, FileHint::Config) || !CheckNoSpace(program, "blast")) return std::nullopt;
     return program;
 }
 
-std::optional<std::string> ResolveRscript() {
-    const FormState& state = Shared();
-    if (state.rPathMode == 0) return std::string("Rscript");
-    std::string program = InFolder(state.rBinPath, "Rscript");
-    if (!RequireFile(program, "config") || !CheckNoSpace(program, "R")) return std::nullopt;
+std::optional<std::string> ResolveRscript(const ToolPathChoice& paths) {
+    if (paths.rPathMode == ToolLocation::SearchPath) return std::string("Rscript");
+    std::string program = InFolder(paths.rBinPath, "Rscript");
+    if (!RequireFile(program, FileHint::Config) || !CheckNoSpace(program, "R")) return std::nullopt;
     return program;
 }
 
-std::optional<std::string> ResolveCircos() {
-    const FormState& state = Shared();
-    if (state.circosPathMode == 0) return std::string("circos");
-    std::string program = InFolder(state.circosBinPath, "circos");
-    if (!RequireFile(program, "config")) return std::nullopt;
+std::optional<std::string> ResolveCircos(const ToolPathChoice& paths) {
+    if (paths.circosPathMode == ToolLocation::SearchPath) return std::string("circos");
+    std::string program = InFolder(paths.circosBinPath, "circos");
+    if (!RequireFile(program, FileHint::Config)) return std::nullopt;
     return program;
 }
 
-ApplyOutcome ApplyToolPaths(const ToolPathChoice& choice) {
-    FormState& state = Shared();
-    const ToolPathChoice before{state.blastPathMode, state.rPathMode, state.circosPathMode,
-                                state.blastBinPath,  state.rBinPath,  state.circosBinPath};
-    state.blastPathMode = choice.blastPathMode;
-    state.rPathMode = choice.rPathMode;
-    state.circosPathMode = choice.circosPathMode;
+ApplyOutcome ApplyToolPaths(ToolPathChoice& current, const ToolPathChoice& choice) {
+    const ToolPathChoice before = current;
+    current.blastPathMode = choice.blastPathMode;
+    current.rPathMode = choice.rPathMode;
+    current.circosPathMode = choice.circosPathMode;
 
-    state.blastBinPath = choice.blastBinPath;
-    if (state.blastPathMode == 2 &&
-        (!CheckInput(state.blastBinPath, "blast bin", InputKind::Dir) || !CheckNoSpace(state.blastBinPath, "blast")))
+    current.blastBinPath = choice.blastBinPath;
+    if (current.blastPathMode == BlastLocation::Folder &&
+        (!CheckInput(current.blastBinPath, "blast bin", InputKind::Dir) || !CheckNoSpace(current.blastBinPath, "blast")))
         return ApplyOutcome::Failed;
-    state.rBinPath = choice.rBinPath;
-    if (state.rPathMode == 1 &&
-        (!CheckInput(state.rBinPath, "R bin", InputKind::Dir) || !CheckNoSpace(state.rBinPath, "R")))
+    current.rBinPath = choice.rBinPath;
+    if (current.rPathMode == ToolLocation::Folder &&
+        (!CheckInput(current.rBinPath, "R bin", InputKind::Dir) || !CheckNoSpace(current.rBinPath, "R")))
         return ApplyOutcome::Failed;
-    state.circosBinPath = choice.circosBinPath;
-    if (state.circosPathMode == 1 && !CheckInput(state.circosBinPath, "circos bin", InputKind::Dir))
+    current.circosBinPath = choice.circosBinPath;
+    if (current.circosPathMode == ToolLocation::Folder && !CheckInput(current.circosBinPath, "circos bin", InputKind::Dir))
         return ApplyOutcome::Failed;
 
-    bool changed = before.blastPathMode != state.blastPathMode || before.rPathMode != state.rPathMode ||
-                   before.circosPathMode != state.circosPathMode || before.blastBinPath != state.blastBinPath ||
-                   before.rBinPath != state.rBinPath || before.circosBinPath != state.circosBinPath;
+    bool changed = !(before == current);
     ShowInformation(changed ? "Saved!" : "Not changed!");
     return changed ? ApplyOutcome::Saved : ApplyOutcome::NotChanged;
 }

@@ -26,7 +26,7 @@ ChromLengthOptions& Options() {
 int RunChromLength() {
     const ChromLengthOptions& options = Options();
     if (!CheckInput(options.database, "database file", InputKind::File)) return 1;
-    Shared().databaseFormat = options.chromosomeSet ? 1 : 0;
+    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     Shared().databasePath = options.database;
     if (!EnsureChromosomeLength(options.database, options.chrom)) return 1;
     std::cout << Reference().chromLengthIndex.at({options.database, options.chrom}) << '\n';

@@ -3,6 +3,7 @@
 
 #include "app/Messages.h"
 #include "app/SharedState.h"
+#include "genome/AnnotationModel.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
@@ -55,30 +56,38 @@ void PrintStructures() {
     for (const auto& [entry, text] : SitePipeline().structureByEntry) std::cout << "entry\t" << entry << '\n' << text;
 }
 
+// The site folder's line, for a folder that was written.
+void PrintFolder(const SiteRange& site) {
+    std::string folder = SiteFolder(site);
+    if (std::filesystem::is_directory(folder)) std::cout << "folder\t" << folder << '\n';
+}
+
 int RunSite() {
     std::string chrom, start, end;
     if (!SplitSiteArgument(Options().site, chrom, start, end)) return 1;
-    Shared().annotationType = Options().type;
-    StoreSiteFields(chrom, start, end);
-    if (!CheckSiteAndLoadAnnotation(Options().annotation)) return 1;
-    ComputeSiteCircles();
+    FormState& state = Shared();
+    CurrentSite& site = Site();
+    SitePipelineState& pipeline = SitePipeline();
+    state.annotationType = Options().type;
+    StoreSiteFields(site, chrom, start, end);
+    if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, Annotation())) return 1;
+    state.annotationPath = Options().annotation;
+    ComputeSiteCircles(pipeline, site, Annotation(), state.annotationType);
     std::vector<std::string> chosen;
-    if (!ChosenEntries(chosen) || !ConfirmDrawOrder(chosen)) return 1;
+    if (!ChosenEntries(chosen) || !ConfirmDrawOrder(pipeline, chosen)) return 1;
     PrintStructures();
     if (Options().noDraw) {
-        SitePipeline().drawSite = {chrom, Site().siteStart, Site().siteEnd};
-        if (!WriteCircleInfo()) return 1;
-        std::cout << "folder\t" << SiteFolder() << '\n';
+        if (!WriteCircleInfo(SiteCircleSet(pipeline))) return 1;
+        PrintFolder(pipeline.drawSite);
         return 0;
     }
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
-    DrawOutcome outcome = DrawChosenCircles();
-    if (outcome == DrawOutcome::FitRefused) ShowNotice(Shared().noticeText);
-    std::cout << "folder\t" << SiteFolder() << '\n';
-    if (outcome != DrawOutcome::Drawn) return 1;
-    std::string pdf = CirclePdfPath("site");
-    if (!std::filesystem::exists(pdf)) return 1;
-    std::cout << "pdf\t" << pdf << '\n';
+    DrawOutcome outcome = DrawChosenCircles(pipeline, site, SiteDrawSettings(CircleFormatState(), state.toolPaths));
+    // Batch runs have no format form to offer: the question is printed with the answer given.
+    if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
+    PrintFolder(pipeline.drawSite);
+    if (outcome.status != DrawStatus::Drawn) return 1;
+    std::cout << "pdf\t" << CirclePdfPath(pipeline.drawSite, DrawKind::Site) << '\n';
     return 0;
 }
 

@@ -1,9 +1,11 @@
 // tallowby-cli site-info: the Site Info form's analyses of a site, in the order sequence, splice
-// sites, search; each prints the text its box shows, then an empty line.
+// sites, search. Each message the form would show goes to stderr; stdout has one KEY<TAB>VALUE
+// line per result: the sequence file, the splice pairs, each equivalent site, the adjusted site.
 
 #include "app/Checks.h"
 #include "app/Messages.h"
 #include "app/SharedState.h"
+#include "genome/AnnotationModel.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
@@ -26,13 +28,28 @@ SiteInfoOptions& Options() {
     return options;
 }
 
-bool RunSearch() {
-    std::optional<SiteSearchResult> result = SearchSiteShift();
+void PrintSite(const char* key, const std::string& chrom, int start, int end) {
+    std::cout << key << '\t' << chrom << ':' << start << '-' << end;
+}
+
+bool RunSearch(CurrentSite& site) {
+    const FormState& state = Shared();
+    std::optional<SiteSearchResult> result =
+        SearchSiteShift(site, state.Database(), state.annotationPath, state.annotationType, Annotation());
     if (!result) return false;
-    std::cout << result->text << "\n\n";
-    if (result->offer && AskQuestion(result->text)) {
-        ApplyAdjustedSite();
-        std::cout << "adjusted\t" << Site().siteChrom << ':' << Site().siteStart << '-' << Site().siteEnd << '\n';
+    for (const EquivalentSite& found : EquivalentSites(result->analysis)) {
+        PrintSite(found.kind.c_str(), site.siteChrom, found.start, found.end);
+        if (!found.motif.empty()) std::cout << '\t' << found.motif;
+        std::cout << '\n';
+    }
+    if (!result->offer) {
+        ShowInformation(result->text);
+        return true;
+    }
+    if (AskQuestion(result->text)) {
+        ApplyAdjustedSite(site);
+        PrintSite("adjusted", site.siteChrom, site.siteStart, site.siteEnd);
+        std::cout << '\n';
     }
     return true;
 }
@@ -44,21 +61,22 @@ int RunSiteInfo() {
     Shared().databasePath = options.database;
     Shared().annotationPath = options.annotation;
     Shared().annotationType = options.type;
-    StoreSiteFields(chrom, start, end);
-    const CurrentSite& site = Site();
+    CurrentSite& site = Site();
+    StoreSiteFields(site, chrom, start, end);
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;
-    RefreshInputSiteText();
+    RefreshInputSiteText(site);
     if (options.sequence) {
-        std::optional<std::string> path = WriteSiteSequence();
+        std::optional<std::string> path = WriteSiteSequence(site, Shared().Database());
         if (!path) return 1;
-        std::cout << "sequence\t" << *path << "\n\n";
+        std::cout << "sequence\t" << *path << '\n';
     }
     if (options.splice) {
-        std::optional<std::string> text = SpliceSiteText();
-        if (!text) return 1;
-        std::cout << *text << "\n\n";
+        std::optional<SpliceSites> sites = FindSpliceSites(site, Shared().Database());
+        if (!sites) return 1;
+        ShowInformation(sites->text);
+        std::cout << "splice\t" << sites->pairs << '\n';
     }
-    if (options.search && !RunSearch()) return 1;
+    if (options.search && !RunSearch(site)) return 1;
     return 0;
 }
 

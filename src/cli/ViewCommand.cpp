@@ -27,10 +27,12 @@ int RunView() {
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
     Shared().annotationType = options.type;
-    if (options.chromosomeSet) Shared().databaseFormat = 1;
-    StoreSiteFields(chrom, start, end);
-    bool ready = options.mode == "pos" ? CheckSiteAndMeasureChromosome(options.database)
-                                       : CheckSiteAndLoadAnnotation(options.annotation);
+    if (options.chromosomeSet) Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
+    Shared().databasePath = options.database;
+    StoreSiteFields(Site(), chrom, start, end);
+    bool ready = options.mode == "pos"
+                     ? CheckSiteAndMeasureChromosome(Site(), Shared().Database())
+                     : CheckSiteAndLoadAnnotation(Site(), options.annotation, options.type, Annotation());
     if (!ready) return 1;
     ViewerCaptureRequest request{options.mode, options.zoom, options.pan, options.bmp};
     return CaptureViewerPicture(request) ? 0 : 1;

@@ -97,4 +97,11 @@ bool LoadAnnotation(const std::string& path, const std::string& fileType, const 
     return ReportChromosomeCheck(found, purpose, chrom, path);
 }
 
+bool LoadAnnotation(AnnotationModel& model, const std::string& path, const std::string& fileType,
+                    const std::string& chrom, const std::string& purpose) {
+    bool loaded = LoadAnnotation(path, fileType, chrom, purpose);
+    if (&model != &Annotation()) model = Annotation();
+    return loaded;
+}
+
 }  // namespace tallowby

@@ -22,5 +22,8 @@ namespace tallowby {
 // the file lacks the chromosome (or cannot be read); the model is then left empty.
 [[nodiscard]] bool LoadAnnotation(const std::string& path, const std::string& fileType, const std::string& chrom,
                                   const std::string& purpose);
+struct AnnotationModel;
+[[nodiscard]] bool LoadAnnotation(AnnotationModel& model, const std::string& path, const std::string& fileType,
+                                  const std::string& chrom, const std::string& purpose);
 
 }  // namespace tallowby

@@ -52,22 +52,23 @@ bool StrandOfId(int id, bool fallback) {
     return StrandOfName(model.idNames[static_cast<size_t>(id)], fallback);
 }
 
-bool StrandOfName(std::string_view name, bool fallback) {
-    const auto& ids = Annotation().nameIds;
-    auto found = ids.find(name);
-    return found == ids.end() ? fallback : found->second.strand;
+bool StrandOfName(std::string_view name, bool fallback) { return Annotation().StrandOfName(name, fallback); }
+const std::string& NameOfId(int id) { return Annotation().NameOfId(id); }
+const std::string& TypeNameOf(short type) { return Annotation().TypeNameOf(type); }
+
+bool AnnotationModel::StrandOfName(std::string_view name, bool fallback) const {
+    auto found = nameIds.find(name);
+    return found == nameIds.end() ? fallback : found->second.strand;
 }
 
-const std::string& NameOfId(int id) {
+const std::string& AnnotationModel::NameOfId(int id) const {
     static const std::string kNoName;
-    const auto& names = Annotation().idNames;
-    return id >= 0 && static_cast<size_t>(id) < names.size() ? names[static_cast<size_t>(id)] : kNoName;
+    return id >= 0 && static_cast<size_t>(id) < idNames.size() ? idNames[static_cast<size_t>(id)] : kNoName;
 }
 
-const std::string& TypeNameOf(short type) {
+const std::string& AnnotationModel::TypeNameOf(short type) const {
     static const std::string kOther = "OOO";
-    const auto& names = Annotation().typeNames;
-    return type >= 0 && static_cast<size_t>(type) < names.size() ? names[static_cast<size_t>(type)] : kOther;
+    return type >= 0 && static_cast<size_t>(type) < typeNames.size() ? typeNames[static_cast<size_t>(type)] : kOther;
 }
 
 }  // namespace tallowby

@@ -67,6 +67,10 @@ struct AnnotationModel {
     std::string loadedAnnotationPath;                    // file whose chromosome is loaded
     std::map<int, int> geneOfTranscript;                 // transcript id -> gene id (GTF, refFlat)
     int nextNameId = 0;
+
+    [[nodiscard]] bool StrandOfName(std::string_view name, bool fallback) const;
+    [[nodiscard]] const std::string& NameOfId(int id) const;
+    [[nodiscard]] const std::string& TypeNameOf(short type) const;
 };
 
 AnnotationModel& Annotation();

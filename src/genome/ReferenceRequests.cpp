@@ -13,7 +13,7 @@ bool EnsureChromosomeLength(const std::string& databasePath, const std::string& 
     ReferenceStore& store = Reference();
     if (store.chromLengthIndex.count({databasePath, chrom})) return true;
     store.chromosomesSeen.clear();
-    if (Shared().databaseFormat == 1) return MeasureChromosomeInSet(databasePath, chrom);
+    if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) return MeasureChromosomeInSet(databasePath, chrom);
     bool found = MeasureChromosome(databasePath, chrom);
     return ReportChromosomeCheck(found, "reference_len", chrom, databasePath);
 }
@@ -25,7 +25,7 @@ bool LoadReferenceChromosome(const std::string& databasePath, const std::string&
     store.loadedReferencePath.clear();
     store.chromosomesSeen.clear();
     bool loaded;
-    if (Shared().databaseFormat == 1) {
+    if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) {
         loaded = LoadChromosomeFromSet(databasePath, chrom);
     } else {
         bool found = LoadChromosome(databasePath, chrom);

@@ -23,7 +23,15 @@ std::optional<std::string> ConsolePlatform::ChooseSaveFile(const FileDialogReque
 std::optional<std::string> ConsolePlatform::BrowseFolder() { return std::nullopt; }
 
 void ConsolePlatform::OpenWithDefaultViewer(const std::string& path) {
-    if (reallyOpen_) RunProcess({"xdg-open", path}, {});
+    if (!reallyOpen_) return;
+    std::cout.flush();
+    RunProcess({"xdg-open", path}, {}, ChildOutput::ToStderr);
+}
+
+ProcessResult ConsolePlatform::RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+    std::cout.flush();
+    std::cerr.flush();
+    return RunProcess(arguments, workingFolder, ChildOutput::ToStderr);
 }
 
 void ConsolePlatform::SetStatus(const std::string& text) {

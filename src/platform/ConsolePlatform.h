@@ -18,6 +18,9 @@ public:
     std::optional<std::string> BrowseFolder() override;
     void OpenWithDefaultViewer(const std::string& path) override;
     void SetStatus(const std::string& text) override;
+    // The program's output goes to stderr: stdout carries only the CLI's own result lines, which
+    // are flushed first so that they stay in order.
+    ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
 
 private:
     bool answerYes_;

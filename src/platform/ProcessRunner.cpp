@@ -10,7 +10,8 @@ extern char** environ;
 
 namespace tallowby {
 
-ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                         ChildOutput output) {
     ProcessResult result;
     if (arguments.empty() || arguments[0].empty()) return result;
 
@@ -22,6 +23,7 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (output == ChildOutput::ToStderr) posix_spawn_file_actions_adddup2(&actions, 2, 1);
     if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
 
     pid_t pid = 0;

@@ -8,9 +8,14 @@
 
 namespace tallowby {
 
+enum class ChildOutput {
+    Inherited,  // the program writes where this process writes
+    ToStderr,   // its standard output joins this process's standard error
+};
+
 // Runs arguments[0] (searched on PATH when it has no '/') with the given arguments in
-// workingFolder (the current folder when empty) and waits for it. Standard input is /dev/null;
-// output goes where the program's own output goes.
-ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingFolder);
+// workingFolder (the current folder when empty) and waits for it. Standard input is /dev/null.
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                         ChildOutput output = ChildOutput::Inherited);
 
 }  // namespace tallowby

@@ -45,6 +45,7 @@ ProcessResult ScriptedPlatform::RunProgram(const std::vector<std::string>& argum
                                            const std::string& workingFolder) {
     programRuns.push_back(arguments);
     if (runProgramsForReal) return Platform::RunProgram(arguments, workingFolder);
+    if (fakeRunEffect) fakeRunEffect(arguments);
     return {true, fakeExitStatus};
 }
 

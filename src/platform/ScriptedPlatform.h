@@ -47,6 +47,8 @@ public:
     std::vector<std::string> statuses;
     bool runProgramsForReal = true;  // false: record only, and report the exit status below
     int fakeExitStatus = 0;
+    // With runProgramsForReal false: stands in for what the program would write (called with its arguments).
+    std::function<void(const std::vector<std::string>&)> fakeRunEffect;
     std::string executableFolder;    // empty: the real one
 
     // A form run modally is handed to the first handler queued for its class name; the handler

@@ -3,65 +3,83 @@
 #include "app/Checks.h"
 #include "app/CommandLines.h"
 #include "app/ExternalRun.h"
-#include "app/ToolPaths.h"
+#include "app/Messages.h"
+#include "app/Text.h"
 #include "app/Workspace.h"
 #include "formats/CircleFormat.h"
-#include "site/CircleFormatFit.h"
 #include "site/CircleInfo.h"
-#include "site/SitePipeline.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallowby {
 
-namespace {
-int DrawnEntryCount() {
-    const auto& order = SitePipeline().drawOrder;
-    return static_cast<int>(std::count_if(order.begin(), order.end(), [](const auto& e) { return e.second >= 0; }));
+std::string CirclePdfPath(const SiteRange& site, DrawKind kind) {
+    return SiteFolder(site) + (kind == DrawKind::Sequence ? "/circle_seq.pdf" : "/circle.pdf");
 }
+
+DrawOutcome DrawSiteCircle(const CircleSet& circles, DrawKind kind, const DrawSettings& settings) {
+    FormatFitInput fit{circles.DrawnCount(), circles.sequenceCount, settings.circleFraction, settings.sequenceFraction,
+                       settings.geneRadius};
+    if (std::optional<FitRefusal> refusal = CheckCircleFormatFit(kind, fit))
+        return {DrawStatus::FitRefused, refusal->format, std::move(refusal->text)};
+    if (!WriteCircleInfo(circles)) return {};
+    return {RunCircleDrawing(kind, circles.site, settings) ? DrawStatus::Drawn : DrawStatus::Failed, {}, {}};
+}
+
+namespace {
+
+bool FileExists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+// Runs R; a program that cannot be started at all is most often an R that is not installed.
+bool RunR(const std::string& command) {
+    RunResult result = RunCommandFor(command);
+    if (result == RunResult::Succeeded) return true;
+    if (result == RunResult::NotStarted)
+        ShowError(Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
+                         "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
+                         command.c_str()));
+    else
+        ReportRunFailure(command);
+    return false;
+}
+
 }  // namespace
 
-std::string CirclePdfPath(const std::string& kind) {
-    return SiteFolder() + (kind == "sequence" ? "/circle_seq.pdf" : "/circle.pdf");
-}
-
-DrawOutcome DrawSiteCircle(const CircleDrawRequest& request) {
-    SitePipeline().drawSite = {request.chrom, request.start, request.end};
-    FormatFitInput fit{DrawnEntryCount(), request.sequenceCount, request.circleFraction, request.sequenceFraction,
-                       request.geneRadius};
-    if (!CheckCircleFormatFit(request.kind, fit)) return DrawOutcome::FitRefused;
-    if (!WriteCircleInfo()) return DrawOutcome::Failed;
-    return RunCircleDrawing(request.kind) ? DrawOutcome::Drawn : DrawOutcome::Failed;
-}
-
-bool RunCircleDrawing(const std::string& kind) {
-    std::optional<std::string> program = ResolveRscript();
+bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& settings) {
+    std::optional<std::string> program = ResolveRscript(settings.toolPaths);
     if (!program) return false;
-    const std::string siteFolder = SiteFolder();
-    if (!RequireFile(siteFolder, kind)) return false;
+    const std::string siteFolder = SiteFolder(site);
+    if (!RequireFile(siteFolder, kind == DrawKind::Site ? FileHint::Site : FileHint::None)) return false;
     const std::string circleFormat = WorkspaceFile(kCircleFormatFile);
-    if (!RequireFile(circleFormat, "circ_format")) return false;
-    if (kind != "site" && kind != "sequence") return true;
+    if (!RequireFile(circleFormat, FileHint::CircleFormat)) return false;
+    if (kind == DrawKind::Custom) return true;
 
-    const bool twoD = CircleFormatState().circleDraw2D != 0;
     const std::string scripts = WorkspaceFile("R_script/Scripts/");
     std::vector<std::string> arguments;
-    if (kind == "site") {
-        arguments.push_back(scripts + (twoD ? "2D.R" : "3D.R"));
-        if (!RequireFile(arguments[0], "")) return false;
+    if (kind == DrawKind::Site) {
+        arguments.push_back(scripts + (settings.twoD ? "2D.R" : "3D.R"));
+        if (!RequireFile(arguments[0], FileHint::None)) return false;
         arguments.insert(arguments.end(), {siteFolder, circleFormat});
     } else {
-        arguments.push_back(scripts + (twoD ? "2D_seq.R" : "3D_seq.R"));
+        arguments.push_back(scripts + (settings.twoD ? "2D_seq.R" : "3D_seq.R"));
         const std::string sequenceFormat = WorkspaceFile(kSequenceFormatFile);
-        if (!RequireFile(arguments[0], "") || !RequireFile(sequenceFormat, "seq_format")) return false;
+        if (!RequireFile(arguments[0], FileHint::None) || !RequireFile(sequenceFormat, FileHint::SequenceFormat))
+            return false;
         arguments.insert(arguments.end(), {siteFolder, circleFormat, sequenceFormat});
     }
-    const std::string pdf = CirclePdfPath(kind);
+    const std::string pdf = CirclePdfPath(site, kind);
     arguments.push_back(pdf);
     std::optional<std::string> command = BuildRscriptCommand(*program, arguments);
     if (!command) return false;
-    if (!RunCommand(*command)) {
-        ReportRunFailure(*command);
+    // An older picture must not pass for this run's when R fails before writing one.
+    ::unlink(pdf.c_str());
+    if (!RunR(*command)) return false;
+    if (!FileExists(pdf)) {
+        ShowError(Format("Rscript finished but wrote no %s.", pdf.c_str()));
         return false;
     }
     OpenWithDefaultViewer(pdf);

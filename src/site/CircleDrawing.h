@@ -1,35 +1,46 @@
 #pragma once
-// Drawing the circles of a site through R: the fit check, the site folder, the script run, the PDF.
+// Drawing a circle set through R: the fit check, the site folder, the script run, the PDF.
+//
+// Use: DrawOutcome outcome = DrawSiteCircle(circles, DrawKind::Site, settings);
+//      if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) <open the format form>
+
+#include "app/ToolPaths.h"
+#include "site/CircleFormatFit.h"
+#include "site/CircleSet.h"
 
 #include <string>
 
 namespace tallowby {
 
-enum class DrawOutcome {
-    Drawn,       // R exited 0 and the PDF was handed to the viewer
-    FitRefused,  // the circles do not fit; noticeText holds the question to ask
+// What a drawing takes from the formats and the Tool Path form.
+struct DrawSettings {
+    float circleFraction = 0.2f;    // circleSpaceFraction of the circle format
+    float sequenceFraction = 0.0f;  // sequenceSpaceFraction of the sequence format (Sequence)
+    float geneRadius = 0.0f;        // sequenceGeneRadius of the sequence format (Sequence)
+    bool twoD = false;              // the circle format's 2D choice: 2D.R instead of 3D.R
+    ToolPathChoice toolPaths;       // where Rscript is found
+};
+
+enum class DrawStatus {
+    Drawn,       // R exited 0, wrote the PDF, and the PDF was handed to the viewer
+    FitRefused,  // the circles do not fit: nothing was written or run
     Failed,      // a check or a write failed, or R failed; its message was shown
 };
 
-struct CircleDrawRequest {
-    std::string kind = "site";    // "site" or "sequence"
-    std::string chrom;
-    int start = 0;
-    int end = 0;
-    float circleFraction = 0.2f;  // circleSpaceFraction of the circle format
-    float sequenceFraction = 0.0f;
-    float geneRadius = 0.0f;
-    int sequenceCount = 0;        // query circles drawn (kind "sequence")
+struct DrawOutcome {
+    DrawStatus status = DrawStatus::Failed;
+    FitFormat refusedBy = FitFormat::CircleFormat;  // FitRefused: the format whose form to offer
+    std::string noticeText;                         // FitRefused: the question to ask
 };
 
-// drawSite := the site, the fit check, the site folder, then the R run.
-DrawOutcome DrawSiteCircle(const CircleDrawRequest& request);
+// The fit check, the site folder (WriteCircleInfo), then the R run.
+[[nodiscard]] DrawOutcome DrawSiteCircle(const CircleSet& circles, DrawKind kind, const DrawSettings& settings);
 
-// Runs 3D.R or 2D.R (by the circle format) on the site folder of drawSite and opens the PDF.
-// True after exit status 0, and for a kind other than "site" and "sequence" (nothing runs).
-bool RunCircleDrawing(const std::string& kind);
+// Runs 3D.R or 2D.R (3D_seq.R or 2D_seq.R for Sequence) on the site's folder and opens the PDF.
+// True after R wrote the PDF; also for Custom once the folder and format checks pass (nothing runs).
+[[nodiscard]] bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& settings);
 
 // The PDF a drawing of the kind writes into the site folder.
-[[nodiscard]] std::string CirclePdfPath(const std::string& kind);
+[[nodiscard]] std::string CirclePdfPath(const SiteRange& site, DrawKind kind);
 
 }  // namespace tallowby

@@ -1,6 +1,8 @@
 #pragma once
 // The isoform chooser's info text for one entry, lines ending in CR LF.
 
+#include "site/SitePipeline.h"
+
 #include <string>
 
 namespace tallowby {
@@ -11,6 +13,8 @@ enum class EntryInfoMode {
     ProStruct = 2,   // the entry's structure text
 };
 
-[[nodiscard]] std::string BuildEntryInfo(EntryInfoMode mode, const std::string& entry);
+// found: the site search the entry came from; model: the gene model it searched.
+[[nodiscard]] std::string BuildEntryInfo(EntryInfoMode mode, const std::string& entry, const SiteStructures& found,
+                                         const AnnotationModel& model);
 
 }  // namespace tallowby

@@ -2,17 +2,14 @@
 
 #include "app/Checks.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
-#include "formats/CircleFormat.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
 #include "genome/ReferenceStore.h"
-#include "site/SitePipeline.h"
 
 namespace tallowby {
 
-void StoreSiteFields(const std::string& chrom, const std::string& startText, const std::string& endText) {
-    CurrentSite& site = Site();
+void StoreSiteFields(CurrentSite& site, const std::string& chrom, const std::string& startText,
+                     const std::string& endText) {
     site.siteChrom = chrom;
     site.siteStartText = startText;
     site.siteEndText = endText;
@@ -21,65 +18,63 @@ void StoreSiteFields(const std::string& chrom, const std::string& startText, con
 }
 
 namespace {
-bool CheckCurrentSite() {
-    const CurrentSite& site = Site();
+bool CheckTypedSite(const CurrentSite& site) {
     return CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd);
 }
 }  // namespace
 
-bool CheckSiteAndMeasureChromosome(const std::string& databasePath) {
-    if (!CheckCurrentSite()) return false;
-    FormState& state = Shared();
-    state.databasePath = databasePath;
-    if (!CheckInput(state.databasePath, "database file", InputKind::File)) return false;
-    const CurrentSite& site = Site();
+bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database) {
+    if (!CheckTypedSite(site)) return false;
+    if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     SetStatusText("Reading database.");
-    bool measured = EnsureChromosomeLength(state.databasePath, site.siteChrom);
+    bool measured = EnsureChromosomeLength(database.path, site.siteChrom);
     SetStatusText("");
-    return measured && CheckSiteInLengthIndex(state.databasePath, site.siteChrom, site.siteStart, site.siteEnd);
+    return measured && CheckSiteInLengthIndex(database.path, site.siteChrom, site.siteStart, site.siteEnd);
 }
 
-bool CheckSiteAndLoadAnnotation(const std::string& annotationPath) {
-    const CurrentSite& site = Site();
-    if (!CheckCurrentSite()) return false;
-    FormState& state = Shared();
-    state.annotationPath = annotationPath;
-    if (!CheckInput(state.annotationPath, "gene annotation file", InputKind::File)) return false;
-    if (!CheckAnnotationFileType(state.annotationType, AnnotationFileExtension(state.annotationPath))) return false;
+bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,
+                                const std::string& annotationType, AnnotationModel& model) {
+    if (!CheckTypedSite(site)) return false;
+    if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return false;
+    if (!CheckAnnotationFileType(annotationType, AnnotationFileExtension(annotationPath))) return false;
     SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(state.annotationPath, state.annotationType, site.siteChrom, "site");
+    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, "site");
     SetStatusText("");
     return loaded;
 }
 
-void ComputeSiteCircles() {
-    const CurrentSite& site = Site();
-    FindSiteStructures(Shared().annotationType, site.siteChrom, site.siteStart, site.siteEnd);
-    PrepareDrawOrder(site.siteChrom, site.siteStart, site.siteEnd);
-    SitePipeline().chooserStatus = -1;
+void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,
+                        const std::string& annotationType) {
+    const SiteRange range{site.siteChrom, site.siteStart, site.siteEnd};
+    static_cast<SiteStructures&>(pipeline) = FindSiteStructures(model, annotationType, range);
+    pipeline.drawSite = range;
+    pipeline.drawOrder.clear();
+    for (const auto& entry : pipeline.structureByEntry) pipeline.drawOrder[entry.first] = 1;
+    pipeline.chooserStatus = -1;
 }
 
-bool ConfirmDrawOrder(const std::vector<std::string>& chosen) {
-    SitePipelineState& state = SitePipeline();
-    for (auto& entry : state.drawOrder) entry.second = -1;
-    if (chosen.empty() && !state.drawOrder.empty()) {
+bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string>& chosen) {
+    for (auto& entry : pipeline.drawOrder) entry.second = -1;
+    if (chosen.empty() && !pipeline.drawOrder.empty()) {
         ShowNotice("Please choose at least one isoform");
         return false;
     }
-    for (size_t i = 0; i < chosen.size(); ++i) state.drawOrder[chosen[i]] = static_cast<int>(i);
-    state.chooserStatus = 0;
+    for (size_t i = 0; i < chosen.size(); ++i) pipeline.drawOrder[chosen[i]] = static_cast<int>(i);
+    pipeline.chooserStatus = 0;
     return true;
 }
 
-DrawOutcome DrawChosenCircles() {
-    const CurrentSite& site = Site();
-    CircleDrawRequest request;
-    request.kind = "site";
-    request.chrom = site.siteChrom;
-    request.start = site.siteStart;
-    request.end = site.siteEnd;
-    request.circleFraction = CircleFormatState().circleSpaceFraction;
-    return DrawSiteCircle(request);
+DrawSettings SiteDrawSettings(const CircleFormat& format, const ToolPathChoice& toolPaths) {
+    DrawSettings settings;
+    settings.circleFraction = format.circleSpaceFraction;
+    settings.twoD = format.circleDraw2D != 0;
+    settings.toolPaths = toolPaths;
+    return settings;
+}
+
+DrawOutcome DrawChosenCircles(SitePipelineState& pipeline, const CurrentSite& site, const DrawSettings& settings) {
+    pipeline.drawSite = {site.siteChrom, site.siteStart, site.siteEnd};
+    return DrawSiteCircle(SiteCircleSet(pipeline), DrawKind::Site, settings);
 }
 
 }  // namespace tallowby

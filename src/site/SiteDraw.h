@@ -1,36 +1,51 @@
 #pragma once
-// The steps of drawing a site's circles that the site form and the CLI share.
+// The steps of drawing a site's circles that the site form and the CLI share. Each takes the
+// records it reads and writes; the form and the CLI pass their own (Site(), SitePipeline(),
+// Annotation(), Shared()).
 //
-// Use: StoreSiteFields(chrom, start, end);
-//      if (CheckSiteAndLoadAnnotation(path)) { ComputeSiteCircles(); <choose>; DrawChosenCircles(); }
+// Use: StoreSiteFields(site, chrom, start, end);
+//      if (CheckSiteAndLoadAnnotation(site, path, type, model)) {
+//          ComputeSiteCircles(pipeline, site, model, type); <choose>; DrawChosenCircles(pipeline, site, settings);
+//      }
 
+#include "app/DatabaseFormat.h"
+#include "app/SharedState.h"
+#include "formats/CircleFormat.h"
 #include "site/CircleDrawing.h"
+#include "site/SitePipeline.h"
 
 #include <string>
 #include <vector>
 
 namespace tallowby {
 
-// The current site from the three field texts (numbers by the clamping decimal conversion).
-void StoreSiteFields(const std::string& chrom, const std::string& startText, const std::string& endText);
+// The site from the three field texts (numbers by the clamping decimal conversion).
+void StoreSiteFields(CurrentSite& site, const std::string& chrom, const std::string& startText,
+                     const std::string& endText);
 
-// Checks the current site and the annotation file (annotationPath := path), checks its type
-// against its name, and loads the site's chromosome. False after the failing check's message.
-[[nodiscard]] bool CheckSiteAndLoadAnnotation(const std::string& annotationPath);
+// Checks the site and the annotation file, checks its type against its name, and loads the site's
+// chromosome into the model. False after the failing check's message.
+[[nodiscard]] bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,
+                                              const std::string& annotationType, AnnotationModel& model);
 
-// Checks the current site and the database (databasePath := path), and makes sure the length of
-// the site's chromosome is known and holds the site. False after the failing check's message.
-[[nodiscard]] bool CheckSiteAndMeasureChromosome(const std::string& databasePath);
+// Checks the site and the database, and makes sure the length of the site's chromosome is known
+// and holds the site. False after the failing check's message.
+[[nodiscard]] bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database);
 
-// The circles of the current site and their first draw order; the chooser is to run next.
-void ComputeSiteCircles();
+// The circles of the site and their first draw order (every entry 1); the chooser is to run next.
+void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,
+                        const std::string& annotationType);
 
 // After the chooser's OK: sets every entry's draw order to -1, then 0, 1, 2... for the chosen
 // entries in list order. An empty choice is refused while the site has entries
 // ("Please choose at least one isoform"). True when accepted (chooserStatus := 0).
-[[nodiscard]] bool ConfirmDrawOrder(const std::vector<std::string>& chosen);
+[[nodiscard]] bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string>& chosen);
 
-// Draws the chosen circles of the current site with the circle format's space fraction.
-DrawOutcome DrawChosenCircles();
+// What a drawing takes from the circle format and the tool paths.
+[[nodiscard]] DrawSettings SiteDrawSettings(const CircleFormat& format, const ToolPathChoice& toolPaths);
+
+// Draws the chosen circles of the site (drawSite := the site).
+[[nodiscard]] DrawOutcome DrawChosenCircles(SitePipelineState& pipeline, const CurrentSite& site,
+                                            const DrawSettings& settings);
 
 }  // namespace tallowby

@@ -4,14 +4,15 @@
 #include "app/Messages.h"
 #include "app/SharedState.h"
 #include "app/Text.h"
+#include "app/WholeFile.h"
 #include "app/Workspace.h"
+#include "app/Records.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
 #include "genome/ReferenceStore.h"
 #include "site/SpliceShift.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace tallowby {
 
@@ -22,24 +23,26 @@ SiteInfoState& SiteInfo() {
 
 void ResetSiteInfo() { SiteInfo() = SiteInfoState{}; }
 
-void RefreshInputSiteText() {
-    const CurrentSite& site = Site();
+namespace {
+const RecordReset kReset{ResetSiteInfo};
+}  // namespace
+
+void RefreshInputSiteText(const CurrentSite& site) {
     SiteInfo().inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
 }
 
-bool LoadSiteReference() {
-    if (!CheckInput(Shared().databasePath, "database file", InputKind::File)) return false;
+bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database) {
+    if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     SetStatusText("reading reference file...");
-    bool loaded = LoadReferenceChromosome(Shared().databasePath, Site().siteChrom);
+    bool loaded = LoadReferenceChromosome(database.path, site.siteChrom);
     SetStatusText("");
     return loaded;
 }
 
 namespace {
 // The loaded reference with the site inside its chromosome.
-const std::string* SiteChromosome() {
-    const CurrentSite& site = Site();
-    if (!LoadSiteReference() || !CheckSiteInReference(site.siteChrom, site.siteStart, site.siteEnd)) return nullptr;
+const std::string* SiteChromosome(const CurrentSite& site, const DatabaseChoice& database) {
+    if (!LoadSiteReference(site, database) || !CheckSiteInReference(site.siteChrom, site.siteStart, site.siteEnd)) return nullptr;
     return &Reference().chromSequences.at(site.siteChrom);
 }
 
@@ -98,27 +101,23 @@ std::string BoundaryPart(const SpliceShiftResult& r) {
 }
 }  // namespace
 
-std::optional<std::string> WriteSiteSequence() {
-    const std::string* sequence = SiteChromosome();
+std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(site, database);
     if (!sequence) return std::nullopt;
-    const CurrentSite& site = Site();
     std::string path = WorkspaceFile("output/SiteInfo_result/SiteInfo_seq.txt");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << Format(">%s_%d_%d\n", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
-    out.write(sequence->data() + site.siteStart, site.siteEnd - site.siteStart);
-    out << '\n';
-    out.close();
-    if (!out) {
+    std::string text = Format(">%s_%d_%d\n", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
+    text.append(*sequence, static_cast<size_t>(site.siteStart), static_cast<size_t>(site.siteEnd - site.siteStart));
+    text += '\n';
+    if (!WriteWholeFile(path, text)) {
         ReportWriteFailure(path);
         return std::nullopt;
     }
     return path;
 }
 
-std::optional<std::string> SpliceSiteText() {
-    const std::string* sequence = SiteChromosome();
+std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(site, database);
     if (!sequence) return std::nullopt;
-    const CurrentSite& site = Site();
     int edge = CheckSpliceEdge(site.siteChrom, site.siteStart, site.siteEnd);
     bool startAtEdge = edge == 1 || edge == 3, endAtEdge = edge == 2 || edge == 3;
     std::string startPair = startAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteStart - 2), 2);
@@ -127,24 +126,26 @@ std::optional<std::string> SpliceSiteText() {
                            : edge == 2 ? "\nThe end site is on the edge of the chrom without splicing site\n"
                            : edge == 3 ? "\nThe start and end site is on the edge of the chrom without splicing site\n"
                                        : "";
-    RefreshInputSiteText();
-    return Format("%s\nFor strand(+):%sThe splicing site is %s/%s", SiteInfo().inputSiteText.c_str(), edgeText,
-                  startPair.c_str(), endPair.c_str());
+    RefreshInputSiteText(site);
+    return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", SiteInfo().inputSiteText.c_str(),
+                              edgeText, startPair.c_str(), endPair.c_str()),
+                       startPair + "/" + endPair};
 }
 
-std::optional<SiteSearchResult> SearchSiteShift() {
-    FormState& state = Shared();
-    if (!CheckInput(state.annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
-    if (!SiteChromosome()) return std::nullopt;
-    const CurrentSite& site = Site();
+std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
+                                                const std::string& annotationPath, const std::string& annotationType,
+                                                AnnotationModel& model) {
+    if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
+    if (!SiteChromosome(site, database)) return std::nullopt;
     SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(state.annotationPath, state.annotationType, site.siteChrom, "site");
+    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, "site");
     SetStatusText("");
     if (!loaded) return std::nullopt;
 
     SpliceShiftResult r = AnalyseSpliceShift(site.siteStart, site.siteEnd, site.siteChrom);
-    RefreshInputSiteText();
+    RefreshInputSiteText(site);
     SiteSearchResult result;
+    result.analysis = r;
     result.text = Format("%s\n\n%s\n\n%s\n\n%s", SiteInfo().inputSiteText.c_str(), ShiftText(r).c_str(),
                          SpliceText(r).c_str(), BoundaryPart(r).c_str());
     result.offer = !r.motif.empty() && r.motifShift != 0 && (!r.bothBoundaries || r.bothShift != 0);
@@ -153,15 +154,30 @@ std::optional<SiteSearchResult> SearchSiteShift() {
         SiteInfo().adjustedEnd = r.end + r.motifShift;
         result.text = Format("%s\n\nDo you want to adjust the site to splicing site(%s:%d..%d)?", result.text.c_str(),
                              r.chrom.c_str(), SiteInfo().adjustedStart, SiteInfo().adjustedEnd);
-        state.noticeText = result.text;
-        state.noticeButtonText = "Adjust";
-        state.noticeKind = "adjust_input_site";
+        result.notice = Notice{result.text, "Adjust", NoticeKind::AdjustInputSite};
     }
     return result;
 }
 
-void ApplyAdjustedSite() {
-    CurrentSite& site = Site();
+std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& r) {
+    std::vector<EquivalentSite> sites;
+    if (r.sameCircleForward >= 1)
+        sites.push_back({"same-circle", r.start - r.sameCircleForward, r.end - r.sameCircleForward, {}});
+    if (r.sameCircleBackward >= 1)
+        sites.push_back({"same-circle", r.start + r.sameCircleBackward, r.end + r.sameCircleBackward, {}});
+    if (!r.motif.empty()) sites.push_back({"splice-motif", r.start + r.motifShift, r.end + r.motifShift, r.motif});
+    if (r.bothBoundaries) {
+        sites.push_back({"exon-boundary", r.start + r.bothShift, r.end + r.bothShift, {}});
+    } else {
+        if (r.forwardBoundaryShift >= 0)
+            sites.push_back({"exon-boundary", r.start - r.forwardBoundaryShift, r.end - r.forwardBoundaryShift, {}});
+        if (r.backwardBoundaryShift > 0)
+            sites.push_back({"exon-boundary", r.start + r.backwardBoundaryShift, r.end + r.backwardBoundaryShift, {}});
+    }
+    return sites;
+}
+
+void ApplyAdjustedSite(CurrentSite& site) {
     site.siteStart = SiteInfo().adjustedStart;
     site.siteEnd = SiteInfo().adjustedEnd;
     site.siteStartText = std::to_string(site.siteStart);

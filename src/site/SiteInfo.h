@@ -2,8 +2,15 @@
 // The analyses of the Site Info form on the current site: its sequence, the bases around its ends,
 // and the search for an equivalent site on a splice motif or on exon boundaries.
 
+#include "app/DatabaseFormat.h"
+#include "app/NoticeActions.h"
+#include "app/SharedState.h"
+#include "genome/AnnotationModel.h"
+#include "site/SpliceShift.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tallowby {
 
@@ -16,29 +23,47 @@ struct SiteInfoState {
 SiteInfoState& SiteInfo();
 void ResetSiteInfo();
 
-// inputSiteText := "Input site: %s:%d..%d" of the current site.
-void RefreshInputSiteText();
+// inputSiteText := "Input site: %s:%d..%d" of the site.
+void RefreshInputSiteText(const CurrentSite& site);
 
 // Checks the database file and loads the site's chromosome, with a status text while it reads.
-[[nodiscard]] bool LoadSiteReference();
+[[nodiscard]] bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database);
 
 // Writes output/SiteInfo_result/SiteInfo_seq.txt with the site's bases; its path, or nothing after
 // a message (a missing chromosome, a site beyond its end, a failed write).
-[[nodiscard]] std::optional<std::string> WriteSiteSequence();
+[[nodiscard]] std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const DatabaseChoice& database);
 
-// The message of Get splicing site: the two bases before the start and the two after the end, as
-// stored, "none" at a chromosome edge.
-[[nodiscard]] std::optional<std::string> SpliceSiteText();
-
-struct SiteSearchResult {
-    std::string text;     // the result; with an offer, the notice text that asks for it
-    bool offer = false;   // a motif at another shift: noticeText/noticeButtonText/noticeKind are set
+struct SpliceSites {
+    std::string text;     // the message of Get splicing site
+    std::string pairs;    // "AG/GT": the two bases before the start and after the end, "none" at an edge
 };
 
-// Search: loads annotation and reference, analyses the site, builds the texts.
-[[nodiscard]] std::optional<SiteSearchResult> SearchSiteShift();
+// Get splicing site: the two bases before the start and the two after the end, as stored.
+[[nodiscard]] std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const DatabaseChoice& database);
 
-// The user accepted the offer: the current site becomes the adjusted one.
-void ApplyAdjustedSite();
+struct SiteSearchResult {
+    std::string text;            // the result; with an offer, the notice text that asks for it
+    bool offer = false;          // a motif at another shift: the notice asks to move there
+    Notice notice;               // with an offer: the text, "Adjust" and NoticeKind::AdjustInputSite
+    SpliceShiftResult analysis;  // what the texts were built from
+};
+
+// Search: loads annotation (into the model) and reference, analyses the site, builds the texts.
+[[nodiscard]] std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
+                                                              const std::string& annotationPath,
+                                                              const std::string& annotationType,
+                                                              AnnotationModel& model);
+
+// The sites a search found to be equivalent: moves that keep the circle, the splice motif, the exon
+// boundaries. Coordinates as the site's (start 0-based).
+struct EquivalentSite {
+    std::string kind;   // "same-circle", "splice-motif" or "exon-boundary"
+    int start = 0, end = 0;
+    std::string motif;  // splice-motif only
+};
+[[nodiscard]] std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& analysis);
+
+// The user accepted the offer: the site becomes the adjusted one.
+void ApplyAdjustedSite(CurrentSite& site);
 
 }  // namespace tallowby

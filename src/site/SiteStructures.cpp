@@ -13,8 +13,9 @@ namespace tallowby {
 namespace {
 
 // Parts of a transcript in ascending position.
-std::vector<StructurePart> PartsInWalkOrder(const std::string& annotationType, const FeatureSpan& transcript) {
-    const auto& parts = Annotation().partsByTranscript;
+std::vector<StructurePart> PartsInWalkOrder(const AnnotationModel& model, const std::string& annotationType,
+                                            const FeatureSpan& transcript) {
+    const auto& parts = model.partsByTranscript;
     auto found = parts.find(transcript.id);
     std::vector<StructurePart> walk = found == parts.end() ? std::vector<StructurePart>{} : found->second;
     if (annotationType == "gff3" && !transcript.strand) std::reverse(walk.begin(), walk.end());
@@ -24,7 +25,7 @@ std::vector<StructurePart> PartsInWalkOrder(const std::string& annotationType, c
 bool Overlaps(const StructurePart& part, int start, int end) { return start < part.end && part.start < end; }
 
 // The structure text of one transcript, or "" when the site misses its parts outside any gap.
-std::string StructureText(const std::vector<StructurePart>& parts, int start, int end,
+std::string StructureText(const AnnotationModel& model, const std::vector<StructurePart>& parts, int start, int end,
                           std::vector<StructurePart>& overlapping) {
     if (parts.empty()) return {};
     bool leading = Overlaps(parts.front(), start, end) && start < parts.front().start;
@@ -46,7 +47,7 @@ std::string StructureText(const std::vector<StructurePart>& parts, int start, in
     for (size_t k = 0; k < clipped.size(); ++k) {
         if (k >= 1 && clipped[k].start > clipped[k - 1].end)
             text += Format("intron\t%d\n", clipped[k].start - clipped[k - 1].end);
-        text += Format("%s\t%d\n", TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
+        text += Format("%s\t%d\n", model.TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
     }
     if (clipped.back().end < end)
         text += Format("%s\t%d\n", trailing ? "intergenic" : "intron", end - clipped.back().end);
@@ -54,76 +55,71 @@ std::string StructureText(const std::vector<StructurePart>& parts, int start, in
 }
 
 // Isoforms with the same text share one entry, named by their names in ascending id joined by "&".
-void MergeIntoEntries(const std::map<int, std::string>& textById) {
+void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::string>& textById, SiteStructures& found) {
     std::map<std::string, std::string> entryByText;
     for (const auto& [id, text] : textById) {
+        const std::string& name = model.NameOfId(id);
         std::string& entry = entryByText[text];
-        entry += (entry.empty() ? "" : "&") + NameOfId(id);
+        entry += (entry.empty() ? "" : "&") + name;
+        found.strandByIsoform[name] = model.StrandOfName(name, true);
     }
-    for (const auto& [text, entry] : entryByText) SitePipeline().structureByEntry[entry] = text;
+    for (const auto& [text, entry] : entryByText) found.structureByEntry[entry] = text;
 }
 
 void ClearSiteResults(const std::string& chrom, int start, int end) {
     SitePipelineState& state = SitePipeline();
-    state.lookupSite = {chrom, start, end};
-    state.overlapTranscripts.clear();
-    state.structureByEntry.clear();
-    state.overlapPartsByTranscript.clear();
+    static_cast<SiteStructures&>(state) = SiteStructures{{chrom, start, end}, {}, {}, {}, {}};
     state.viewerGenes.clear();
     state.viewerParts.clear();
     state.rangeLo = INT_MAX;
     state.rangeHi = 0;
 }
 
-const std::vector<FeatureSpan>& GenesOf(const std::string& chrom) {
+const std::vector<FeatureSpan>& GenesOf(const AnnotationModel& model, const std::string& chrom) {
     static const std::vector<FeatureSpan> kNone;
-    auto found = Annotation().genesByChrom.find(chrom);
-    return found == Annotation().genesByChrom.end() ? kNone : found->second;
+    auto found = model.genesByChrom.find(chrom);
+    return found == model.genesByChrom.end() ? kNone : found->second;
 }
 
-void AppendTranscriptsOf(const std::vector<FeatureSpan>& genes) {
-    const auto& transcripts = Annotation().transcriptsByGene;
+void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<FeatureSpan>& genes,
+                         std::vector<FeatureSpan>& overlap) {
+    const auto& transcripts = model.transcriptsByGene;
     for (const FeatureSpan& gene : genes) {
         auto found = transcripts.find(gene.id);
         if (found == transcripts.end()) continue;
-        auto& overlap = SitePipeline().overlapTranscripts;
         overlap.insert(overlap.end(), found->second.begin(), found->second.end());
     }
 }
 
 }  // namespace
 
-bool FindSiteStructures(const std::string& annotationType, const std::string& chrom, int start, int end) {
-    ClearSiteResults(chrom, start, end);
-    SitePipelineState& state = SitePipeline();
-    AppendTranscriptsOf(OverlappingGenes(GenesOf(chrom), start, end));
+SiteStructures FindSiteStructures(const AnnotationModel& model, const std::string& annotationType,
+                                  const SiteRange& site) {
+    SiteStructures found;
+    found.lookupSite = site;
+    AppendTranscriptsOf(model, OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end),
+                        found.overlapTranscripts);
     std::map<int, std::string> textById;
-    for (const FeatureSpan& transcript : state.overlapTranscripts) {
+    for (const FeatureSpan& transcript : found.overlapTranscripts) {
         std::vector<StructurePart> overlapping;
-        std::string text = StructureText(PartsInWalkOrder(annotationType, transcript), start, end, overlapping);
+        std::string text = StructureText(model, PartsInWalkOrder(model, annotationType, transcript), site.start,
+                                         site.end, overlapping);
         if (!overlapping.empty()) {
-            auto& kept = state.overlapPartsByTranscript[NameOfId(transcript.id)];
+            auto& kept = found.overlapPartsByTranscript[model.NameOfId(transcript.id)];
             kept.insert(kept.end(), overlapping.begin(), overlapping.end());
         }
         if (!text.empty()) textById[transcript.id] = text;
     }
-    MergeIntoEntries(textById);
-    return true;
-}
-
-bool PrepareDrawOrder(const std::string& chrom, int start, int end) {
-    SitePipelineState& state = SitePipeline();
-    state.drawSite = {chrom, start, end};
-    state.drawOrder.clear();
-    for (const auto& entry : state.structureByEntry) state.drawOrder[entry.first] = 1;
-    return true;
+    MergeIntoEntries(model, textById, found);
+    return found;
 }
 
 bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
                    int neighbours) {
     ClearSiteResults(chrom, start, end);
     SitePipelineState& state = SitePipeline();
-    const std::vector<FeatureSpan>& genes = GenesOf(chrom);
+    const AnnotationModel& model = Annotation();
+    const std::vector<FeatureSpan>& genes = GenesOf(model, chrom);
     const int count = static_cast<int>(genes.size());
     const int k = LastGeneStartingBefore(genes, end);
     auto add = [&state](const FeatureSpan& gene) {
@@ -145,9 +141,9 @@ bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, 
              --i)
             add(byEnd[static_cast<size_t>(i)]);
     }
-    AppendTranscriptsOf(state.viewerGenes);
+    AppendTranscriptsOf(model, state.viewerGenes, state.overlapTranscripts);
     for (const FeatureSpan& transcript : state.overlapTranscripts) {
-        std::vector<StructurePart> parts = PartsInWalkOrder(annotationType, transcript);
+        std::vector<StructurePart> parts = PartsInWalkOrder(model, annotationType, transcript);
         if (parts.empty()) continue;
         std::vector<StructurePart>& drawn = state.viewerParts[transcript.id];
         for (size_t i = 0; i < parts.size(); ++i) {

@@ -140,7 +140,7 @@ TEST_F(ChecksTest, BlastIndexNamesTheFirstMissingFile) {
 }
 
 struct HintCase {
-    const char* hint;
+    FileHint hint;
     const char* text;  // %P: the path
 };
 
@@ -162,11 +162,11 @@ TEST_P(RequireFileHints, AppendTheirLine) {
 INSTANTIATE_TEST_SUITE_P(
     Hints, RequireFileHints,
     ::testing::Values(
-        HintCase{"circ_format", "%P does not exist.\nPlease go to menu->draw->format->circle struct to make it."},
-        HintCase{"seq_format", "%P does not exist.\nPlease go to menu->draw->format->sequence to make it."},
-        HintCase{"site", "%P does not exist.\nPlease go to menu->draw->site to make it."},
-        HintCase{"config", "%P does not exist.\nPlease go to menu->config->path to reset it."},
-        HintCase{"fail", "Failed!"}, HintCase{"", "%P does not exist.\n"}));
+        HintCase{FileHint::CircleFormat, "%P does not exist.\nPlease go to menu->draw->format->circle struct to make it."},
+        HintCase{FileHint::SequenceFormat, "%P does not exist.\nPlease go to menu->draw->format->sequence to make it."},
+        HintCase{FileHint::Site, "%P does not exist.\nPlease go to menu->draw->site to make it."},
+        HintCase{FileHint::Config, "%P does not exist.\nPlease go to menu->config->path to reset it."},
+        HintCase{FileHint::Failed, "Failed!"}, HintCase{FileHint::None, "%P does not exist.\n"}));
 
 TEST_F(ChecksTest, NoSpaceNamesLabelAndPath) {
     EXPECT_TRUE(CheckNoSpace("/opt/blast/bin", "blast"));

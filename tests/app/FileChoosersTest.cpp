@@ -10,9 +10,9 @@ namespace {
 class FileChoosersTest : public WorkspaceTest {};
 
 TEST_F(FileChoosersTest, DatabaseDialogFollowsTheDatabaseFormat) {
-    EXPECT_FALSE(ChooseDatabaseFile());
-    Shared().databaseFormat = 1;
-    EXPECT_FALSE(ChooseDatabaseFile());
+    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
+    Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
+    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
     ASSERT_EQ(platform->openRequests.size(), 2u);
     EXPECT_EQ(platform->openRequests[0].filter, "Files (*.fa);;All Files (*)");
     EXPECT_EQ(platform->openRequests[0].defaultExtension, "fa");
@@ -23,17 +23,17 @@ TEST_F(FileChoosersTest, DatabaseDialogFollowsTheDatabaseFormat) {
 
 TEST_F(FileChoosersTest, ChosenFileReplacesThePathAndCancelKeepsIt) {
     Shared().databasePath = "/old/genome.fa";
-    EXPECT_FALSE(ChooseDatabaseFile());
+    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
     EXPECT_EQ(Shared().databasePath, "/old/genome.fa");
     platform->openFiles.push_back("/data/my genome.fa");
-    EXPECT_TRUE(ChooseDatabaseFile());
+    EXPECT_TRUE(ChooseDatabaseFile(Shared()));
     EXPECT_EQ(Shared().databasePath, "/data/my genome.fa");
 
     Shared().annotationPath = "/old/genes.gff3";
-    EXPECT_FALSE(ChooseAnnotationFile());
+    EXPECT_FALSE(ChooseAnnotationFile(Shared()));
     EXPECT_EQ(Shared().annotationPath, "/old/genes.gff3");
     platform->openFiles.push_back("/data/genes.gff3");
-    EXPECT_TRUE(ChooseAnnotationFile());
+    EXPECT_TRUE(ChooseAnnotationFile(Shared()));
     EXPECT_EQ(Shared().annotationPath, "/data/genes.gff3");
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -48,7 +48,7 @@ class AnnotationDialog : public WorkspaceTest, public ::testing::WithParamInterf
 
 TEST_P(AnnotationDialog, OffersFilesOfTheAnnotationType) {
     Shared().annotationType = GetParam().type;
-    EXPECT_FALSE(ChooseAnnotationFile());
+    EXPECT_FALSE(ChooseAnnotationFile(Shared()));
     ASSERT_EQ(platform->openRequests.size(), 1u);
     EXPECT_EQ(platform->openRequests[0].initialName, GetParam().initialName);
     EXPECT_EQ(platform->openRequests[0].defaultExtension, GetParam().defaultExtension);

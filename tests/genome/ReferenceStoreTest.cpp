@@ -200,7 +200,7 @@ class ChromosomeSetTest : public ReferenceTest {
 protected:
     void SetUp() override {
         ReferenceTest::SetUp();
-        Shared().databaseFormat = 1;
+        Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
     }
     const std::string question =
         "The chrom you queried is not on your list.Do you want to search listed files?\n\nQueried chrom: chrX\n"

@@ -1,10 +1,7 @@
 // The R runner's checks, in order, before anything runs.
 
-#include "app/SharedState.h"
 #include "app/Workspace.h"
-#include "formats/CircleFormat.h"
 #include "site/CircleDrawing.h"
-#include "site/SitePipeline.h"
 #include "support/TestWorkspace.h"
 
 #include <filesystem>
@@ -18,11 +15,15 @@ class CircleDrawingTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetSitePipeline();
-        ResetCircleFormat();
-        SitePipeline().drawSite = {"chr1", 10, 20};
         platform->runProgramsForReal = false;
+        // R writes the PDF named by its last argument.
+        platform->fakeRunEffect = [this](const std::vector<std::string>& arguments) {
+            WriteFile(arguments.back(), "%PDF-1.4\n");
+        };
     }
+    bool Run(DrawKind kind) { return RunCircleDrawing(kind, site, settings); }
+    const SiteRange site{"chr1", 10, 20};
+    DrawSettings settings;
     std::string SiteFolder() { return workspace + "output/R_result/chr1_10_20"; }
     void MakeAll() {
         fs::create_directories(SiteFolder());
@@ -34,14 +35,14 @@ protected:
 };
 
 TEST_F(CircleDrawingTest, EachMissingInputStopsWithItsHint) {
-    EXPECT_FALSE(RunCircleDrawing("site"));
+    EXPECT_FALSE(Run(DrawKind::Site));
     fs::create_directories(SiteFolder());
-    EXPECT_FALSE(RunCircleDrawing("site"));
+    EXPECT_FALSE(Run(DrawKind::Site));
     WriteFile(workspace + "R_script/Setting/circ_format.txt", "Blue\n");
-    EXPECT_FALSE(RunCircleDrawing("site"));
-    EXPECT_FALSE(RunCircleDrawing("sequence"));
+    EXPECT_FALSE(Run(DrawKind::Site));
+    EXPECT_FALSE(Run(DrawKind::Sequence));
     WriteFile(workspace + "R_script/Scripts/3D_seq.R", "\n");
-    EXPECT_FALSE(RunCircleDrawing("sequence"));
+    EXPECT_FALSE(Run(DrawKind::Sequence));
     EXPECT_EQ(platform->MessageTexts(),
               (std::vector<std::string>{
                   SiteFolder() + " does not exist.\nPlease go to menu->draw->site to make it.",
@@ -56,9 +57,9 @@ TEST_F(CircleDrawingTest, EachMissingInputStopsWithItsHint) {
 
 TEST_F(CircleDrawingTest, CommandLinesOfBothKindsAndBothScripts) {
     MakeAll();
-    ASSERT_TRUE(RunCircleDrawing("site"));
-    CircleFormatState().circleDraw2D = 1;
-    ASSERT_TRUE(RunCircleDrawing("sequence"));
+    ASSERT_TRUE(Run(DrawKind::Site));
+    settings.twoD = true;
+    ASSERT_TRUE(Run(DrawKind::Sequence));
     const std::string scripts = workspace + "R_script/Scripts/", settings = workspace + "R_script/Setting/";
     ASSERT_EQ(platform->programRuns.size(), 2u);
     EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"Rscript", scripts + "3D.R", SiteFolder(),
@@ -72,24 +73,51 @@ TEST_F(CircleDrawingTest, CommandLinesOfBothKindsAndBothScripts) {
 
 TEST_F(CircleDrawingTest, OtherKindsRunNothing) {
     MakeAll();
-    EXPECT_TRUE(RunCircleDrawing("custom"));
+    EXPECT_TRUE(Run(DrawKind::Custom));
     EXPECT_TRUE(platform->programRuns.empty());
 }
 
 TEST_F(CircleDrawingTest, CustomRFolderWithoutRscript) {
     MakeAll();
-    Shared().rPathMode = 1;
-    Shared().rBinPath = workspace + "R";
-    EXPECT_FALSE(RunCircleDrawing("site"));
+    settings.toolPaths.rPathMode = ToolLocation::Folder;
+    settings.toolPaths.rBinPath = workspace + "R";
+    EXPECT_FALSE(Run(DrawKind::Site));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{workspace + "R/Rscript does not exist.\nPlease go to "
                                                                              "menu->config->path to reset it."});
     EXPECT_TRUE(platform->programRuns.empty());
 }
 
+TEST_F(CircleDrawingTest, AnRscriptThatCannotStartSaysHowToGetOne) {
+    MakeAll();
+    platform->runProgramsForReal = true;
+    settings.toolPaths.rPathMode = ToolLocation::Folder;
+    settings.toolPaths.rBinPath = workspace + "R";
+    WriteFile(workspace + "R/Rscript", "not a program");  // exists, but cannot be started
+    fs::permissions(workspace + "R/Rscript", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(Run(DrawKind::Site));
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_NE(platform->messages[0].text.find("install the Debian package r-base-core, or choose the folder that "
+                                              "holds Rscript in menu->config->path."),
+              std::string::npos)
+        << platform->messages[0].text;
+    EXPECT_TRUE(platform->opened.empty());
+}
+
+TEST_F(CircleDrawingTest, RThatWritesNoPdfIsAFailureAndAnOldPdfIsNotPassedOff) {
+    MakeAll();
+    const std::string pdf = SiteFolder() + "/circle.pdf";
+    WriteFile(pdf, "%PDF from an earlier drawing\n");
+    platform->fakeRunEffect = nullptr;
+    EXPECT_FALSE(Run(DrawKind::Site));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Rscript finished but wrote no " + pdf + "."});
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_TRUE(platform->opened.empty());
+}
+
 TEST_F(CircleDrawingTest, NonZeroExitIsReportedAndNothingOpens) {
     MakeAll();
     platform->fakeExitStatus = 1;
-    EXPECT_FALSE(RunCircleDrawing("site"));
+    EXPECT_FALSE(Run(DrawKind::Site));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text.rfind("Failed when running\nRscript  \"", 0), 0u);
     EXPECT_TRUE(platform->opened.empty());
@@ -97,16 +125,16 @@ TEST_F(CircleDrawingTest, NonZeroExitIsReportedAndNothingOpens) {
 
 TEST_F(CircleDrawingTest, RefusedFitWritesAndRunsNothing) {
     MakeAll();
-    for (int i = 0; i < 5; ++i) SitePipeline().drawOrder["e" + std::to_string(i)] = i;
-    SitePipeline().structureByEntry = {{"e0", "CDS\t1\n"}};
-    CircleDrawRequest request;
-    request.chrom = "chr1";
-    request.start = 10;
-    request.end = 20;
-    EXPECT_EQ(DrawSiteCircle(request), DrawOutcome::FitRefused);
-    EXPECT_EQ(Shared().noticeText.rfind("There are 5 iosforms, the sum of width and interval of "
-                                        "circle-gene-format-setting is 100.0%",
-                                        0),
+    CircleSet circles;
+    circles.site = site;
+    for (int i = 0; i < 5; ++i) circles.drawOrder["e" + std::to_string(i)] = i;
+    circles.structureByEntry = {{"e0", "CDS\t1\n"}};
+    DrawOutcome outcome = DrawSiteCircle(circles, DrawKind::Site, settings);
+    EXPECT_EQ(outcome.status, DrawStatus::FitRefused);
+    EXPECT_EQ(outcome.refusedBy, FitFormat::CircleFormat);
+    EXPECT_EQ(outcome.noticeText.rfind("There are 5 iosforms, the sum of width and interval of "
+                                       "circle-gene-format-setting is 100.0%",
+                                       0),
               0u);
     EXPECT_FALSE(fs::exists(SiteFolder() + "/info.txt"));
     EXPECT_TRUE(platform->programRuns.empty());

@@ -1,7 +1,6 @@
 // Whether the chosen circles and sequences fit the radius: the single-precision products at the
 // limits, both refusal texts and the "sequence" branch.
 
-#include "app/SharedState.h"
 #include "site/CircleFormatFit.h"
 
 #include <gtest/gtest.h>
@@ -23,41 +22,42 @@ std::string SequenceRefusal(const char* prefix, const char* percent, const char*
 }
 
 struct FitCase {
-    const char* kind;
+    DrawKind kind;
     FormatFitInput input;
     std::string notice;  // "" when it fits
+    FitFormat refusedBy = FitFormat::CircleFormat;
 };
 
-class FitCases : public ::testing::TestWithParam<FitCase> {
-protected:
-    void SetUp() override { ResetSharedState(); }
-    void TearDown() override { ResetSharedState(); }
-};
+class FitCases : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(FitCases, RefusesWithTheQuestionInNoticeText) {
+TEST_P(FitCases, RefusesWithTheQuestionAndTheFormatToReset) {
     const FitCase& c = GetParam();
-    Shared().noticeText = "untouched";
-    EXPECT_EQ(CheckCircleFormatFit(c.kind, c.input), c.notice.empty());
-    EXPECT_EQ(Shared().noticeText, c.notice.empty() ? "untouched" : c.notice);
+    std::optional<FitRefusal> refusal = CheckCircleFormatFit(c.kind, c.input);
+    ASSERT_EQ(refusal.has_value(), !c.notice.empty());
+    if (!refusal) return;
+    EXPECT_EQ(refusal->text, c.notice);
+    EXPECT_EQ(refusal->format, c.refusedBy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FitCases,
     ::testing::Values(
-        FitCase{"site", {4, 0, 0.2f, 0, 0}, ""},
-        FitCase{"site", {5, 0, 0.2f, 0, 0}, CircleRefusal("There are 5 iosforms", "100.0")},
+        FitCase{DrawKind::Site, {4, 0, 0.2f, 0, 0}, ""},
+        FitCase{DrawKind::Site, {5, 0, 0.2f, 0, 0}, CircleRefusal("There are 5 iosforms", "100.0")},
         // 3 x 0.3 in single precision is 0.90000004: above the limit.
-        FitCase{"site", {3, 0, 0.3f, 0, 0}, CircleRefusal("There are 3 iosforms", "90.0")},
-        FitCase{"site", {2, 0, 0.45f, 0, 0}, ""},
-        FitCase{"site", {1, 0, 0.92f, 0, 0}, CircleRefusal("There is only one struct", "92.0")},
-        FitCase{"site", {0, 0, 5.0f, 0, 0}, ""},
-        FitCase{"sequence", {2, 3, 0.2f, 0.08f, 0.8f}, ""},
-        FitCase{"sequence", {2, 4, 0.2f, 0.08f, 0.8f}, SequenceRefusal("There are 4 sequences", "32.0", "25.0")},
-        FitCase{"sequence", {1, 1, 0.2f, 0.3f, 0.8f}, SequenceRefusal("There is only one sequence", "30.0", "25.0")},
+        FitCase{DrawKind::Site, {3, 0, 0.3f, 0, 0}, CircleRefusal("There are 3 iosforms", "90.0")},
+        FitCase{DrawKind::Site, {2, 0, 0.45f, 0, 0}, ""},
+        FitCase{DrawKind::Site, {1, 0, 0.92f, 0, 0}, CircleRefusal("There is only one struct", "92.0")},
+        FitCase{DrawKind::Site, {0, 0, 5.0f, 0, 0}, ""},
+        FitCase{DrawKind::Sequence, {2, 3, 0.2f, 0.08f, 0.8f}, ""},
+        FitCase{DrawKind::Sequence, {2, 4, 0.2f, 0.08f, 0.8f}, SequenceRefusal("There are 4 sequences", "32.0", "25.0"),
+                FitFormat::SequenceFormat},
+        FitCase{DrawKind::Sequence, {1, 1, 0.2f, 0.3f, 0.8f}, SequenceRefusal("There is only one sequence", "30.0", "25.0"),
+                FitFormat::SequenceFormat},
         // The circles are checked first and refuse on their own.
-        FitCase{"sequence", {5, 1, 0.2f, 0.01f, 0.8f}, CircleRefusal("There are 5 iosforms", "100.0")},
-        FitCase{"site", {2, 40, 0.2f, 0.5f, 0.9f}, ""},
-        FitCase{"custom", {50, 50, 1.0f, 1.0f, 1.0f}, ""}));
+        FitCase{DrawKind::Sequence, {5, 1, 0.2f, 0.01f, 0.8f}, CircleRefusal("There are 5 iosforms", "100.0")},
+        FitCase{DrawKind::Site, {2, 40, 0.2f, 0.5f, 0.9f}, ""},
+        FitCase{DrawKind::Custom, {50, 50, 1.0f, 1.0f, 1.0f}, ""}));
 
 }  // namespace
 }  // namespace tallowby::test

@@ -18,14 +18,16 @@ protected:
         model.AddGene("G", 100, 600);
         model.AddTranscript("first", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});
         model.AddTranscript("second", {Cds(150, 200), Cds(300, 400), Utr3(450, 470)});
-        FindSiteStructures("gtf", "chr1", 170, 350);
-        PrepareDrawOrder("chr1", 170, 350);
+        found = FindSiteStructures(Annotation(), "gtf", {"chr1", 170, 350});
     }
+    std::string Info(EntryInfoMode mode) { return BuildEntryInfo(mode, "first&second", found, Annotation()); }
+    SiteStructures found;
+    SitePipelineState pipeline;
 };
 
 TEST_F(EntryInfoTest, AllStructMarksThePartsTouchingTheSite) {
-    ASSERT_EQ(SitePipeline().structureByEntry.count("first&second"), 1u);
-    EXPECT_EQ(BuildEntryInfo(EntryInfoMode::AllStruct, "first&second"),
+    ASSERT_EQ(found.structureByEntry.count("first&second"), 1u);
+    EXPECT_EQ(Info(EntryInfoMode::AllStruct),
               "( * means having intersection with input site)\r\n\r\n"
               "first\r\n"
               "  100\t150\tfive_prime_UTR\t+\r\n"
@@ -39,32 +41,32 @@ TEST_F(EntryInfoTest, AllStructMarksThePartsTouchingTheSite) {
 }
 
 TEST_F(EntryInfoTest, DrawStructClipsTheFirstIsoformToTheSite) {
-    EXPECT_EQ(BuildEntryInfo(EntryInfoMode::DrawStruct, "first&second"),
+    EXPECT_EQ(Info(EntryInfoMode::DrawStruct),
               "first&second\r\n170\t200\tCDS\t+\r\n300\t350\tCDS\t+\r\n");
 }
 
 TEST_F(EntryInfoTest, ProStructShowsTheStructureText) {
-    EXPECT_EQ(BuildEntryInfo(EntryInfoMode::ProStruct, "first&second"),
+    EXPECT_EQ(Info(EntryInfoMode::ProStruct),
               "first&second\r\nCDS\t30\r\nintron\t100\r\nCDS\t50\r\n\r\n");
 }
 
 TEST_F(EntryInfoTest, ConfirmGivesPositionsAndRefusesAnEmptyChoice) {
-    SitePipeline().drawOrder = {{"a", 1}, {"b", 1}, {"c", 1}};
-    EXPECT_TRUE(ConfirmDrawOrder({"c", "a"}));
-    EXPECT_EQ(SitePipeline().drawOrder, (std::map<std::string, int>{{"a", 1}, {"b", -1}, {"c", 0}}));
-    EXPECT_EQ(SitePipeline().chooserStatus, 0);
+    pipeline.drawOrder = {{"a", 1}, {"b", 1}, {"c", 1}};
+    EXPECT_TRUE(ConfirmDrawOrder(pipeline, {"c", "a"}));
+    EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"a", 1}, {"b", -1}, {"c", 0}}));
+    EXPECT_EQ(pipeline.chooserStatus, 0);
 
-    SitePipeline().chooserStatus = -1;
-    EXPECT_FALSE(ConfirmDrawOrder({}));
+    pipeline.chooserStatus = -1;
+    EXPECT_FALSE(ConfirmDrawOrder(pipeline, {}));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please choose at least one isoform"});
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Notice);
-    EXPECT_EQ(SitePipeline().drawOrder, (std::map<std::string, int>{{"a", -1}, {"b", -1}, {"c", -1}}));
-    EXPECT_EQ(SitePipeline().chooserStatus, -1);
+    EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"a", -1}, {"b", -1}, {"c", -1}}));
+    EXPECT_EQ(pipeline.chooserStatus, -1);
 
     // A site without genes has nothing to choose: the empty choice draws the no-gene circle.
-    SitePipeline().drawOrder.clear();
-    EXPECT_TRUE(ConfirmDrawOrder({}));
-    EXPECT_EQ(SitePipeline().chooserStatus, 0);
+    pipeline.drawOrder.clear();
+    EXPECT_TRUE(ConfirmDrawOrder(pipeline, {}));
+    EXPECT_EQ(pipeline.chooserStatus, 0);
 }
 
 }  // namespace

@@ -33,13 +33,17 @@ protected:
         WriteFile(workspace + "chrT.gtf", exonLines);
         Shared().annotationPath = workspace + "chrT.gtf";
     }
-    void SetSite(int start, int end) { StoreSiteFields("chrT", std::to_string(start), std::to_string(end)); }
+    void SetSite(int start, int end) { StoreSiteFields(Site(), "chrT", std::to_string(start), std::to_string(end)); }
+    std::optional<SiteSearchResult> Search() {
+        const FormState& state = Shared();
+        return SearchSiteShift(Site(), state.Database(), state.annotationPath, state.annotationType, Annotation());
+    }
 };
 
 TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
     Shared().annotationPath = kChrT + ".gtf";
     SetSite(16, 26);
-    std::optional<SiteSearchResult> result = SearchSiteShift();
+    std::optional<SiteSearchResult> result = Search();
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->offer);
     EXPECT_EQ(result->text,
@@ -50,13 +54,13 @@ TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
               "The site can't be moved forward to exon boundary.\n"
               "The site can't be moved backward to exon boundary\n\n"
               "Do you want to adjust the site to splicing site(chrT:17..27)?");
-    EXPECT_EQ(Shared().noticeText, result->text);
-    EXPECT_EQ(Shared().noticeButtonText, "Adjust");
-    EXPECT_EQ(Shared().noticeKind, "adjust_input_site");
+    EXPECT_EQ(result->notice.text, result->text);
+    EXPECT_EQ(result->notice.buttonText, "Adjust");
+    EXPECT_EQ(result->notice.kind, NoticeKind::AdjustInputSite);
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"reading reference file...", "", "reading annotation file...", ""}));
 
-    ApplyAdjustedSite();
+    ApplyAdjustedSite(Site());
     EXPECT_EQ(Site().siteStart, 17);
     EXPECT_EQ(Site().siteEnd, 27);
     EXPECT_EQ(Site().siteStartText, "17");
@@ -67,7 +71,7 @@ TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
 TEST_F(SiteInfoTest, BothEndsOnExonBoundariesSuppressTheOffer) {
     UseAnnotation("chrT\ttest\texon\t17\t26\t.\t+\t.\tgene_id \"g1\"; transcript_id \"tx1\";\n");
     SetSite(16, 26);
-    std::optional<SiteSearchResult> result = SearchSiteShift();
+    std::optional<SiteSearchResult> result = Search();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->offer);
     EXPECT_EQ(result->text,
@@ -78,12 +82,12 @@ TEST_F(SiteInfoTest, BothEndsOnExonBoundariesSuppressTheOffer) {
               "Both start and end site are exon boundary.\n"
               "For start site: exon end site\ttx1(+) No.1 exon; \n"
               "For end site: exon start site\ttx1(+) No.1 exon; \n");
-    EXPECT_EQ(Shared().noticeKind, "");
+    EXPECT_EQ(result->notice.kind, NoticeKind::None);
 }
 
 TEST_F(SiteInfoTest, SearchChecksTheAnnotationFirst) {
     SetSite(16, 26);
-    EXPECT_FALSE(SearchSiteShift());
+    EXPECT_FALSE(Search());
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input gene annotation file."});
     EXPECT_TRUE(Reference().chromSequences.empty());
 }
@@ -97,9 +101,10 @@ class SpliceEdges : public SiteInfoTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(SpliceEdges, ShowThePairsAsStoredOrNone) {
     SetSite(GetParam().start, GetParam().end);
-    std::optional<std::string> text = SpliceSiteText();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, GetParam().text);
+    std::optional<SpliceSites> sites = FindSpliceSites(Site(), Shared().Database());
+    ASSERT_TRUE(sites);
+    EXPECT_EQ(sites->text, GetParam().text);
+    EXPECT_EQ(sites->pairs, sites->text.substr(sites->text.rfind(' ') + 1));
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -121,16 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SiteInfoTest, SiteBeyondTheChromosomeIsRefusedBeforeAnyAnalysis) {
     Shared().annotationPath = kChrT + ".gtf";
     SetSite(30, 44);
-    EXPECT_FALSE(SpliceSiteText());
-    EXPECT_FALSE(SearchSiteShift());
-    EXPECT_FALSE(WriteSiteSequence());
+    EXPECT_FALSE(FindSpliceSites(Site(), Shared().Database()));
+    EXPECT_FALSE(Search());
+    EXPECT_FALSE(WriteSiteSequence(Site(), Shared().Database()));
     ASSERT_EQ(platform->messages.size(), 3u);
     EXPECT_EQ(platform->messages[0].text, "The length of chrT is 43.Input site chrT:30..44 is out of range.");
 }
 
 TEST_F(SiteInfoTest, SequenceFileHoldsTheSiteBases) {
     SetSite(30, 43);
-    std::optional<std::string> path = WriteSiteSequence();
+    std::optional<std::string> path = WriteSiteSequence(Site(), Shared().Database());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, workspace + "output/SiteInfo_result/SiteInfo_seq.txt");
     EXPECT_EQ(ReadFile(*path), ">chrT_30_43\nTTTgggggggggg\n");
@@ -140,7 +145,7 @@ TEST_F(SiteInfoTest, SequenceFileThatCannotBeWrittenIsReported) {
     fs::remove_all(workspace + "output/SiteInfo_result");
     WriteFile(workspace + "output/SiteInfo_result", "not a folder");
     SetSite(30, 43);
-    EXPECT_FALSE(WriteSiteSequence());
+    EXPECT_FALSE(WriteSiteSequence(Site(), Shared().Database()));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + workspace + "output/SiteInfo_result/SiteInfo_seq.txt."});
 }
@@ -159,8 +164,8 @@ TEST_P(KnownCircles, SitOnTheirSpliceMotif) {
     const KnownCircle& c = GetParam();
     Shared().databasePath = c.database;
     Shared().annotationPath = c.annotation;
-    StoreSiteFields(c.chrom, std::to_string(c.start), std::to_string(c.end));
-    std::optional<SiteSearchResult> result = SearchSiteShift();
+    StoreSiteFields(Site(), c.chrom, std::to_string(c.start), std::to_string(c.end));
+    std::optional<SiteSearchResult> result = Search();
     ASSERT_TRUE(result) << platform->MessageTexts().front();
     EXPECT_NE(result->text.find(std::string("\n\n") + c.spliceLine + "\n\n"), std::string::npos) << result->text;
     EXPECT_NE(result->text.find("Both start and end site are exon boundary."), std::string::npos) << result->text;

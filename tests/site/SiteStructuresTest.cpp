@@ -1,12 +1,19 @@
 // The circle each isoform forms at a site, over small hand-made models.
 
-#include "site/SitePipeline.h"
 #include "site/ModelBuilder.h"
+#include "site/SiteDraw.h"
+#include "site/SitePipeline.h"
 
 #include <gtest/gtest.h>
 
 namespace tallowby::test {
 namespace {
+
+SiteStructures found;  // the last search's result
+
+void Find(const std::string& type, const std::string& chrom, int start, int end) {
+    found = FindSiteStructures(Annotation(), type, {chrom, start, end});
+}
 
 // One plus-strand gene with transcript T: 5'UTR [100,150) touching CDS [150,200), CDS [300,400),
 // 3'UTR [500,600).
@@ -25,15 +32,14 @@ struct WalkCase {
 class StructureWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
-        ResetSitePipeline();
-        BuildOneTranscript();
+            BuildOneTranscript();
     }
 };
 
 TEST_P(StructureWalk, GivesTheCircleOfTheSite) {
     const WalkCase& c = GetParam();
-    FindSiteStructures("gtf", "chr1", c.start, c.end);
-    const auto& entries = SitePipeline().structureByEntry;
+    Find("gtf", "chr1", c.start, c.end);
+    const auto& entries = found.structureByEntry;
     if (!*c.structure) {
         EXPECT_TRUE(entries.empty()) << c.what;
         return;
@@ -64,13 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
-    ResetSitePipeline();
     BuildOneTranscript();
     for (int start : {50, 120, 170, 250, 420}) {
         for (int end : {180, 310, 450, 550, 700}) {
             if (end <= start) continue;
-            FindSiteStructures("gtf", "chr1", start, end);
-            for (const auto& [entry, text] : SitePipeline().structureByEntry) {
+            Find("gtf", "chr1", start, end);
+            for (const auto& [entry, text] : found.structureByEntry) {
                 int sum = 0;
                 for (size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at + 1))
                     sum += std::stoi(text.substr(at + 1));
@@ -81,94 +86,89 @@ TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
 }
 
 TEST(SiteStructures, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
     model.AddGene("G", 0, 1000);
     model.AddTranscript("second", {Cds(100, 200), Cds(300, 400)});
     model.AddTranscript("first", {Cds(50, 200), Cds(300, 500)});  // same circle inside [150, 350)
     model.AddTranscript("other", {Cds(160, 200), Cds(300, 400)});
-    FindSiteStructures("gtf", "chr1", 150, 350);
-    const auto& entries = SitePipeline().structureByEntry;
+    Find("gtf", "chr1", 150, 350);
+    const auto& entries = found.structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("second&first"), "CDS\t50\nintron\t100\nCDS\t50\n");
     // The site starts before this isoform begins: the stretch before it is intergenic.
     EXPECT_EQ(entries.at("other"), "intergenic\t10\nCDS\t40\nintron\t100\nCDS\t50\n");
     // The chooser's info reads the unclipped overlapping parts per isoform.
-    EXPECT_EQ(SitePipeline().overlapPartsByTranscript.at("first").size(), 2u);
-    EXPECT_EQ(SitePipeline().overlapPartsByTranscript.at("first")[0].start, 50);
+    EXPECT_EQ(found.overlapPartsByTranscript.at("first").size(), 2u);
+    EXPECT_EQ(found.overlapPartsByTranscript.at("first")[0].start, 50);
 }
 
 TEST(SiteStructures, LongGeneBeforeAShortLastGeneIsFound) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
     model.AddGene("long", 100, 10000);
     model.AddTranscript("long-1", {Cds(100, 200), Cds(9000, 10000)});
     model.AddGene("short", 500, 600);
     model.AddTranscript("short-1", {Cds(500, 600)});
-    FindSiteStructures("gtf", "chr1", 5000, 5100);
-    ASSERT_EQ(SitePipeline().structureByEntry.size(), 1u);
-    EXPECT_EQ(SitePipeline().structureByEntry.at("long-1"), "intron\t100\n");
+    Find("gtf", "chr1", 5000, 5100);
+    ASSERT_EQ(found.structureByEntry.size(), 1u);
+    EXPECT_EQ(found.structureByEntry.at("long-1"), "intron\t100\n");
 }
 
 TEST(SiteStructures, BisectionFindsTheGenesAmongMany) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
     for (int i = 0; i < 1000; ++i) {
         model.AddGene("g" + std::to_string(i), i * 1000, i * 1000 + 500);
         model.AddTranscript("t" + std::to_string(i), {Cds(i * 1000, i * 1000 + 500)});
     }
-    FindSiteStructures("gtf", "chr1", 456400, 457100);
-    const auto& entries = SitePipeline().structureByEntry;
+    Find("gtf", "chr1", 456400, 457100);
+    const auto& entries = found.structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("t456"), "CDS\t100\nintergenic\t600\n");
     EXPECT_EQ(entries.at("t457"), "intergenic\t600\nCDS\t100\n");
 }
 
 TEST(SiteStructures, Gff3MinusStrandPartsAreWalkedAscending) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
     model.AddGene("G", 100, 400, false);
     model.AddTranscript("minus", {Utr3(300, 400), Cds(100, 200)}, false);  // transcript order
-    FindSiteStructures("gff3", "chr1", 150, 350);
-    EXPECT_EQ(SitePipeline().structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
+    Find("gff3", "chr1", 150, 350);
+    EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
     // Other formats store parts ascending and are taken as they are.
-    ResetSitePipeline();
     ModelBuilder ascending("chr1");
     ascending.AddGene("G", 100, 400, false);
     ascending.AddTranscript("minus", {Cds(100, 200), Utr3(300, 400)}, false);
-    FindSiteStructures("gtf", "chr1", 150, 350);
-    EXPECT_EQ(SitePipeline().structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
+    Find("gtf", "chr1", 150, 350);
+    EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
 }
 
 TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
     model.AddGene("G", 100, 1000);
     model.AddTranscript("early", {Cds(100, 200)});
     model.AddTranscript("late", {Cds(100, 200), Cds(900, 1000)});
-    FindSiteStructures("gtf", "chr1", 500, 600);
-    ASSERT_EQ(SitePipeline().structureByEntry.size(), 1u);
-    EXPECT_EQ(SitePipeline().structureByEntry.at("late"), "intron\t100\n");
+    Find("gtf", "chr1", 500, 600);
+    ASSERT_EQ(found.structureByEntry.size(), 1u);
+    EXPECT_EQ(found.structureByEntry.at("late"), "intron\t100\n");
 }
 
 TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
-    ResetSitePipeline();
     ModelBuilder model("chr1");
-    EXPECT_TRUE(FindSiteStructures("gtf", "chr1", 1, 100));
-    EXPECT_TRUE(SitePipeline().structureByEntry.empty());
-    EXPECT_TRUE(FindSiteStructures("gtf", "chr2", 1, 100));
-    EXPECT_TRUE(SitePipeline().overlapTranscripts.empty());
-    PrepareDrawOrder("chr2", 1, 100);
-    EXPECT_TRUE(SitePipeline().drawOrder.empty());
-    EXPECT_EQ(SitePipeline().drawSite.chrom, "chr2");
+    Find("gtf", "chr1", 1, 100);
+    EXPECT_TRUE(found.structureByEntry.empty());
+    Find("gtf", "chr2", 1, 100);
+    EXPECT_TRUE(found.overlapTranscripts.empty());
+    SitePipelineState pipeline;
+    ComputeSiteCircles(pipeline, CurrentSite{"chr2", "1", "100", 1, 100}, Annotation(), "gtf");
+    EXPECT_TRUE(pipeline.drawOrder.empty());
+    EXPECT_EQ(pipeline.drawSite.chrom, "chr2");
 }
 
-TEST(SiteStructures, PrepareDrawOrderMarksEveryEntry) {
-    ResetSitePipeline();
+TEST(SiteStructures, ComputeMarksEveryEntryForDrawing) {
     BuildOneTranscript();
-    FindSiteStructures("gtf", "chr1", 120, 180);
-    PrepareDrawOrder("chr1", 120, 180);
-    EXPECT_EQ(SitePipeline().drawOrder, (std::map<std::string, int>{{"T", 1}}));
+    SitePipelineState pipeline;
+    ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, Annotation(), "gtf");
+    EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"T", 1}}));
+    EXPECT_EQ(pipeline.strandByIsoform, (std::map<std::string, bool>{{"T", true}}));
+    EXPECT_EQ(pipeline.chooserStatus, -1);
 }
 
 class SiteLocus : public ::testing::Test {

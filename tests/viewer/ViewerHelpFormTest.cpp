@@ -52,7 +52,7 @@ TEST_F(ViewerHelpTest, TellsTheKeysAndIsRegistered) {
     EXPECT_EQ(help.helpText->font().pointSize(), 9);
     EXPECT_EQ(help.notShowAgainBox->text(), QStringLiteral("Not show again"));
     EXPECT_FALSE(help.notShowAgainBox->isChecked());
-    EXPECT_NE(FindForm("CDLGOpenGLMessage"), nullptr);  // the site form offers its linear draw types
+    EXPECT_NE(IsFormBuilt(FormId::ViewerHelp), false);  // the site form offers its linear draw types
 }
 
 TEST_F(ViewerHelpTest, NotShowAgainKeepsTheHelpAwayForTheRestOfTheRun) {

@@ -9,8 +9,8 @@
 
 namespace tallowby {
 
-AboutForm::AboutForm(const char* className, QWidget* parent)
-    : FormDialog(className, QStringLiteral("About Tallowby"), parent) {
+AboutForm::AboutForm(FormId id, QWidget* parent)
+    : FormDialog(id, QStringLiteral("About Tallowby"), parent) {
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
     auto* text = new QLabel(QStringLiteral("Tallowby，version 1.0 "));
@@ -28,8 +28,8 @@ AboutForm::AboutForm(const char* className, QWidget* parent)
 }
 
 namespace {
-const FormRegistration kAbout{"CAboutDlg", [] { return new CAboutDlg; }};
-const FormRegistration kHelpAbout{"CDLGAbout", [] { return new CDLGAbout; }};
+const FormRegistration kAbout{FormId::About, [] { return new CAboutDlg; }};
+const FormRegistration kHelpAbout{FormId::HelpAbout, [] { return new CDLGAbout; }};
 }  // namespace
 
 }  // namespace tallowby

@@ -7,17 +7,17 @@ namespace tallowby {
 
 class AboutForm : public FormDialog {
 public:
-    explicit AboutForm(const char* className, QWidget* parent = nullptr);
+    explicit AboutForm(FormId id, QWidget* parent = nullptr);
 };
 
 class CAboutDlg : public AboutForm {
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr) : AboutForm("CAboutDlg", parent) {}
+    explicit CAboutDlg(QWidget* parent = nullptr) : AboutForm(FormId::About, parent) {}
 };
 
 class CDLGAbout : public AboutForm {
 public:
-    explicit CDLGAbout(QWidget* parent = nullptr) : AboutForm("CDLGAbout", parent) {}
+    explicit CDLGAbout(QWidget* parent = nullptr) : AboutForm(FormId::HelpAbout, parent) {}
 };
 
 }  // namespace tallowby

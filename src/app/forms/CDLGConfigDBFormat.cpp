@@ -13,7 +13,7 @@
 namespace tallowby {
 
 CDLGConfigDBFormat::CDLGConfigDBFormat(QWidget* parent)
-    : FormDialog("CDLGConfigDBFormat", QStringLiteral("Database Format"), parent) {
+    : FormDialog(FormId::ConfigDatabaseFormat, QStringLiteral("Database Format"), parent) {
     sequenceButton = new QRadioButton(QStringLiteral("Sequence ( .fa )"));
     chromSetButton = new QRadioButton(QStringLiteral("Chrom sets ( big data )"));
     autoSiteCutBox = new QCheckBox(QStringLiteral("Auto input site cut ( - ,  _ , ' ' , \\t , : )"));
@@ -31,12 +31,12 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(QWidget* parent)
     layout->addWidget(group);
 
     const FormState& state = Shared();
-    (state.databaseFormat == 0 ? sequenceButton : chromSetButton)->setChecked(true);
+    (state.databaseFormat == DatabaseFormat::SingleFasta ? sequenceButton : chromSetButton)->setChecked(true);
     autoSiteCutBox->setChecked(state.autoSiteCut);
     blastOverlapBox->setChecked(state.blastOverlapAdjust);
 
-    connect(sequenceButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(0); });
-    connect(chromSetButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(1); });
+    connect(sequenceButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(Shared(), DatabaseFormat::SingleFasta); });
+    connect(chromSetButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet); });
     connect(autoSiteCutBox, &QCheckBox::clicked, this, [](bool checked) { Shared().autoSiteCut = checked; });
     connect(blastOverlapBox, &QCheckBox::clicked, this, [](bool checked) { Shared().blastOverlapAdjust = checked; });
     setMinimumSize(320, 200);
@@ -44,7 +44,7 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(QWidget* parent)
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGConfigDBFormat", [] { return new CDLGConfigDBFormat; }};
+const FormRegistration kRegistration{FormId::ConfigDatabaseFormat, [] { return new CDLGConfigDBFormat; }};
 }  // namespace
 
 }  // namespace tallowby

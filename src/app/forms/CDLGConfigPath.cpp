@@ -35,7 +35,7 @@ void SetMode(CDLGConfigPath::ToolGroup& group, int mode) {
 }
 }  // namespace
 
-CDLGConfigPath::CDLGConfigPath(QWidget* parent) : FormDialog("CDLGConfigPath", QStringLiteral("Tool Path"), parent) {
+CDLGConfigPath::CDLGConfigPath(QWidget* parent) : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeGroup(blast, QStringLiteral("BLAST Path"),
                                 {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "),
@@ -90,14 +90,14 @@ QWidget* CDLGConfigPath::MakeGroup(ToolGroup& group, const QString& title, const
 }
 
 void CDLGConfigPath::ShowState() {
-    FormState& state = Shared();
+    ToolPathChoice& state = Shared().toolPaths;
     if (state.blastBinPath.empty()) state.blastBinPath = WorkspaceFile("blast_bin");
     blast.edit->setText(QString::fromStdString(state.blastBinPath));
     if (!state.rBinPath.empty()) r.edit->setText(QString::fromStdString(state.rBinPath));
     if (!state.circosBinPath.empty()) circos.edit->setText(QString::fromStdString(state.circosBinPath));
-    SetMode(blast, state.blastPathMode);
-    SetMode(r, state.rPathMode);
-    SetMode(circos, state.circosPathMode);
+    SetMode(blast, static_cast<int>(state.blastPathMode));
+    SetMode(r, static_cast<int>(state.rPathMode));
+    SetMode(circos, static_cast<int>(state.circosPathMode));
 }
 
 void CDLGConfigPath::OnModeClicked(ToolGroup& group) { EnableCustomControls(group, CheckedMode(group) == group.customMode); }
@@ -109,19 +109,19 @@ void CDLGConfigPath::OnOpen(ToolGroup& group) {
 
 void CDLGConfigPath::OnApply() {
     ToolPathChoice choice;
-    choice.blastPathMode = CheckedMode(blast);
-    choice.rPathMode = CheckedMode(r);
-    choice.circosPathMode = CheckedMode(circos);
+    choice.blastPathMode = static_cast<BlastLocation>(CheckedMode(blast));
+    choice.rPathMode = static_cast<ToolLocation>(CheckedMode(r));
+    choice.circosPathMode = static_cast<ToolLocation>(CheckedMode(circos));
     choice.blastBinPath = blast.edit->text().toStdString();
     choice.rBinPath = r.edit->text().toStdString();
     choice.circosBinPath = circos.edit->text().toStdString();
-    ApplyToolPaths(choice);
+    ApplyToolPaths(Shared().toolPaths, choice);
 }
 
 void CDLGConfigPath::OnHelp() { ShowInformation(kToolPathHelp); }
 
 namespace {
-const FormRegistration kRegistration{"CDLGConfigPath", [] { return new CDLGConfigPath; }};
+const FormRegistration kRegistration{FormId::ConfigPath, [] { return new CDLGConfigPath; }};
 }  // namespace
 
 }  // namespace tallowby

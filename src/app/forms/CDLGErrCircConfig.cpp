@@ -1,7 +1,6 @@
 #include "app/forms/CDLGErrCircConfig.h"
 
 #include "app/NoticeActions.h"
-#include "app/SharedState.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QFont>
@@ -14,8 +13,8 @@
 
 namespace tallowby {
 
-CDLGErrCircConfig::CDLGErrCircConfig(QWidget* parent)
-    : FormDialog("CDLGErrCircConfig", QStringLiteral("Tallowby-Message"), parent) {
+CDLGErrCircConfig::CDLGErrCircConfig(Notice notice, QWidget* parent)
+    : FormDialog(FormId::Notice, QStringLiteral("Tallowby-Message"), parent), notice_(std::move(notice)) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
@@ -28,9 +27,9 @@ CDLGErrCircConfig::CDLGErrCircConfig(QWidget* parent)
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(9);
     textArea->setFont(font);
-    textArea->setPlainText(QString::fromStdString(Shared().noticeText));
+    textArea->setPlainText(QString::fromStdString(notice_.text));
 
-    okButton = new QPushButton(QString::fromStdString(Shared().noticeButtonText));
+    okButton = new QPushButton(QString::fromStdString(notice_.buttonText));
     cancelButton = new QPushButton(QStringLiteral("Cancel"));
     okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -48,11 +47,16 @@ CDLGErrCircConfig::CDLGErrCircConfig(QWidget* parent)
 
 void CDLGErrCircConfig::OnOk() {
     accept();
-    RunNoticeAction(Shared().noticeKind);
+    RunNoticeAction(notice_.kind);
+}
+
+void RunNoticeForm(const Notice& notice) {
+    CDLGErrCircConfig form(notice);
+    form.RunModally();
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGErrCircConfig", [] { return new CDLGErrCircConfig; }};
+const FormRegistration kRegistration{FormId::Notice, [] { return new CDLGErrCircConfig; }};
 }  // namespace
 
 }  // namespace tallowby

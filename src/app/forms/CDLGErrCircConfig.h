@@ -1,7 +1,8 @@
 #pragma once
-// The notice form: a prepared text (noticeText) and an OK button labelled noticeButtonText whose
-// action is chosen by noticeKind. Cancel only closes it.
+// The notice form: a prepared text and an OK button with its own caption, whose action is chosen
+// by the notice's kind (app/NoticeActions.h). Cancel only closes it.
 
+#include "app/NoticeActions.h"
 #include "app/forms/FormDialog.h"
 
 class QPushButton;
@@ -11,7 +12,7 @@ namespace tallowby {
 
 class CDLGErrCircConfig : public FormDialog {
 public:
-    explicit CDLGErrCircConfig(QWidget* parent = nullptr);
+    explicit CDLGErrCircConfig(Notice notice = {}, QWidget* parent = nullptr);
 
     QTextEdit* textArea = nullptr;
     QPushButton* okButton = nullptr;
@@ -19,6 +20,10 @@ public:
 
 private:
     void OnOk();
+    Notice notice_;
 };
+
+// Shows the notice form modally with this notice.
+void RunNoticeForm(const Notice& notice);
 
 }  // namespace tallowby

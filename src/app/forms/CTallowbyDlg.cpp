@@ -13,21 +13,21 @@ namespace tallowby {
 
 namespace {
 const MenuCommand kMenuCommands[] = {
-    {"build/blast index", "CDLGIndex"},
-    {"draw/query/site", "CDLGDrawSite"},
-    {"draw/query/seq", "CDLGDrawSeq"},
-    {"draw/-", nullptr},
-    {"draw/format/circle struct", "CDLGCircDrawFormat"},
-    {"draw/format/linear struct", "CDLGLinerDrawFormat"},
-    {"draw/format/sequence", "CDLGSeqDrawFormat"},
-    {"blast/blast", "CDLGBlast"},
-    {"tools/chrom length", "CDLGToolsChromLen"},
-    {"tools/expression level", "CDLGToolsExpress"},
-    {"tools/predict tools view", "CDLGToolsDistribution"},
-    {"tools/custom circle struct", "CDLGToolsCustomCircStruct"},
-    {"config/path", "CDLGConfigPath"},
-    {"config/DB format", "CDLGConfigDBFormat"},
-    {"help/about", "CDLGAbout"},
+    {"build/blast index", FormId::BlastIndex},
+    {"draw/query/site", FormId::DrawSite},
+    {"draw/query/seq", FormId::DrawSequence},
+    {"draw/-", std::nullopt},
+    {"draw/format/circle struct", FormId::CircleFormat},
+    {"draw/format/linear struct", FormId::LinearFormat},
+    {"draw/format/sequence", FormId::SequenceFormat},
+    {"blast/blast", FormId::Blast},
+    {"tools/chrom length", FormId::ChromLengthTool},
+    {"tools/expression level", FormId::ExpressionTool},
+    {"tools/predict tools view", FormId::DistributionTool},
+    {"tools/custom circle struct", FormId::CustomCircleTool},
+    {"config/path", FormId::ConfigPath},
+    {"config/DB format", FormId::ConfigDatabaseFormat},
+    {"help/about", FormId::HelpAbout},
 };
 }  // namespace
 
@@ -60,25 +60,23 @@ void CTallowbyDlg::BuildMenu() {
         QStringList path = QString::fromUtf8(command.path).split(QLatin1Char('/'));
         QString label = path.takeLast();
         QMenu* menu = MenuAt(path);
-        if (!command.formClass) {
+        if (!command.form) {
             menu->addSeparator();
             continue;
         }
+        const FormId form = *command.form;
         QAction* action = menu->addAction(label);
-        action->setObjectName(QString::fromUtf8(command.formClass));
-        std::string formClass = command.formClass;
-        action->setEnabled(FindForm(formClass) != nullptr);
-        connect(action, &QAction::triggered, this, [formClass] { OpenForm(formClass); });
+        action->setObjectName(QString::fromUtf8(FormClassName(form)));
+        action->setEnabled(IsFormBuilt(form));
+        connect(action, &QAction::triggered, this, [form] { RunForm(form); });
     }
 }
-
-void CTallowbyDlg::OpenForm(const std::string& formClass) { RunRegisteredForm(formClass); }
 
 void CTallowbyDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addSeparator();
     QAction* about = menu.addAction(QStringLiteral("关于 Tallowby(&A)..."));
-    connect(about, &QAction::triggered, this, [] { OpenForm("CAboutDlg"); });
+    connect(about, &QAction::triggered, this, [] { RunForm(FormId::About); });
     menu.exec(event->globalPos());
 }
 

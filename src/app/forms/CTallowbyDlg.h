@@ -2,7 +2,10 @@
 // The main window: an empty client area under the command menu. Each command opens its form
 // modally; a command whose form does not exist yet is shown disabled.
 
+#include "app/forms/FormCatalog.h"
+
 #include <QMainWindow>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -11,19 +14,16 @@ class QMenu;
 namespace tallowby {
 
 struct MenuCommand {
-    const char* path;       // "draw/query/site"
-    const char* formClass;  // "CDLGDrawSite"
+    const char* path;             // "draw/query/site"
+    std::optional<FormId> form;   // FormId::DrawSite
 };
 
-// The menu bar in order; an entry without a form class is a separator ("draw/-").
+// The menu bar in order; an entry without a form is a separator ("draw/-").
 std::span<const MenuCommand> MenuCommands();
 
 class CTallowbyDlg : public QMainWindow {
 public:
     explicit CTallowbyDlg(QWidget* parent = nullptr);
-
-    // Opens a registered form modally and destroys it afterwards.
-    static void OpenForm(const std::string& formClass);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

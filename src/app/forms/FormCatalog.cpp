@@ -12,26 +12,52 @@ std::vector<FormEntry>& Catalog() {
     static std::vector<FormEntry> catalog;
     return catalog;
 }
+
+const FormEntry* FindForm(FormId id) {
+    auto found = std::find_if(Catalog().begin(), Catalog().end(), [id](const FormEntry& entry) { return entry.id == id; });
+    return found == Catalog().end() ? nullptr : &*found;
+}
 }  // namespace
+
+const char* FormClassName(FormId id) {
+    switch (id) {
+        case FormId::BlastIndex: return "CDLGIndex";
+        case FormId::DrawSite: return "CDLGDrawSite";
+        case FormId::DrawSequence: return "CDLGDrawSeq";
+        case FormId::CircleFormat: return "CDLGCircDrawFormat";
+        case FormId::LinearFormat: return "CDLGLinerDrawFormat";
+        case FormId::SequenceFormat: return "CDLGSeqDrawFormat";
+        case FormId::Blast: return "CDLGBlast";
+        case FormId::ChromLengthTool: return "CDLGToolsChromLen";
+        case FormId::ExpressionTool: return "CDLGToolsExpress";
+        case FormId::DistributionTool: return "CDLGToolsDistribution";
+        case FormId::CustomCircleTool: return "CDLGToolsCustomCircStruct";
+        case FormId::ConfigPath: return "CDLGConfigPath";
+        case FormId::ConfigDatabaseFormat: return "CDLGConfigDBFormat";
+        case FormId::HelpAbout: return "CDLGAbout";
+        case FormId::About: return "CAboutDlg";
+        case FormId::Notice: return "CDLGErrCircConfig";
+        case FormId::ViewerHelp: return "CDLGOpenGLMessage";
+        case FormId::IsoformChooser: return "CDLGDrawSiteMulty";
+        case FormId::SiteInfo: return "CDLGSiteInfo";
+    }
+    return "";
+}
 
 const std::vector<FormEntry>& RegisteredForms() { return Catalog(); }
 
-const FormEntry* FindForm(const std::string& className) {
-    auto found = std::find_if(Catalog().begin(), Catalog().end(),
-                              [&](const FormEntry& entry) { return entry.className == className; });
-    return found == Catalog().end() ? nullptr : &*found;
-}
+bool IsFormBuilt(FormId id) { return FindForm(id) != nullptr; }
 
-bool RunRegisteredForm(const std::string& className) {
-    const FormEntry* entry = FindForm(className);
+bool RunForm(FormId id) {
+    const FormEntry* entry = FindForm(id);
     if (!entry) return false;
     std::unique_ptr<FormDialog> form(entry->make());
     form->RunModally();
     return true;
 }
 
-FormRegistration::FormRegistration(std::string className, std::function<FormDialog*()> make) {
-    Catalog().push_back({std::move(className), std::move(make)});
+FormRegistration::FormRegistration(FormId id, std::function<FormDialog*()> make) {
+    Catalog().push_back({id, std::move(make)});
 }
 
 }  // namespace tallowby

@@ -1,8 +1,10 @@
 #pragma once
-// Every form class that exists, by class name. A form registers itself in its own .cpp; the menu
-// enables a command only when its form is registered, and the form pictures include it.
+// Every form of the program, by FormId. A form registers itself in its own .cpp; the menu enables
+// a command only when its form is registered in this build, the form pictures include it, and
+// forms open one another by id (a mistyped id does not compile).
 //
-// Use: static const FormRegistration kRegistration{"CDLGConfigPath", [] { return new CDLGConfigPath; }};
+// Use: static const FormRegistration kRegistration{FormId::ConfigPath, [] { return new CDLGConfigPath; }};
+//      RunForm(FormId::CircleFormat);
 
 #include <functional>
 #include <string>
@@ -12,20 +14,45 @@ namespace tallowby {
 
 class FormDialog;
 
+enum class FormId {
+    BlastIndex,           // CDLGIndex
+    DrawSite,             // CDLGDrawSite
+    DrawSequence,         // CDLGDrawSeq
+    CircleFormat,         // CDLGCircDrawFormat
+    LinearFormat,         // CDLGLinerDrawFormat
+    SequenceFormat,       // CDLGSeqDrawFormat
+    Blast,                // CDLGBlast
+    ChromLengthTool,      // CDLGToolsChromLen
+    ExpressionTool,       // CDLGToolsExpress
+    DistributionTool,     // CDLGToolsDistribution
+    CustomCircleTool,     // CDLGToolsCustomCircStruct
+    ConfigPath,           // CDLGConfigPath
+    ConfigDatabaseFormat, // CDLGConfigDBFormat
+    HelpAbout,            // CDLGAbout
+    About,                // CAboutDlg (the context menu's About)
+    Notice,               // CDLGErrCircConfig
+    ViewerHelp,           // CDLGOpenGLMessage
+    IsoformChooser,       // CDLGDrawSiteMulty
+    SiteInfo,             // CDLGSiteInfo
+};
+
+// The form's class name: its object name, the name of its picture and of its modal run.
+[[nodiscard]] const char* FormClassName(FormId id);
+
 struct FormEntry {
-    std::string className;
+    FormId id;
     std::function<FormDialog*()> make;
 };
 
 const std::vector<FormEntry>& RegisteredForms();
-const FormEntry* FindForm(const std::string& className);
+[[nodiscard]] bool IsFormBuilt(FormId id);
 
 // Builds the registered form, runs it modally through the platform and destroys it; false when no
 // such form exists in this build.
-bool RunRegisteredForm(const std::string& className);
+bool RunForm(FormId id);
 
 struct FormRegistration {
-    FormRegistration(std::string className, std::function<FormDialog*()> make);
+    FormRegistration(FormId id, std::function<FormDialog*()> make);
 };
 
 }  // namespace tallowby

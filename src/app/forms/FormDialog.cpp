@@ -7,9 +7,9 @@ namespace tallowby {
 
 QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tallowby.svg")); }
 
-FormDialog::FormDialog(const char* className, const QString& title, QWidget* parent)
-    : QDialog(parent), className_(className) {
-    setObjectName(QString::fromUtf8(className));
+FormDialog::FormDialog(FormId id, const QString& title, QWidget* parent)
+    : QDialog(parent), className_(FormClassName(id)) {
+    setObjectName(QString::fromStdString(className_));
     setWindowTitle(title);
     setWindowIcon(ProgramIcon());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Base of every form: its class name (used by tests and the form pictures), the program icon, a
+// Base of every form: its id and class name (used by tests and the form pictures), the program icon, a
 // centred position, and running it modally through the platform so a test can act inside it.
 
+#include "app/forms/FormCatalog.h"
 #include "platform/Platform.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ QIcon ProgramIcon();
 
 class FormDialog : public QDialog {
 public:
-    FormDialog(const char* className, const QString& title, QWidget* parent = nullptr);
+    FormDialog(FormId id, const QString& title, QWidget* parent = nullptr);
 
     const std::string& ClassName() const { return className_; }
     // Runs the form modally through the platform; returns the dialog result.

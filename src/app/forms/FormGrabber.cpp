@@ -34,7 +34,7 @@ bool GrabForms(const std::string& folder) {
     allSaved &= SavePicture(window, dir.filePath(QStringLiteral("CTallowbyDlg.png")));
     for (const FormEntry& entry : RegisteredForms()) {
         std::unique_ptr<FormDialog> form(entry.make());
-        allSaved &= SavePicture(*form, dir.filePath(QString::fromStdString(entry.className) + QStringLiteral(".png")));
+        allSaved &= SavePicture(*form, dir.filePath(QString::fromUtf8(FormClassName(entry.id)) + QStringLiteral(".png")));
     }
     return allSaved;
 }

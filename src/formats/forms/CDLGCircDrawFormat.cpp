@@ -56,7 +56,7 @@ QWidget* RadioPair(QRadioButton* first, QRadioButton* second) {
 }  // namespace
 
 CDLGCircDrawFormat::CDLGCircDrawFormat(QWidget* parent)
-    : FormDialog("CDLGCircDrawFormat", QStringLiteral("Circle draw format"), parent) {
+    : FormDialog(FormId::CircleFormat, QStringLiteral("Circle draw format"), parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(MakeWidthGroups(), 1);
     top->addWidget(MakeColourColumn());
@@ -195,7 +195,7 @@ void CDLGCircDrawFormat::OnDefault() {
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGCircDrawFormat", [] { return new CDLGCircDrawFormat; }};
+const FormRegistration kRegistration{FormId::CircleFormat, [] { return new CDLGCircDrawFormat; }};
 }  // namespace
 
 }  // namespace tallowby

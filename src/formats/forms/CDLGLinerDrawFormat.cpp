@@ -14,7 +14,7 @@
 namespace tallowby {
 
 CDLGLinerDrawFormat::CDLGLinerDrawFormat(QWidget* parent)
-    : FormDialog("CDLGLinerDrawFormat", QStringLiteral("Linear draw format"), parent) {
+    : FormDialog(FormId::LinearFormat, QStringLiteral("Linear draw format"), parent) {
     applyButton = new QPushButton(QStringLiteral("Apply"));
     auto* top = new QHBoxLayout;
     top->addWidget(MakeColourColumn());
@@ -98,7 +98,7 @@ void CDLGLinerDrawFormat::PreviewGeneColours() {
 void CDLGLinerDrawFormat::OnApply() { ApplyLinearFormat(ReadChoice(), referenceColourIndex); }
 
 namespace {
-const FormRegistration kRegistration{"CDLGLinerDrawFormat", [] { return new CDLGLinerDrawFormat; }};
+const FormRegistration kRegistration{FormId::LinearFormat, [] { return new CDLGLinerDrawFormat; }};
 }  // namespace
 
 }  // namespace tallowby

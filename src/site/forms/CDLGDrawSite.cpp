@@ -32,7 +32,7 @@ void EnableItem(QComboBox* list, int index, bool enabled) {
 }
 }  // namespace
 
-CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog("CDLGDrawSite", QStringLiteral("Draw site"), parent) {
+CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildSiteRow());
     layout->addSpacing(12);
@@ -51,10 +51,10 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog("CDLGDrawSite", QString
     databaseLabel->setText(ToQt(state.databaseLabel));
 
     // The linear pictures and the site info come with the viewer and the site analysis forms.
-    const bool viewer = FindForm("CDLGOpenGLMessage") != nullptr;
+    const bool viewer = IsFormBuilt(FormId::ViewerHelp);
     EnableItem(drawTypeList, 1, viewer);
     EnableItem(drawTypeList, 2, viewer);
-    siteInfoButton->setEnabled(FindForm("CDLGSiteInfo") != nullptr);
+    siteInfoButton->setEnabled(IsFormBuilt(FormId::SiteInfo));
 
     connect(drawButton, &QPushButton::clicked, this, &CDLGDrawSite::OnDraw);
     connect(siteInfoButton, &QPushButton::clicked, this, &CDLGDrawSite::OnSiteInfo);
@@ -62,10 +62,10 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog("CDLGDrawSite", QString
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnChromChanged);
     connect(startEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnStartChanged);
     connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseAnnotationFile()) annotationEdit->setText(ToQt(Shared().annotationPath));
+        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
     });
     connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile()) databaseEdit->setText(ToQt(Shared().databasePath));
+        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
     });
     connect(annotationTypeList, &QComboBox::currentTextChanged, this,
             [](const QString& type) { Shared().annotationType = type.toStdString(); });
@@ -141,17 +141,21 @@ QLayout* CDLGDrawSite::BuildDrawRow() {
 }
 
 void CDLGDrawSite::ReadSiteFields() {
-    StoreSiteFields(chromEdit->text().toStdString(), startEdit->text().toStdString(), endEdit->text().toStdString());
+    StoreSiteFields(Site(), chromEdit->text().toStdString(), startEdit->text().toStdString(),
+                    endEdit->text().toStdString());
 }
 
 void CDLGDrawSite::OnDraw() {
     ReadSiteFields();
+    FormState& state = Shared();
     const int drawType = drawTypeList->currentIndex();
     if (drawType == 2) {
-        if (CheckSiteAndMeasureChromosome(databaseEdit->text().toStdString())) ShowViewerHelpThenOpenPosition();
+        state.databasePath = databaseEdit->text().toStdString();
+        if (CheckSiteAndMeasureChromosome(Site(), state.Database())) ShowViewerHelpThenOpenPosition();
         return;
     }
-    if (!CheckSiteAndLoadAnnotation(annotationEdit->text().toStdString())) return;
+    state.annotationPath = annotationEdit->text().toStdString();
+    if (!CheckSiteAndLoadAnnotation(Site(), state.annotationPath, state.annotationType, Annotation())) return;
     if (drawType == 0)
         DrawCircle();
     else
@@ -159,11 +163,13 @@ void CDLGDrawSite::OnDraw() {
 }
 
 void CDLGDrawSite::DrawCircle() {
-    ComputeSiteCircles();
-    RunRegisteredForm("CDLGDrawSiteMulty");
+    ComputeSiteCircles(SitePipeline(), Site(), Annotation(), Shared().annotationType);
+    RunForm(FormId::IsoformChooser);
     if (SitePipeline().chooserStatus == -1) return;
-    if (DrawChosenCircles() != DrawOutcome::FitRefused) return;
-    if (AskQuestion(Shared().noticeText)) RunRegisteredForm("CDLGCircDrawFormat");
+    DrawOutcome outcome =
+        DrawChosenCircles(SitePipeline(), Site(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
+    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
+        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat);
 }
 
 void CDLGDrawSite::OnSiteInfo() {
@@ -173,7 +179,7 @@ void CDLGDrawSite::OnSiteInfo() {
     Shared().annotationPath = annotationEdit->text().toStdString();
     Shared().databasePath = databaseEdit->text().toStdString();
     if (!CheckInput(Shared().databasePath, "database file", InputKind::File)) return;
-    RunRegisteredForm("CDLGSiteInfo");
+    RunForm(FormId::SiteInfo);
 }
 
 void CDLGDrawSite::OnClean() {
@@ -211,7 +217,7 @@ void CDLGDrawSite::OnStartChanged(const QString& text) {
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGDrawSite", [] { return new CDLGDrawSite; }};
+const FormRegistration kRegistration{FormId::DrawSite, [] { return new CDLGDrawSite; }};
 }  // namespace
 
 }  // namespace tallowby

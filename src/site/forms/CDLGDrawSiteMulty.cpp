@@ -30,7 +30,7 @@ int SortedRow(const QListWidget* list, const std::string& name) {
 }  // namespace
 
 CDLGDrawSiteMulty::CDLGDrawSiteMulty(QWidget* parent)
-    : FormDialog("CDLGDrawSiteMulty", QStringLiteral("Circle isoform choose"), parent) {
+    : FormDialog(FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
     heading = new QLabel;
     heading->setWordWrap(true);
     tabs = new QTabBar;
@@ -69,7 +69,7 @@ CDLGDrawSiteMulty::CDLGDrawSiteMulty(QWidget* parent)
         if (drawList->currentRow() >= 0) delete drawList->takeItem(drawList->currentRow());
     });
     connect(delAllButton, &QPushButton::clicked, drawList, &QListWidget::clear);
-    connect(circleButton, &QPushButton::clicked, this, [] { RunRegisteredForm("CDLGCircDrawFormat"); });
+    connect(circleButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
     connect(okButton, &QPushButton::clicked, this, &CDLGDrawSiteMulty::OnOk);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -137,7 +137,8 @@ void CDLGDrawSiteMulty::ShowEntries() {
 void CDLGDrawSiteMulty::ShowInfo() {
     QListWidgetItem* selected = allList->currentItem();
     if (!selected) return;
-    std::string info = BuildEntryInfo(static_cast<EntryInfoMode>(tabs->currentIndex()), selected->text().toStdString());
+    std::string info = BuildEntryInfo(static_cast<EntryInfoMode>(tabs->currentIndex()), selected->text().toStdString(),
+                                      SitePipeline(), Annotation());
     // The text keeps its CR LF line ends; the box shows one line break for each.
     infoText->setPlainText(ToQt(info).remove(QLatin1Char('\r')));
 }
@@ -171,11 +172,11 @@ std::vector<std::string> CDLGDrawSiteMulty::DrawListEntries() const {
 }
 
 void CDLGDrawSiteMulty::OnOk() {
-    if (ConfirmDrawOrder(DrawListEntries())) accept();
+    if (ConfirmDrawOrder(SitePipeline(), DrawListEntries())) accept();
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGDrawSiteMulty", [] { return new CDLGDrawSiteMulty; }};
+const FormRegistration kRegistration{FormId::IsoformChooser, [] { return new CDLGDrawSiteMulty; }};
 }  // namespace
 
 }  // namespace tallowby

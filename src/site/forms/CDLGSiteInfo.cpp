@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/NoticeActions.h"
 #include "app/SharedState.h"
+#include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteInfo.h"
 #include "site/forms/CDLGDrawSite.h"
@@ -21,13 +22,13 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // Accepting the offer moves the current site, and the open forms show it.
 void AdjustInputSite() {
-    ApplyAdjustedSite();
+    ApplyAdjustedSite(Site());
     if (CDLGDrawSite* site = CDLGDrawSite::OpenForm()) site->ShowSiteNumbers(Site().siteStartText, Site().siteEndText);
     if (CDLGSiteInfo* info = CDLGSiteInfo::OpenForm()) info->ShowInputSite();
 }
 }  // namespace
 
-CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog("CDLGSiteInfo", QStringLiteral("Site Info"), parent) {
+CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog(FormId::SiteInfo, QStringLiteral("Site Info"), parent) {
     inputSiteLabel = new QLabel;
     getSequenceButton = new QPushButton(QStringLiteral("Get"));
     getSpliceButton = new QPushButton(QStringLiteral("Get"));
@@ -53,7 +54,7 @@ CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog("CDLGSiteInfo", QString
     connect(getSpliceButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnGetSplice);
     connect(searchButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnSearch);
 
-    RefreshInputSiteText();
+    RefreshInputSiteText(Site());
     ShowInputSite();
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
@@ -74,26 +75,28 @@ CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }
 void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(SiteInfo().inputSiteText)); }
 
 void CDLGSiteInfo::OnGetSequence() {
-    if (std::optional<std::string> path = WriteSiteSequence()) OpenWithDefaultViewer(*path);
+    if (std::optional<std::string> path = WriteSiteSequence(Site(), Shared().Database())) OpenWithDefaultViewer(*path);
 }
 
 void CDLGSiteInfo::OnGetSplice() {
-    if (std::optional<std::string> text = SpliceSiteText()) ShowInformation(*text);
+    if (std::optional<SpliceSites> sites = FindSpliceSites(Site(), Shared().Database())) ShowInformation(sites->text);
 }
 
 void CDLGSiteInfo::OnSearch() {
-    std::optional<SiteSearchResult> result = SearchSiteShift();
+    const FormState& state = Shared();
+    std::optional<SiteSearchResult> result =
+        SearchSiteShift(Site(), state.Database(), state.annotationPath, state.annotationType, Annotation());
     if (!result) return;
     if (!result->offer) {
         ShowInformation(result->text);
         return;
     }
-    RunRegisteredForm("CDLGErrCircConfig");
+    RunNoticeForm(result->notice);
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGSiteInfo", [] { return new CDLGSiteInfo; }};
-const bool kAdjustRegistered = (RegisterNoticeAction("adjust_input_site", AdjustInputSite), true);
+const FormRegistration kRegistration{FormId::SiteInfo, [] { return new CDLGSiteInfo; }};
+const bool kAdjustRegistered = (RegisterNoticeAction(NoticeKind::AdjustInputSite, AdjustInputSite), true);
 }  // namespace
 
 }  // namespace tallowby

@@ -14,7 +14,7 @@
 namespace tallowby {
 
 CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
-    : FormDialog("CDLGOpenGLMessage", QStringLiteral("Tallowby-Message"), parent) {
+    : FormDialog(FormId::ViewerHelp, QStringLiteral("Tallowby-Message"), parent) {
     helpText = new QLabel;
     helpText->setWordWrap(true);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -49,7 +49,7 @@ void CDLGOpenGLMessage::OnOk() {
 }
 
 namespace {
-const FormRegistration kRegistration{"CDLGOpenGLMessage", [] { return new CDLGOpenGLMessage; }};
+const FormRegistration kRegistration{FormId::ViewerHelp, [] { return new CDLGOpenGLMessage; }};
 }  // namespace
 
 }  // namespace tallowby

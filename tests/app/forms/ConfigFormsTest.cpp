@@ -38,7 +38,7 @@ TEST_F(ToolPathFormTest, FirstOpeningShowsTheWorkspaceBlastFolderDisabled) {
     CDLGConfigPath form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Tool Path");
     EXPECT_EQ(form.blast.edit->text().toStdString(), workspace + "blast_bin");
-    EXPECT_EQ(Shared().blastBinPath, workspace + "blast_bin");
+    EXPECT_EQ(Shared().toolPaths.blastBinPath, workspace + "blast_bin");
     EXPECT_TRUE(form.blast.modes[0]->isChecked());
     EXPECT_EQ(form.blast.modes[0]->text().toStdString(), "Default (blast_bin)");
     EXPECT_FALSE(form.blast.edit->isEnabled());
@@ -68,8 +68,8 @@ TEST_F(ToolPathFormTest, OpenFillsTheEditAndApplySavesIt) {
     EXPECT_EQ(form.r.edit->text().toStdString(), folder);
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(Shared().rPathMode, 1);
-    EXPECT_EQ(Shared().rBinPath, folder);
+    EXPECT_EQ(Shared().toolPaths.rPathMode, ToolLocation::Folder);
+    EXPECT_EQ(Shared().toolPaths.rBinPath, folder);
     platform->Clear();
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
@@ -137,7 +137,7 @@ TEST_F(DatabaseFormFormTest, ChangesApplyAtOnce) {
     EXPECT_EQ(form.autoSiteCutBox->text().toStdString(), "Auto input site cut ( - ,  _ , ' ' , \\t , : )");
 
     form.chromSetButton->click();
-    EXPECT_EQ(Shared().databaseFormat, 1);
+    EXPECT_EQ(Shared().databaseFormat, DatabaseFormat::ChromosomeSet);
     EXPECT_EQ(Shared().databaseLabel, "Database list");
     EXPECT_EQ(Shared().databasePath, "");
 
@@ -163,12 +163,10 @@ using NoticeFormTest = FormTest;
 
 TEST_F(NoticeFormTest, OkRunsTheActionOfItsKindAndCancelDoesNot) {
     int runs = 0;
-    RegisterNoticeAction("test_kind", [&runs] { ++runs; });
-    Shared().noticeText = "Adjust the site?\nline two";
-    Shared().noticeButtonText = "Adjust";
-    Shared().noticeKind = "test_kind";
+    auto kept = RegisterNoticeAction(NoticeKind::AdjustInputSite, [&runs] { ++runs; });
+    const Notice notice{"Adjust the site?\nline two", "Adjust", NoticeKind::AdjustInputSite};
     {
-        CDLGErrCircConfig form;
+        CDLGErrCircConfig form(notice);
         EXPECT_EQ(form.windowTitle().toStdString(), "Tallowby-Message");
         EXPECT_EQ(form.textArea->toPlainText().toStdString(), "Adjust the site?\nline two");
         EXPECT_EQ(form.okButton->text().toStdString(), "Adjust");
@@ -176,11 +174,14 @@ TEST_F(NoticeFormTest, OkRunsTheActionOfItsKindAndCancelDoesNot) {
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
     EXPECT_EQ(runs, 0);
-    CDLGErrCircConfig form;
+    CDLGErrCircConfig form(notice);
     form.okButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(runs, 1);
-    RegisterNoticeAction("test_kind", nullptr);
+    CDLGErrCircConfig plain(Notice{"Only read this", "OK", NoticeKind::None});
+    plain.okButton->click();
+    EXPECT_EQ(runs, 1);
+    RegisterNoticeAction(NoticeKind::AdjustInputSite, kept);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -55,10 +56,10 @@ TEST_F(MainWindowTest, MenuBarAsTabled) {
 TEST_F(MainWindowTest, OnlyCommandsWithAFormAreEnabled) {
     CTallowbyDlg window;
     for (const MenuCommand& command : MenuCommands()) {
-        if (!command.formClass) continue;
-        auto* action = window.findChild<QAction*>(QString::fromUtf8(command.formClass));
+        if (!command.form) continue;
+        auto* action = window.findChild<QAction*>(QString::fromUtf8(FormClassName(*command.form)));
         ASSERT_NE(action, nullptr) << command.path;
-        EXPECT_EQ(action->isEnabled(), FindForm(command.formClass) != nullptr) << command.path;
+        EXPECT_EQ(action->isEnabled(), IsFormBuilt(*command.form)) << command.path;
     }
     for (const char* existing : {"CDLGConfigPath", "CDLGConfigDBFormat", "CDLGAbout"})
         EXPECT_TRUE(window.findChild<QAction*>(QString::fromUtf8(existing))->isEnabled()) << existing;
@@ -79,13 +80,14 @@ TEST_F(MainWindowTest, CommandRunsItsFormModallyAndATestActsInsideNestedBoxes) {
     EXPECT_TRUE(handled);
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGConfigPath"});
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(Shared().blastPathMode, 1);
+    EXPECT_EQ(Shared().toolPaths.blastPathMode, BlastLocation::SearchPath);
 }
 
 TEST_F(MainWindowTest, AboutFormsShowTheVersionText) {
-    for (const char* about : {"CAboutDlg", "CDLGAbout"}) {
-        const FormEntry* entry = FindForm(about);
-        ASSERT_NE(entry, nullptr);
+    for (FormId about : {FormId::About, FormId::HelpAbout}) {
+        auto entry = std::find_if(RegisteredForms().begin(), RegisteredForms().end(),
+                                  [about](const FormEntry& e) { return e.id == about; });
+        ASSERT_NE(entry, RegisteredForms().end());
         std::unique_ptr<FormDialog> form(entry->make());
         EXPECT_EQ(form->windowTitle().toStdString(), "About Tallowby");
         EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("aboutText"))->text().toStdString(),

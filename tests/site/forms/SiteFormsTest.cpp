@@ -95,11 +95,11 @@ TEST_F(SiteFormTest, ControlsOfPicturesNotBuiltYetAreDisabled) {
     CDLGDrawSite form;
     auto* model = qobject_cast<QStandardItemModel*>(form.drawTypeList->model());
     ASSERT_NE(model, nullptr);
-    const bool viewer = FindForm("CDLGOpenGLMessage") != nullptr;
+    const bool viewer = IsFormBuilt(FormId::ViewerHelp);
     EXPECT_TRUE(model->item(0)->isEnabled());
     EXPECT_EQ(model->item(1)->isEnabled(), viewer);
     EXPECT_EQ(model->item(2)->isEnabled(), viewer);
-    EXPECT_EQ(form.siteInfoButton->isEnabled(), FindForm("CDLGSiteInfo") != nullptr);
+    EXPECT_EQ(form.siteInfoButton->isEnabled(), IsFormBuilt(FormId::SiteInfo));
 }
 
 TEST_F(SiteFormTest, DatabaseFormatChosenBeforeShowsInTheSiteForm) {
@@ -342,7 +342,7 @@ TEST_F(SiteFormTest, CancelledOfferKeepsTheSite) {
     Shared().annotationType = "gtf";
     Shared().annotationPath = kChrT + ".gtf";
     Shared().databasePath = kChrT + ".fa";
-    StoreSiteFields("chrT", "16", "26");
+    StoreSiteFields(Site(), "chrT", "16", "26");
     platform->modalHandlers["CDLGErrCircConfig"].push_back([](ModalForm& modal) {
         auto& notice = dynamic_cast<CDLGErrCircConfig&>(static_cast<DialogModal&>(modal).Dialog());
         notice.cancelButton->click();
