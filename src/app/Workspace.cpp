@@ -2,11 +2,11 @@
 
 #include "app/Messages.h"
 #include "app/Text.h"
+#include "app/WholeFile.h"
 #include "platform/Platform.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -51,23 +51,41 @@ void WriteTextFile(const std::string& path, const char* text, bool onlyWhereMiss
     std::error_code error;
     if (onlyWhereMissing && fs::exists(path, error)) return;
     fs::create_directories(fs::path(path).parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    (void)WriteWholeFile(path, text);  // the format forms report a settings file they cannot write
 }
 
-void CopyMissing(const fs::path& from, const fs::path& to) {
+// Links are made as links; files are copied under a temporary name and renamed into place, so
+// that a full disk never leaves a half-copied script that a later start would take as present.
+bool CopyMissing(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::file_status status = fs::symlink_status(from, error);
-    if (error || !fs::exists(status)) return;
+    if (error || !fs::exists(status)) return true;
     if (fs::is_directory(status)) {
         fs::create_directories(to, error);
+        bool copied = true;
         for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
-            CopyMissing(entry.path(), to / entry.path().filename());
-        return;
+            copied = CopyMissing(entry.path(), to / entry.path().filename()) && copied;
+        return copied;
     }
-    if (fs::exists(fs::symlink_status(to, error))) return;
+    if (fs::exists(fs::symlink_status(to, error))) return true;
     fs::create_directories(to.parent_path(), error);
-    fs::copy(from, to, fs::copy_options::copy_symlinks, error);
+    if (fs::is_symlink(status))
+        fs::copy(from, to, fs::copy_options::copy_symlinks, error);
+    else if (!CopyWholeFile(from.string(), to.string()))
+        error = std::error_code(errno, std::generic_category());
+    if (!error) return true;
+    ReportWriteFailure(to.string());
+    return false;
+}
+
+// The first folder on the way to `path` that does not exist yet.
+fs::path FirstMissingFolder(const fs::path& path) {
+    fs::path missing = path;
+    std::error_code error;
+    for (fs::path parent = path.parent_path(); !parent.empty() && !fs::exists(parent, error) && parent != missing;
+         parent = parent.parent_path())
+        missing = parent;
+    return missing;
 }
 }  // namespace
 
@@ -81,14 +99,20 @@ void SetWorkspacePath(std::string path) { WorkspaceSlot() = WithTrailingSlash(st
 
 std::string WorkspaceFile(const std::string& relative) { return WorkspacePath() + relative; }
 
-std::string GetWorkspacePath(const std::optional<std::string>& override) {
+std::optional<std::string> GetWorkspacePath(const std::optional<std::string>& override) {
     std::string chosen;
-    if (override && !override->empty()) {
+    const char* fromEnvironment = std::getenv("TALLOWBY_WORKSPACE");
+    if (override) {
         chosen = *override;
-    } else if (const char* fromEnvironment = std::getenv("TALLOWBY_WORKSPACE"); fromEnvironment && *fromEnvironment) {
+    } else if (fromEnvironment) {
         chosen = fromEnvironment;
     } else {
         return WithTrailingSlash(Plat().ExecutableFolder());
+    }
+    if (chosen.empty()) {
+        ShowError(override ? "The workspace folder given is empty: name the folder to use."
+                           : "TALLOWBY_WORKSPACE is set but empty: set it to the workspace folder, or unset it.");
+        return std::nullopt;
     }
     std::error_code error;
     fs::path absolute = fs::absolute(chosen, error);
@@ -116,17 +140,26 @@ void WriteDefaultFormatFiles(bool onlyWhereMissing) {
     WriteTextFile(WorkspaceFile(kSequenceFormatFile), kDefaultSequenceFormat, onlyWhereMissing);
 }
 
-void CopyWorkspaceResources(const std::string& resourceFolder) {
+bool CopyWorkspaceResources(const std::string& resourceFolder) {
     std::error_code error;
-    if (fs::equivalent(resourceFolder, WorkspacePath(), error)) return;
+    if (fs::equivalent(resourceFolder, WorkspacePath(), error)) return true;
+    bool copied = true;
     for (const char* resource : kWorkspaceResources)
-        CopyMissing(fs::path(resourceFolder) / resource, fs::path(WorkspacePath()) / resource);
+        copied = CopyMissing(fs::path(resourceFolder) / resource, fs::path(WorkspacePath()) / resource) && copied;
+    return copied;
 }
 
 bool StartWorkspace(const StartOptions& options) {
-    std::string path = GetWorkspacePath(options.workspace);
+    std::optional<std::string> chosen = GetWorkspacePath(options.workspace);
+    if (!chosen) return false;
+    const std::string& path = *chosen;
     std::error_code error;
-    fs::create_directories(path, error);
+    fs::path missing = FirstMissingFolder(fs::path(path).lexically_normal().parent_path());
+    if (!fs::create_directories(path, error) && error) {
+        ShowError(Format("The workspace folder %s could not be made: %s.", missing.string().c_str(),
+                         error.message().c_str()));
+        return false;
+    }
     fs::current_path(path, error);
     if (error) {
         ShowError(Format("The workspace %s cannot be used: %s.", path.c_str(), error.message().c_str()));
@@ -134,9 +167,9 @@ bool StartWorkspace(const StartOptions& options) {
     }
     SetWorkspacePath(path);
     CreateWorkspaceTree();
-    CopyWorkspaceResources(Plat().ExecutableFolder());
+    bool copied = CopyWorkspaceResources(Plat().ExecutableFolder());
     WriteDefaultFormatFiles(options.keepSettingsFiles);
-    return true;
+    return copied;
 }
 
 }  // namespace tallowby

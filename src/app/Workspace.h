@@ -15,8 +15,9 @@ void SetWorkspacePath(std::string path);
 std::string WorkspaceFile(const std::string& relative);
 
 // The workspace to use: the given override, else $TALLOWBY_WORKSPACE, else the executable's folder;
-// made absolute, ending with '/'.
-std::string GetWorkspacePath(const std::optional<std::string>& override);
+// made absolute, ending with '/'. Nothing (after an error) when the override or the variable is
+// given but empty: writing beside the executable instead would not be what the user asked for.
+std::optional<std::string> GetWorkspacePath(const std::optional<std::string>& override);
 
 // Creates workspacePath + relative as one folder when it is missing; failures are ignored.
 void MakeWorkspaceDir(const std::string& relative);
@@ -35,8 +36,9 @@ extern const char* const kDefaultSequenceFormat;
 void WriteDefaultFormatFiles(bool onlyWhereMissing);
 
 // Copies what the build placed beside the executable (blast_bin links, R_script/Scripts,
-// circos.conf) into the workspace where it is missing; nothing existing is overwritten.
-void CopyWorkspaceResources(const std::string& resourceFolder);
+// circos.conf) into the workspace where it is missing; nothing existing is overwritten. Each file
+// is copied whole or not at all; false after "Failed to write %s." for one that could not be.
+[[nodiscard]] bool CopyWorkspaceResources(const std::string& resourceFolder);
 
 struct StartOptions {
     std::optional<std::string> workspace;  // --workspace
@@ -44,7 +46,8 @@ struct StartOptions {
 };
 
 // The whole start-up: workspace path, current folder, tree, resources, settings files.
-// False (after a message) when the workspace cannot be made the current folder.
+// False (after a message) when the workspace cannot be made the current folder or a resource
+// could not be copied into it.
 [[nodiscard]] bool StartWorkspace(const StartOptions& options);
 
 }  // namespace tallowby

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     std::string workspace;
     root.add_option("--workspace", workspace, "Use DIR as the workspace instead of the program's folder")
         ->option_text("DIR")
+        ->check(CLI::Validator(
+            [](std::string& value) { return value.empty() ? std::string("the workspace folder must not be empty") : ""; },
+            "DIR"))
         ->transform(AbsolutePath());
     CliGlobals& globals = MutableGlobals();
     root.add_flag("--yes", globals.yes, "Answer every question with OK (or Yes)");

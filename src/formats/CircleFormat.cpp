@@ -1,5 +1,7 @@
 #include "formats/CircleFormat.h"
 
+#include "app/Records.h"
+
 namespace tallowby {
 
 namespace {
@@ -33,5 +35,9 @@ const std::vector<std::string>& CircleIntervalItems() {
     static const std::vector<std::string> items = NumberTexts(0, 10);
     return items;
 }
+
+namespace {
+const RecordReset kReset{ResetCircleFormat};
+}  // namespace
 
 }  // namespace tallowby

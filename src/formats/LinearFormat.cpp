@@ -1,6 +1,7 @@
 #include "formats/LinearFormat.h"
 
 #include "app/Messages.h"
+#include "app/Records.h"
 #include "formats/ViewerColours.h"
 
 namespace tallowby {
@@ -87,5 +88,9 @@ std::vector<SwatchFill> LinearPreviewFills(int schemeIndex, bool singleColour, i
     }
     return fills;
 }
+
+namespace {
+const RecordReset kReset{ResetLinearFormat};
+}  // namespace
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
 #include "formats/ViewerColours.h"
 
+#include "app/Records.h"
 #include "formats/ColourNames.h"
 
 #include <array>
@@ -116,5 +117,9 @@ void ResetColourTables() {
     GeneColours().clear();
     SeqColours().clear();
 }
+
+namespace {
+const RecordReset kReset{ResetColourTables};
+}  // namespace
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
 // Where each external tool is found, and how Apply takes the Tool Path form's choice over.
 
+#include "app/Records.h"
 #include "app/DatabaseFormat.h"
 #include "app/SharedState.h"
 #include "app/ToolPaths.h"
@@ -144,7 +145,7 @@ TEST_F(ToolPathsTest, CustomBlastFolderMustExist) {
 }
 
 TEST(DatabaseFormat, EitherChoiceEmptiesTheDatabaseAndSetsTheLabel) {
-    ResetSharedState();
+    ResetAllRecords();
     Shared().databasePath = "/data/g.fa";
     ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet);
     EXPECT_EQ(Shared().databaseFormat, DatabaseFormat::ChromosomeSet);

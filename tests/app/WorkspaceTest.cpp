@@ -107,6 +107,29 @@ TEST_F(StartUpTest, WorkspaceComesFromOverrideEnvironmentOrExecutable) {
     EXPECT_EQ(GetWorkspacePath(std::string("/tmp/option")), "/tmp/option/");
     ::unsetenv("TALLOWBY_WORKSPACE");
     EXPECT_EQ(GetWorkspacePath(std::nullopt), resources);
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(StartUpTest, AnEmptyWorkspaceIsRefusedNotTakenAsTheProgramFolder) {
+    EXPECT_EQ(GetWorkspacePath(std::string()), std::nullopt);
+    ::setenv("TALLOWBY_WORKSPACE", "", 1);
+    EXPECT_EQ(GetWorkspacePath(std::nullopt), std::nullopt);
+    ::unsetenv("TALLOWBY_WORKSPACE");
+    EXPECT_EQ(platform->MessageTexts(),
+              (std::vector<std::string>{
+                  "The workspace folder given is empty: name the folder to use.",
+                  "TALLOWBY_WORKSPACE is set but empty: set it to the workspace folder, or unset it."}));
+}
+
+TEST_F(StartUpTest, AWorkspaceThatCannotBeMadeNamesTheFolderThatFailed) {
+    // A file where a folder of the path should be fails for root as for anyone.
+    std::string file = workspace + "a-file";
+    WriteFile(file, "x");
+    StartOptions options;
+    options.workspace = file + "/deep/ws";
+    EXPECT_FALSE(StartWorkspace(options));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"The workspace folder " + file + "/deep could not be made: Not a directory."});
 }
 
 TEST_F(StartUpTest, AWorkspaceThatCannotBeEnteredIsRefused) {

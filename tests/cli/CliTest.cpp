@@ -1,7 +1,7 @@
 // The built programs run as a user runs them: exit statuses, what goes to stdout and stderr,
 // workspace handling.
 
-#include "support/TestWorkspace.h"
+#include "support/CliRun.h"
 
 #include <filesystem>
 
@@ -10,26 +10,12 @@ namespace fs = std::filesystem;
 namespace tallowby::test {
 namespace {
 
-const std::string kCli = TALLOWBY_BIN_DIR "/tallowby-cli";
 const std::string kGui = TALLOWBY_BIN_DIR "/tallowby";
 const char kCircleDefaults[] = "Blue\n10_4\t5_5\nunclockwise\nshow_UTR\nno_gene_direction\n3D\n";
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliTestBase {
 protected:
-    void SetUp() override {
-        folder = MakeTempFolder("cli");
-        home = folder + "home/";
-        fs::create_directories(home);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    // Runs a command from the test folder with a clean HOME and no workspace in the environment.
-    CommandOutput Run(const std::string& arguments) {
-        return RunShell("cd " + ShellQuote(folder) + " && env -u TALLOWBY_WORKSPACE HOME=" + ShellQuote(home) + " " +
-                        arguments);
-    }
-    std::string folder, home;
+    CommandOutput Run(const std::string& command) { return RunInFolder(command); }
 };
 
 TEST_F(CliTest, VersionAndHelp) {
@@ -92,6 +78,39 @@ TEST_F(CliTest, UnusableWorkspaceFails) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err.rfind("Tallowby-Error: ", 0), 0u) << result.err;
+}
+
+TEST_F(CliTest, AnEmptyWorkspaceIsRefused) {
+    CommandOutput option = Run(kCli + " --workspace '' workspace");
+    EXPECT_EQ(option.status, 2);
+    EXPECT_NE(option.err.find("the workspace folder must not be empty"), std::string::npos) << option.err;
+    CommandOutput variable = RunInFolder("TALLOWBY_WORKSPACE= " + kCli + " workspace");
+    EXPECT_EQ(variable.status, 1);
+    EXPECT_EQ(variable.err,
+              "Tallowby-Error: TALLOWBY_WORKSPACE is set but empty: set it to the workspace folder, or unset it.\n");
+    EXPECT_EQ(option.out + variable.out, "");
+}
+
+// A workspace prepared on a nearly full disk: what could not be copied is reported, and no file is
+// left half-copied for a later start to take as present. The disk is a small tmpfs when the test
+// may mount one, otherwise a file-size limit stands in for it.
+TEST_F(CliTest, AWorkspaceOnAFullDiskKeepsNoHalfCopiedScript) {
+    const std::string disk = folder + "disk";
+    fs::create_directories(disk);
+    const bool mounted = RunShell("mount -t tmpfs -o size=16k tmpfs " + ShellQuote(disk)).status == 0;
+    const std::string limit = mounted ? "" : "trap '' XFSZ; ulimit -f 16; ";
+    CommandOutput result = RunInFolder(limit + kCli + " --workspace disk/ws workspace");
+    std::vector<std::pair<std::string, std::string>> copied;
+    for (const fs::directory_entry& entry : fs::directory_iterator(disk + "/ws/R_script/Scripts"))
+        copied.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
+    if (mounted) RunShell("umount " + ShellQuote(disk));
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("Tallowby-Error: Failed to write " + disk + "/ws/"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    for (const auto& [path, bytes] : copied) {
+        std::string shipped = ReadFile(TALLOWBY_BIN_DIR "/R_script/Scripts/" + fs::path(path).filename().string());
+        EXPECT_EQ(bytes, shipped) << path;
+    }
 }
 
 TEST_F(CliTest, GuiStartRewritesSettingsAndPicturesEveryForm) {

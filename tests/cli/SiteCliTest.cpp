@@ -1,6 +1,6 @@
 // tallowby-cli site, run as a user runs it on the example loci.
 
-#include "support/TestWorkspace.h"
+#include "support/CliRun.h"
 
 #include <filesystem>
 
@@ -9,19 +9,11 @@ namespace fs = std::filesystem;
 namespace tallowby::test {
 namespace {
 
-const std::string kCli = TALLOWBY_BIN_DIR "/tallowby-cli";
 const std::string kExamples = TALLOWBY_EXAMPLES;
 
-class SiteCliTest : public ::testing::Test {
+class SiteCliTest : public CliTestBase {
 protected:
-    void SetUp() override { folder = MakeTempFolder("site-cli"); }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    CommandOutput Site(const std::string& arguments) {
-        return RunShell("cd " + ShellQuote(folder) + " && " + kCli + " --workspace ws " + arguments);
-    }
-    std::string folder;
+    CommandOutput Site(const std::string& arguments) { return RunCli("--workspace ws " + arguments); }
 };
 
 TEST_F(SiteCliTest, WritesTheSiteFolderAndListsTheEntries) {

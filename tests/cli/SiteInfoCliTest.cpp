@@ -1,6 +1,6 @@
 // tallowby-cli site-info on a hand-made chromosome and on circHIPK3.
 
-#include "support/TestWorkspace.h"
+#include "support/CliRun.h"
 
 #include <filesystem>
 
@@ -9,22 +9,14 @@ namespace fs = std::filesystem;
 namespace tallowby::test {
 namespace {
 
-const std::string kCli = TALLOWBY_BIN_DIR "/tallowby-cli";
-
-class SiteInfoCliTest : public ::testing::Test {
+class SiteInfoCliTest : public CliTestBase {
 protected:
     void SetUp() override {
-        folder = MakeTempFolder("site-info-cli");
+        CliTestBase::SetUp();
         fs::copy_file(TALLOWBY_TEST_DATA "/site_info/chrT.fa", folder + "chrT.fa");
         fs::copy_file(TALLOWBY_TEST_DATA "/site_info/chrT.gtf", folder + "chrT.gtf");
     }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    CommandOutput Run(const std::string& arguments) {
-        return RunShell("cd " + ShellQuote(folder) + " && " + kCli + " --workspace ws " + arguments);
-    }
-    std::string folder;
+    CommandOutput Run(const std::string& arguments) { return RunCli("--workspace ws " + arguments); }
 };
 
 const char kSearchLines[] = "same-circle\tchrT:17-27\nsplice-motif\tchrT:17-27\tAG/GT\n";

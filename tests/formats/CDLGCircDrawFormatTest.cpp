@@ -1,6 +1,7 @@
 // The form "Circle draw format" driven through its real controls offscreen: what it writes into
 // circ_format.txt, byte for byte, and the messages it shows.
 
+#include "app/Records.h"
 #include "app/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "formats/ColourNames.h"
@@ -37,12 +38,12 @@ protected:
     static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetCircleFormat();
+        ResetAllRecords();
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
     void TearDown() override {
-        ResetCircleFormat();
+        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
     std::string path;

@@ -1,5 +1,6 @@
 // Batch drawings follow the circle format file as the user edited it.
 
+#include "app/Records.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"
 #include "support/TestWorkspace.h"
@@ -17,7 +18,7 @@ struct AdoptCase {
 class AdoptCircleFormat : public WorkspaceTest, public ::testing::WithParamInterface<AdoptCase> {};
 
 TEST_P(AdoptCircleFormat, TakesFractionAndScriptFromTheFile) {
-    ResetCircleFormat();
+    ResetAllRecords();
     CircleFormatState().circleDraw2D = 0;
     WriteFile(workspace + "circ_format.txt", GetParam().file);
     EXPECT_EQ(AdoptCircleFormatFile(workspace + "circ_format.txt"), GetParam().adopted) << GetParam().file;
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 using AdoptMissingFile = WorkspaceTest;
 
 TEST_F(AdoptMissingFile, ChangesNothing) {
-    ResetCircleFormat();
+    ResetAllRecords();
     EXPECT_FALSE(AdoptCircleFormatFile(workspace + "absent.txt"));
     EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
 }

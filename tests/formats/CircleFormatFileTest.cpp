@@ -1,6 +1,7 @@
 // Reading the width lists (items or typed values) and mirroring the circle format into
 // circ_format.txt: exact texts, what a refusal leaves alone, and a write that fails.
 
+#include "app/Records.h"
 #include "app/Workspace.h"
 #include "formats/CircleFormatFile.h"
 #include "formats/TypedValueCheck.h"
@@ -17,12 +18,12 @@ class CircleFormatFileTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetCircleFormat();
+        ResetAllRecords();
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
     void TearDown() override {
-        ResetCircleFormat();
+        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
     std::string path;

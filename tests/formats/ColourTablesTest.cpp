@@ -1,6 +1,7 @@
 // The colour tables: the named shades exactly, the gene schemes with their darkening and
 // flattening, and the viewer defaults.
 
+#include "app/Records.h"
 #include "formats/ColourNames.h"
 #include "formats/ColourSwatch.h"
 #include "formats/ViewerColours.h"
@@ -12,8 +13,8 @@ namespace {
 
 class ColourTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetColourTables(); }
-    void TearDown() override { ResetColourTables(); }
+    void SetUp() override { ResetAllRecords(); }
+    void TearDown() override { ResetAllRecords(); }
 };
 
 void ExpectColour(const std::vector<float>& colours, size_t colour, float red, float green, float blue) {

@@ -1,5 +1,6 @@
 // The form "Linear draw format" driven through its real controls offscreen.
 
+#include "app/Records.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "formats/forms/CDLGLinerDrawFormat.h"
@@ -22,12 +23,10 @@ protected:
     static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetLinearFormat();
-        ResetColourTables();
+        ResetAllRecords();
     }
     void TearDown() override {
-        ResetLinearFormat();
-        ResetColourTables();
+        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
     static std::vector<float> FlatRedCds() {

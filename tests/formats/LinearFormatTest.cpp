@@ -1,5 +1,6 @@
 // The linear format without its form: the scheme list, the preview colours and Apply.
 
+#include "app/Records.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "support/TestWorkspace.h"
@@ -13,12 +14,10 @@ class LinearFormatTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetLinearFormat();
-        ResetColourTables();
+        ResetAllRecords();
     }
     void TearDown() override {
-        ResetLinearFormat();
-        ResetColourTables();
+        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
 };

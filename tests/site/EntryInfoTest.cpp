@@ -1,5 +1,6 @@
 // The chooser's info texts and the confirmation of its draw list.
 
+#include "app/Records.h"
 #include "site/EntryInfo.h"
 #include "site/ModelBuilder.h"
 #include "site/SiteDraw.h"
@@ -13,7 +14,7 @@ class EntryInfoTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetSitePipeline();
+        ResetAllRecords();
         ModelBuilder model("chr1");
         model.AddGene("G", 100, 600);
         model.AddTranscript("first", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});

@@ -1,5 +1,6 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
+#include "app/Records.h"
 #include "app/SharedState.h"
 #include "genome/AnnotationModel.h"
 #include "genome/ReferenceStore.h"
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
         fs::create_directories(workspace + "output/SiteInfo_result");
-        ResetReferenceStore();
-        ResetAnnotationModel();
-        ResetSiteInfo();
+        ResetAllRecords();
         Shared().databasePath = kChrT + ".fa";
         Shared().annotationType = "gtf";
     }

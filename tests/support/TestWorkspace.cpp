@@ -1,5 +1,6 @@
 #include "support/TestWorkspace.h"
 
+#include "app/Records.h"
 #include "app/SharedState.h"
 #include "app/Workspace.h"
 
@@ -63,12 +64,13 @@ void WorkspaceTest::SetUp() {
     workspace = MakeTempFolder("workspace");
     platform = &ScriptedPlatform::Install();
     platform->executableFolder = TALLOWBY_BIN_DIR "/";
-    ResetSharedState();
+    ResetAllRecords();
     SetWorkspacePath(workspace);
     fs::current_path(workspace);
 }
 
 void WorkspaceTest::TearDown() {
+    ResetAllRecords();
     fs::current_path(previousFolder);
     std::error_code error;
     if (!HasFailure()) fs::remove_all(workspace, error);

@@ -49,6 +49,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (parser.isSet(workspaceOption) && parser.value(workspaceOption).isEmpty()) {
+        std::cerr << "tallowby: --workspace must name a folder\n";
+        return 2;
+    }
+
     // Paths on the command line are taken from where the user stands, before start-up moves into
     // the workspace.
     auto absolute = [](const QString& path) { return QDir(path).absolutePath().toStdString(); };

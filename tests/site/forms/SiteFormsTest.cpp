@@ -1,6 +1,7 @@
 // The site form and the isoform chooser driven through their real controls, down to the PDF that
 // the real Rscript draws.
 
+#include "app/Records.h"
 #include "app/SharedState.h"
 #include "app/Workspace.h"
 #include "app/forms/CDLGConfigDBFormat.h"
@@ -45,11 +46,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         WorkspaceTest::SetUp();
-        ResetSitePipeline();
-        ResetAnnotationModel();
-        ResetReferenceStore();
-        ResetSiteInfo();
-        ResetCircleFormat();
+        ResetAllRecords();
         StartOptions options;
         options.workspace = workspace;
         ASSERT_TRUE(StartWorkspace(options));  // scripts and settings, as the program has them
