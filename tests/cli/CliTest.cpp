@@ -98,7 +98,7 @@ TEST_F(CliTest, AWorkspaceOnAFullDiskKeepsNoHalfCopiedScript) {
     const std::string disk = folder + "disk";
     fs::create_directories(disk);
     const bool mounted = RunShell("mount -t tmpfs -o size=16k tmpfs " + ShellQuote(disk)).status == 0;
-    const std::string limit = mounted ? "" : "trap '' XFSZ; ulimit -f 16; ";
+    const std::string limit = mounted ? "" : "trap '' XFSZ; ulimit -f 8; ";
     CommandOutput result = RunInFolder(limit + kCli + " --workspace disk/ws workspace");
     std::vector<std::pair<std::string, std::string>> copied;
     for (const fs::directory_entry& entry : fs::directory_iterator(disk + "/ws/R_script/Scripts"))

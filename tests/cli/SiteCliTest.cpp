@@ -39,6 +39,21 @@ TEST_F(SiteCliTest, DrawsThePdf) {
     EXPECT_EQ(RunShell("pdfinfo " + ShellQuote(pdf)).status, 0);
 }
 
+// The R scripts find their shared code in a workspace whose path holds blanks, non-ASCII and shell
+// characters, and nothing R prints reaches stdout.
+TEST_F(SiteCliTest, DrawsInAWorkspaceWithBlanksAndOddCharacters) {
+    const std::string workspace = "My Documents/ws $x'é";
+    CommandOutput result = RunCli("--workspace " + ShellQuote(workspace) + " site --annotation " + kExamples +
+                                  "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --isoforms HIPK3_ENST00000531504");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string siteFolder = folder + workspace + "/output/R_result/HIPK3_29740_30839";
+    const std::string tail = "\nfolder\t" + siteFolder + "\npdf\t" + siteFolder + "/circle.pdf\n";
+    EXPECT_EQ(result.out.rfind("entry\t", 0), 0u) << result.out;
+    ASSERT_GT(result.out.size(), tail.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail) << result.out;
+    EXPECT_EQ(RunShell("pdfinfo " + ShellQuote(siteFolder + "/circle.pdf")).status, 0);
+}
+
 TEST_F(SiteCliTest, NoGeneSite) {
     CommandOutput result =
         Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:100-200 --no-draw");
@@ -55,6 +70,18 @@ struct RefusalCase {
 };
 
 class SiteCliRefusals : public SiteCliTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_F(SiteCliTest, ARefusedFitPrintsTheQuestionWithItsAnswerAndNoFolder) {
+    for (const char* yes : {"", "--yes "}) {
+        CommandOutput result = Site(std::string(yes) + "site --annotation " + kExamples +
+                                    "/CFLAR_HIPK3.gtf --type gtf --site CFLAR:29273-33731");
+        EXPECT_EQ(result.status, 1);
+        const std::string answer = *yes ? "-> OK\n" : "-> Cancel\n";
+        EXPECT_EQ(result.err.substr(result.err.size() - answer.size() - 26), "Do you want to reset now?\n" + answer)
+            << result.err;
+        EXPECT_EQ(result.out.find("folder\t"), std::string::npos) << result.out;
+    }
+}
 
 TEST_P(SiteCliRefusals, FailWithOneMessage) {
     CommandOutput result = Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf " + GetParam().arguments);
@@ -76,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"--type gff3 --site HIPK3:1-200", 1, "Tallowby-Error: "},
         RefusalCase{"--type gtf --site HIPK3", 1, "Tallowby-Error: The site HIPK3 should read CHROM:START-END.\n"},
         RefusalCase{"--type bed --site HIPK3:1-2", 2, ""},
+        RefusalCase{"--type gtf --site HIPK3:-5-10", 1,
+                    "Tallowby-Message: The start site(-5) should be a non negative integer number.\n"},
         RefusalCase{"--type gtf --site CFLAR:29273-33731", 1,
                     "status: reading annotation file...\nTallowby-Message: There are 22 iosforms, the sum of width", true}));
 

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 namespace tallowby::test {
@@ -78,6 +84,34 @@ TEST(ProcessRunner, ExecutableFolderEndsWithASlash) {
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(folder.front(), '/');
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The CLI's stdout holds only its own result lines: a program it runs writes to its stderr, and
+// what the CLI printed before the run comes first.
+TEST(ConsolePlatformRun, AProgramsOutputGoesToStderrAfterTheLinesBeforeIt) {
+    const std::string out = testing::TempDir() + "console-run-out", err = testing::TempDir() + "console-run-err";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(3);
+        ConsolePlatform platform;
+        std::cout << "result\tbefore\n";
+        ProcessResult result = platform.RunProgram({"sh", "-c", "echo from-the-program; echo on-stderr >&2"}, "");
+        std::cout << "result\tafter\n";
+        std::cout.flush();
+        _exit(result.started && result.exitStatus == 0 ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Slurp(out), "result\tbefore\nresult\tafter\n");
+    EXPECT_EQ(Slurp(err), "from-the-program\non-stderr\n");
 }
 
 }  // namespace
