@@ -5,7 +5,9 @@
 
 #include "support/TestWorkspace.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -83,6 +85,69 @@ TEST_F(CircleScriptTest, ReadsANamedInfoFileWithBlankLinesAndNoStrand) {
     ASSERT_EQ(run.status, 0) << run.err;
     CommandOutput text = RunShell("pdftotext " + ShellQuote(pdf) + " -");
     EXPECT_NE(text.out.find("2 circles"), std::string::npos) << text.out;
+}
+
+// In a PPM picture of one ring drawn in the Blue table's flat colours: the mean x of the intron
+// colour's pixels, and the ring's middle (halfway between the leftmost and rightmost pixel of any
+// segment colour).
+struct RingPlaces {
+    double intronX = 0, middleX = 0;
+    long intronPixels = 0;
+};
+
+RingPlaces PlacesOnTheRing(const std::string& ppm) {
+    std::istringstream in(ppm);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    auto is = [](const unsigned char* p, int r, int g, int b) { return p[0] == r && p[1] == g && p[2] == b; };
+    RingPlaces places;
+    int left = width, right = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char pixel[3] = {};
+            in.read(reinterpret_cast<char*>(pixel), 3);
+            const bool intron = is(pixel, 79, 148, 205);
+            if (intron) {
+                places.intronX += x;
+                ++places.intronPixels;
+            }
+            if (intron || is(pixel, 0, 0, 255) || is(pixel, 0, 238, 238)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    if (places.intronPixels) places.intronX /= static_cast<double>(places.intronPixels);
+    places.middleX = (left + right) / 2.0;
+    return places;
+}
+
+// Line 3 of the format lays the segments clockwise or anticlockwise from the junction at the top.
+// NM_000101's intron spans a third of its circle just past the bottom: right of the ring's middle
+// clockwise, left of it anticlockwise.
+TEST_F(CircleScriptTest, TheDirectionLaysTheSegmentsClockwiseOrAnticlockwise) {
+    std::string folder = SiteFolder("one_entry");
+    for (const char* direction : {"clockwise", "unclockwise"}) {
+        std::string format = workspace + direction + ".txt";
+        WriteFile(format, std::string("Blue\n10_4\t5_5\n") + direction + "\nshow_UTR\nno_gene_direction\n2D\n");
+        std::string pdf = folder + "/" + direction + ".pdf";
+        CommandOutput run = RunScript("2D.R", folder, format, pdf);
+        ASSERT_EQ(run.status, 0) << run.err;
+        // Only the circle's panel: the legend to its right holds the same colours.
+        CommandOutput picture = RunShell("pdftoppm -r 40 -W 288 " + ShellQuote(pdf));
+        ASSERT_EQ(picture.status, 0) << picture.err;
+        RingPlaces places = PlacesOnTheRing(picture.out);
+        ASSERT_GT(places.intronPixels, 100) << direction;
+        if (std::string(direction) == "clockwise")
+            EXPECT_GT(places.intronX, places.middleX + 5) << direction;
+        else
+            EXPECT_LT(places.intronX, places.middleX - 5) << direction;
+        CommandOutput text = RunShell("pdftotext " + ShellQuote(pdf) + " -");
+        EXPECT_NE(text.out.find(std::string("genomic order ") + (*direction == 'c' ? "clockwise" : "anticlockwise")),
+                  std::string::npos)
+            << text.out;
+    }
 }
 
 struct BadCase {

@@ -124,11 +124,20 @@ with_commas <- function(x) formatC(x, format = "d", big.mark = ",")
 junction_gap <- 8        # degrees left open at the back-splice junction, for the ring numbers
 gradient_bands <- 40     # concentric bands of a 3D segment
 
-# Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
-# colour to the darker shade (inside).
-fill_ring <- function(segments, groups, three_d) {
+# Where each segment lies on its ring, as a share of the ring from the junction. Within one
+# sector circlize always lays x out clockwise, so the anticlockwise order mirrors the shares.
+segment_span <- function(segments, clockwise) {
   ends <- cumsum(segments$length) / sum(segments$length)
   starts <- c(0, head(ends, -1))
+  if (clockwise) list(starts = starts, ends = ends) else list(starts = 1 - ends, ends = 1 - starts)
+}
+
+# Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
+# colour to the darker shade (inside).
+fill_ring <- function(segments, groups, three_d, clockwise) {
+  span <- segment_span(segments, clockwise)
+  starts <- span$starts
+  ends <- span$ends
   for (i in seq_len(nrow(segments))) {
     g <- groups[[segments$style[i]]]
     if (three_d) {
@@ -145,7 +154,7 @@ fill_ring <- function(segments, groups, three_d) {
   }
   # Thin white seams keep neighbouring segments of one colour apart.
   circos.rect(starts, 0, ends, 1, col = NA, border = "white", lwd = 0.8)
-  list(starts = starts, ends = ends)
+  span
 }
 
 # Writes each segment's length on it where the arc is long enough to hold the text.
@@ -159,10 +168,10 @@ label_lengths <- function(segments, span, groups, cex) {
 }
 
 # The transcription direction as an arrow along the outside: with increasing positions for "+",
-# against them for "-".
-draw_direction <- function(strand) {
+# against them for "-"; increasing positions run the way the segments are laid.
+draw_direction <- function(strand, clockwise) {
   circos.arrow(0.01, 0.99, y = 0.5, width = 0.5, arrow.head.length = 0.03,
-               arrow.position = if (strand == "+") "end" else "start",
+               arrow.position = if ((strand == "+") == clockwise) "end" else "start",
                col = "#555555", border = NA)
 }
 
@@ -177,14 +186,13 @@ ring_layout <- function(count, format) {
 
 draw_rings <- function(entries, format, groups, strand, three_d) {
   layout <- ring_layout(length(entries), format)
-  start <- if (format$clockwise) 90 - junction_gap / 2 else 90 + junction_gap / 2
-  circos.par(start.degree = start, gap.degree = junction_gap, clock.wise = format$clockwise,
+  circos.par(start.degree = 90 - junction_gap / 2, gap.degree = junction_gap, clock.wise = TRUE,
              cell.padding = c(0, 0, 0, 0), track.margin = c(0, 0), points.overflow.warning = FALSE,
              canvas.xlim = c(-1.08, 1.08), canvas.ylim = c(-1.08, 1.08))
   circos.initialize(sectors = "circle", xlim = c(0, 1))
   show_arrow <- format$show_direction && strand %in% c("+", "-")
   if (show_arrow) {
-    circos.track(ylim = c(0, 1), track.height = 0.045, bg.border = NA, panel.fun = function(x, y) draw_direction(strand))
+    circos.track(ylim = c(0, 1), track.height = 0.045, bg.border = NA, panel.fun = function(x, y) draw_direction(strand, format$clockwise))
   }
   gap_x <- -(junction_gap / 2) / (360 - junction_gap)
   label_cex <- max(0.5, min(0.8, layout$height * 5))
@@ -193,7 +201,7 @@ draw_rings <- function(entries, format, groups, strand, three_d) {
     circos.par(track.margin = c(0, top_margin))
     segments <- entries[[k]]
     circos.track(ylim = c(0, 1), track.height = layout$height, bg.border = NA, panel.fun = function(x, y) {
-      span <- fill_ring(segments, groups, three_d)
+      span <- fill_ring(segments, groups, three_d, format$clockwise)
       label_lengths(segments, span, groups, label_cex)
       circos.text(gap_x, 0.5, as.character(k), facing = "downward", cex = max(0.5, label_cex), font = 2, col = "#333333")
     })
