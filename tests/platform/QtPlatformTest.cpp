@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
 };
 
 // Shows one message and, once its box is up, records it and presses the given button.
@@ -24,7 +26,7 @@ SeenBox ShowAndPress(MessageKind kind, QuestionButtons buttons, QMessageBox::Sta
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->width()};
         QAbstractButton* button = box->button(press);
         ASSERT_NE(button, nullptr);
         button->click();
@@ -58,6 +60,8 @@ TEST_P(QtMessageBoxes, HaveTheirTitleIconAndButtons) {
     EXPECT_EQ(seen.icon, c.icon);
     EXPECT_EQ(seen.buttons, c.shown);
     EXPECT_EQ(answer, c.answer);
+    // Wide enough for the whole title, even over a short text such as "Saved!".
+    EXPECT_GE(seen.width, QFontMetrics(QApplication::font()).horizontalAdvance(seen.title) + kTitleBarButtonsWidth);
 }
 
 const auto kOkCancel = QMessageBox::Ok | QMessageBox::Cancel;
@@ -82,6 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Warning, kYesNo, true},
         BoxCase{MessageKind::Question, QuestionButtons::YesNo, QMessageBox::No, "Tallowby-Message",
                 QMessageBox::Warning, kYesNo, false}));
+
+// Without a program for PDF files the desktop cannot show the drawing: the status line says where
+// the file is, so that the user can open it another way.
+TEST(QtPlatformOpen, WithoutAProgramForTheFileTheStatusLineSaysWhereItIs) {
+    EnsureQtApplication();
+    const std::string empty = testing::TempDir() + "no-desktop-programs";
+    ::setenv("XDG_DATA_HOME", empty.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", empty.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", empty.c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", empty.c_str(), 1);
+    QtPlatform platform;
+    std::string status;
+    platform.SetStatusSink([&status](const std::string& text) { status = text; });
+    platform.OpenWithDefaultViewer("/data/site folder/circle.pdf");
+    EXPECT_EQ(status, "No program here opens circle.pdf; it is in /data/site folder");
+}
 
 }  // namespace
 }  // namespace tallowby::test

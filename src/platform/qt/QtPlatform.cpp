@@ -1,8 +1,15 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace tallowby {
@@ -24,6 +31,15 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
+// A window manager elides a title wider than its window ("Tal... ge" over "Saved!"): keep the box
+// wide enough for the whole title and the title bar's own buttons.
+void KeepTitleWhole(QMessageBox& box) {
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(nullptr, QString(), ToQt(request.initialFolder), ToQt(request.filter));
     dialog.setAcceptMode(mode);
@@ -38,6 +54,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
 
 bool QtPlatform::Message(MessageKind kind, const std::string& text, QuestionButtons buttons) {
     QMessageBox box(IconOf(kind), QString::fromUtf8(MessageTitle(kind)), ToQt(text));
+    KeepTitleWhole(box);
     if (kind == MessageKind::Question) {
         bool okCancel = buttons == QuestionButtons::OkCancel;
         box.setStandardButtons(okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No);
@@ -63,8 +80,25 @@ std::optional<std::string> QtPlatform::BrowseFolder() {
     return folder.toStdString();
 }
 
+namespace {
+// Whether the desktop names a program for the file's type. The desktop's opener starts whether or
+// not one exists, so it cannot say itself. Unknown (no xdg-mime) counts as yes.
+bool DesktopHasProgramFor(const QString& path) {
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) return true;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+}  // namespace
+
 void QtPlatform::OpenWithDefaultViewer(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+    const QString file = ToQt(path);
+    if (DesktopHasProgramFor(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+    const QFileInfo info(file);
+    SetStatus(QStringLiteral("No program here opens %1; it is in %2")
+                  .arg(info.fileName(), info.absolutePath())
+                  .toStdString());
 }
 
 }  // namespace tallowby

@@ -5,6 +5,9 @@
 
 namespace tallowby {
 
+// Room a message box keeps beside its title for the title bar's icon and buttons, in pixels.
+constexpr int kTitleBarButtonsWidth = 160;
+
 class QtPlatform : public Platform {
 public:
     bool Message(MessageKind kind, const std::string& text, QuestionButtons buttons) override;

@@ -214,6 +214,12 @@ void CDLGDrawSite::OnStartChanged(const QString& text) {
     if (!parts) return;
     endEdit->setText(ToQt(parts->second));
     startEdit->setText(ToQt(parts->first));
+    // As in the chromosome field: a start typed key by key is cut at the end's first digit, and
+    // the keys that follow belong to the end.
+    if (startEdit->hasFocus()) {
+        endEdit->setFocus();
+        endEdit->end(false);
+    }
 }
 
 namespace {

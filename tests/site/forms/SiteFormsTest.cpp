@@ -21,6 +21,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -134,6 +135,29 @@ TEST_F(SiteFormTest, PastedSiteIsCutWhileAutoCutIsOn) {
     EXPECT_TRUE(form.chromEdit->text().isEmpty());
     EXPECT_EQ(Site().siteStart, 0);
     EXPECT_EQ(Site().siteChrom, "");
+}
+
+// Keys go to the field that has the focus, as the keyboard sends them.
+void TypeKeys(const std::string& keys) {
+    for (char key : keys) {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->insert(QString(QLatin1Char(key)));
+    }
+}
+
+TEST_F(SiteFormTest, ASiteTypedKeyByKeyContinuesInTheEndFieldOnceCut) {
+    for (const char* field : {"chrom", "start"}) {
+        CDLGDrawSite form;
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        (std::string(field) == "chrom" ? form.chromEdit : form.startEdit)->setFocus();
+        TypeKeys(std::string(field) == "chrom" ? "CFLAR_29273_33731" : "29273-33731");
+        if (std::string(field) == "chrom") EXPECT_EQ(form.chromEdit->text().toStdString(), "CFLAR");
+        EXPECT_EQ(form.startEdit->text().toStdString(), "29273") << field;
+        EXPECT_EQ(form.endEdit->text().toStdString(), "33731") << field;
+    }
 }
 
 TEST_F(SiteFormTest, DrawStopsAtTheFirstFailedCheck) {
