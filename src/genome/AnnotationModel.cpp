@@ -1,5 +1,7 @@
 #include "genome/AnnotationModel.h"
 
+#include "app/Records.h"
+
 #include <iterator>
 
 namespace tallowby {
@@ -70,5 +72,9 @@ const std::string& AnnotationModel::TypeNameOf(short type) const {
     static const std::string kOther = "OOO";
     return type >= 0 && static_cast<size_t>(type) < typeNames.size() ? typeNames[static_cast<size_t>(type)] : kOther;
 }
+
+namespace {
+const RecordReset kReset{ResetAnnotationModel};
+}  // namespace
 
 }  // namespace tallowby

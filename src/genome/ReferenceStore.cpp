@@ -1,5 +1,7 @@
 #include "genome/ReferenceStore.h"
 
+#include "app/Records.h"
+
 namespace tallowby {
 
 ReferenceStore& Reference() {
@@ -8,5 +10,9 @@ ReferenceStore& Reference() {
 }
 
 void ResetReferenceStore() { Reference() = ReferenceStore{}; }
+
+namespace {
+const RecordReset kReset{ResetReferenceStore};
+}  // namespace
 
 }  // namespace tallowby
