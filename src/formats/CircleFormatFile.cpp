@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Text.h"
+#include "app/WholeFile.h"
 #include "app/Workspace.h"
 #include "formats/TypedValueCheck.h"
 
@@ -56,11 +57,10 @@ bool SameFirstLines(const std::vector<std::string>& fresh, const std::vector<std
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out << '\n';  // the seventh line, empty
-    out.close();
-    return !out.fail();
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    text += '\n';  // the seventh line, empty
+    return WriteWholeFile(path, text);
 }
 
 std::string ColourNameAt(int index) {

@@ -3,6 +3,11 @@
 #include "site/CircleInfo.h"
 #include "support/TestWorkspace.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -85,6 +90,29 @@ TEST(EntryFileName, SuffixesWhenTaken) {
     EXPECT_EQ(EntryFileName("a/b", {"a_b"}), "a_b~2");
     EXPECT_EQ(EntryFileName("a/b", {"a_b", "a_b~2"}), "a_b~3");
     EXPECT_EQ(EntryFileName("info.txt", {"info.txt"}), "info.txt~2");
+}
+
+// A full disk, injected as a file-size limit in a child process: the writing stops at the first
+// file with "Failed to write", and leaves no empty or cut structure file and no info.txt.
+TEST_F(CircleInfoTest, AFullDiskLeavesNoHalfWrittenFile) {
+    Prepare({{"plusA&plusB", std::string(3000, 'x')}, {"minusC", "CDS\t2\n"}}, {{"plusA&plusB", 0}, {"minusC", 1}});
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool written = WriteCircleInfo(circles);
+        _exit(!written && platform->MessageTexts() ==
+                              std::vector<std::string>{"Failed to write " + Folder() + "plusA&plusB."}
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::is_directory(Folder()));
+    EXPECT_TRUE(fs::is_empty(Folder()));
 }
 
 TEST_F(CircleInfoTest, FileThatCannotBeWrittenStopsWithAnError) {

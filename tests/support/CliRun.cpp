@@ -17,7 +17,8 @@ void CliTestBase::TearDown() {
 }
 
 CommandOutput CliTestBase::RunInFolder(const std::string& command) {
-    return RunShell("cd " + ShellQuote(folder) + " && env -u TALLOWBY_WORKSPACE HOME=" + ShellQuote(home) + " " + command);
+    return RunShell("cd " + ShellQuote(folder) + " && unset TALLOWBY_WORKSPACE && export HOME=" + ShellQuote(home) +
+                    " && " + command);
 }
 
 }  // namespace tallowby::test

@@ -1,0 +1,79 @@
+// Results written on a full disk: the command fails with "Failed to write", and no file is left
+// half-written or empty for a later step (R, the user) to take as the result. The disk is a small
+// tmpfs when the test may mount one (as root); otherwise a file-size limit stands in for it.
+
+#include "support/CliRun.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace tallowby::test {
+namespace {
+
+const std::string kExamples = TALLOWBY_EXAMPLES;
+
+class FullDiskCliTest : public CliTestBase {
+protected:
+    void SetUp() override {
+        CliTestBase::SetUp();
+        disk = folder + "disk";
+        fs::create_directories(disk);
+        mounted = RunShell("mount -t tmpfs -o size=128k tmpfs " + ShellQuote(disk)).status == 0;
+        ASSERT_EQ(RunCli("--workspace disk/ws workspace").status, 0);
+    }
+    void TearDown() override {
+        if (mounted) RunShell("umount " + ShellQuote(disk));
+        CliTestBase::TearDown();
+    }
+    // Runs tallowby-cli with `free` bytes left for its writes.
+    CommandOutput RunWithRoomFor(long free, const std::string& arguments) {
+        std::string limit;
+        if (mounted) {
+            std::uintmax_t available = fs::space(disk).available;
+            if (available > static_cast<std::uintmax_t>(free))
+                RunShell("head -c " + std::to_string(available - static_cast<std::uintmax_t>(free)) + " /dev/zero > " +
+                         ShellQuote(disk + "/fill"));
+        } else {
+            limit = "trap '' XFSZ; ulimit -f " + std::to_string(free / 1024) + "; ";
+        }
+        return RunInFolder(limit + ShellQuote(kCli) + " --workspace disk/ws " + arguments);
+    }
+    // Every file under the folder, with its size.
+    std::vector<std::pair<std::string, std::uintmax_t>> FilesUnder(const std::string& path) {
+        std::vector<std::pair<std::string, std::uintmax_t>> files;
+        if (!fs::exists(path)) return files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+            if (entry.is_regular_file()) files.emplace_back(entry.path().string(), entry.file_size());
+        return files;
+    }
+    std::string disk;
+    bool mounted = false;
+};
+
+TEST_F(FullDiskCliTest, SiteInfoLeavesNoTruncatedSequence) {
+    CommandOutput result = RunWithRoomFor(8192, "--yes site-info --database " + kExamples +
+                                                    "/CFLAR_HIPK3.fa --site HIPK3:1000-31000 --sequence");
+    EXPECT_EQ(result.status, 1);
+    const std::string path = disk + "/ws/output/SiteInfo_result/SiteInfo_seq.txt";
+    EXPECT_NE(result.err.find("Tallowby-Error: Failed to write " + path + ".\n"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(FullDiskCliTest, ASiteFolderIsNotLeftWithEmptyStructureFiles) {
+    // A size limit of nothing would also stop the command's own messages; CircleInfoTest injects
+    // the same failure into the writer in-process.
+    if (!mounted) GTEST_SKIP() << "no tmpfs could be mounted here";
+    CommandOutput result = RunWithRoomFor(0, "site --annotation " + kExamples +
+                                                 "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --no-draw");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Tallowby-Error: Failed to write " + disk + "/ws/output/R_result/HIPK3_29740_30839/"),
+              std::string::npos)
+        << result.err;
+    for (const auto& [path, size] : FilesUnder(disk + "/ws/output/R_result")) EXPECT_GT(size, 0u) << path;
+    EXPECT_EQ(result.out.find("folder\t"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallowby::test
