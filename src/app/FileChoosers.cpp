@@ -20,7 +20,7 @@ bool ChooseDatabaseFile() {
 }
 
 bool ChooseAnnotationFile() {
-    const std::string& type = Shared().annotationType;
+    const std::string type = AnnotationTypeName(Shared().annotationType);
     std::string extension = type == "refFlat" ? "txt" : type;
     FileDialogRequest request;
     // Annotation files are often kept gzip-compressed; the readers take both forms.

@@ -3,6 +3,8 @@
 // every run and is never saved. One record, reached through Shared(); ResetSharedState() restores
 // the start values (tests call it).
 
+#include "genome/AnnotationType.h"
+
 #include <string>
 
 namespace tallowby {
@@ -10,7 +12,7 @@ namespace tallowby {
 struct FormState {
     std::string databasePath;             // reference FASTA file or chromosome-set list last chosen
     std::string annotationPath;           // annotation file last chosen
-    std::string annotationType = "gff3";  // "gff3", "gtf" or "refFlat"
+    AnnotationType annotationType = AnnotationType::Gff3;
     int databaseFormat = 0;               // 0 one FASTA file, 1 chromosome set
     std::string databaseLabel = "Database(.fa)";
     bool autoSiteCut = true;              // cut a pasted site text into chromosome, start and end

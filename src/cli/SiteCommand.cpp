@@ -58,7 +58,7 @@ void PrintStructures() {
 int RunSite() {
     std::string chrom, start, end;
     if (!SplitSiteArgument(Options().site, chrom, start, end)) return 1;
-    Shared().annotationType = Options().type;
+    Shared().annotationType = ParseAnnotationType(Options().type).value_or(AnnotationType::Gff3);
     StoreSiteFields(chrom, start, end);
     if (!CheckSiteAndLoadAnnotation(Options().annotation)) return 1;
     ComputeSiteCircles();

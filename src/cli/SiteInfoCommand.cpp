@@ -43,7 +43,7 @@ int RunSiteInfo() {
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
     Shared().databasePath = options.database;
     Shared().annotationPath = options.annotation;
-    Shared().annotationType = options.type;
+    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     StoreSiteFields(chrom, start, end);
     const CurrentSite& site = Site();
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;

@@ -26,7 +26,7 @@ int RunView() {
     const ViewOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    Shared().annotationType = options.type;
+    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     if (options.chromosomeSet) Shared().databaseFormat = 1;
     StoreSiteFields(chrom, start, end);
     bool ready = options.mode == "pos" ? CheckSiteAndMeasureChromosome(options.database)

@@ -67,8 +67,7 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
     return result;
 }
 
-void BuildGtfExonIndex() {
-    AnnotationModel& model = Annotation();
+void BuildGtfExonIndex(AnnotationModel& model) {
     for (const auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
         int number = 1;
@@ -83,29 +82,43 @@ void BuildGtfExonIndex() {
     }
 }
 
-void BuildGtfModel(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void JoinGtfStopCodons(AnnotationModel& model, const std::map<int, std::vector<StructurePart>>& stopCodons) {
+    for (const auto& [id, codons] : stopCodons) {
+        std::vector<StructurePart>& parts = model.partsByTranscript[id];
+        for (const StructurePart& codon : codons) {
+            auto touched = std::find_if(parts.begin(), parts.end(), [&](const StructurePart& part) {
+                return part.type == kTypeCds && part.start <= codon.end && codon.start <= part.end;
+            });
+            if (touched == parts.end()) {
+                parts.push_back(codon);
+                continue;
+            }
+            touched->start = std::min(touched->start, codon.start);
+            touched->end = std::max(touched->end, codon.end);
+        }
+    }
+}
+
+void BuildGtfModel(AnnotationModel& model, const std::string& chrom) {
     for (auto& [id, parts] : model.partsByTranscript) {
         parts = DeriveCdsAndUtrParts(parts);
         if (parts.empty()) continue;
-        model.transcriptsByGene[GeneOfTranscript(id)].push_back(
+        model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
             {parts.front().start, parts.back().end, id, parts.front().strand});
     }
-    BuildGeneSpans(chrom);
+    BuildGeneSpans(model, chrom);
 }
 
-void BuildRefFlatModel(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void BuildRefFlatModel(AnnotationModel& model, const std::string& chrom) {
     for (const auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
-        model.transcriptsByGene[GeneOfTranscript(id)].push_back(
+        model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
             {parts.front().start, parts.back().end, id, parts.front().strand});
     }
-    BuildGeneSpans(chrom);
+    BuildGeneSpans(model, chrom);
 }
 
-void BuildGeneSpans(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void BuildGeneSpans(AnnotationModel& model, const std::string& chrom) {
     for (const auto& [geneId, transcripts] : model.transcriptsByGene) {
         if (transcripts.empty()) continue;
         int start = INT_MAX, end = 0;
@@ -115,11 +128,11 @@ void BuildGeneSpans(const std::string& chrom) {
         }
         model.genesByChrom[chrom].push_back({start, end, geneId, transcripts.front().strand});
     }
-    SortGenesByStart();
+    SortGenesByStart(model);
 }
 
-void SortGenesByStart() {
-    for (auto& [chrom, genes] : Annotation().genesByChrom)
+void SortGenesByStart(AnnotationModel& model) {
+    for (auto& [chrom, genes] : model.genesByChrom)
         std::stable_sort(genes.begin(), genes.end(),
                          [](const FeatureSpan& a, const FeatureSpan& b) { return a.start < b.start; });
 }

@@ -39,7 +39,7 @@ std::string AllStruct(const std::string& entry) {
             bool touches = std::any_of(overlap.begin(), overlap.end(),
                                        [&part](const StructurePart& o) { return SamePart(o, part); });
             text += Format("%s%d\t%d\t%s\t%s\r\n", touches ? "*" : "  ", part.start, part.end,
-                           TypeNameOf(part.type).c_str(), StrandText(part.strand));
+                           Annotation().TypeNameOf(part.type).c_str(), StrandText(part.strand));
         }
     }
     return text;
@@ -54,7 +54,7 @@ std::string DrawStruct(const std::string& entry) {
         parts.back().end = std::min(parts.back().end, site.end);
     }
     for (const StructurePart& part : parts)
-        text += Format("%d\t%d\t%s\t%s\r\n", part.start, part.end, TypeNameOf(part.type).c_str(), StrandText(part.strand));
+        text += Format("%d\t%d\t%s\t%s\r\n", part.start, part.end, Annotation().TypeNameOf(part.type).c_str(), StrandText(part.strand));
     return text;
 }
 

@@ -138,7 +138,8 @@ std::optional<SiteSearchResult> SearchSiteShift() {
     if (!SiteChromosome()) return std::nullopt;
     const CurrentSite& site = Site();
     SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(state.annotationPath, state.annotationType, site.siteChrom, "site");
+    bool loaded =
+        LoadAnnotation(Annotation(), state.annotationPath, state.annotationType, site.siteChrom, ChromosomePurpose::Site);
     SetStatusText("");
     if (!loaded) return std::nullopt;
 

@@ -8,6 +8,7 @@
 // [start, end). A site covers [site start, site end) and is compared with the model as it stands.
 
 #include "genome/AnnotationModel.h"
+#include "genome/AnnotationType.h"
 
 #include <climits>
 #include <map>
@@ -50,14 +51,14 @@ void ResetSitePipeline();
 // structureByEntry and overlapPartsByTranscript (isoforms giving the same circle share one entry).
 // The annotation model must hold the chromosome. annotationType "gff3" reverses a minus-strand
 // transcript's parts, which that reader keeps in transcript order.
-bool FindSiteStructures(const std::string& annotationType, const std::string& chrom, int start, int end);
+bool FindSiteStructures(AnnotationType annotationType, const std::string& chrom, int start, int end);
 
 // drawSite := the site; every entry gets draw order 1.
 bool PrepareDrawOrder(const std::string& chrom, int start, int end);
 
 // The genes around a site for the linear viewer: the overlapping ones, `neighbours` on each side of
 // the site, and all within `margin` bases; their transcripts with intron parts in every gap.
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
+bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
                    int neighbours);
 
 }  // namespace tallowby

@@ -13,11 +13,11 @@ namespace tallowby {
 namespace {
 
 // Parts of a transcript in ascending position.
-std::vector<StructurePart> PartsInWalkOrder(const std::string& annotationType, const FeatureSpan& transcript) {
+std::vector<StructurePart> PartsInWalkOrder(AnnotationType annotationType, const FeatureSpan& transcript) {
     const auto& parts = Annotation().partsByTranscript;
     auto found = parts.find(transcript.id);
     std::vector<StructurePart> walk = found == parts.end() ? std::vector<StructurePart>{} : found->second;
-    if (annotationType == "gff3" && !transcript.strand) std::reverse(walk.begin(), walk.end());
+    if (annotationType == AnnotationType::Gff3 && !transcript.strand) std::reverse(walk.begin(), walk.end());
     return walk;
 }
 
@@ -46,7 +46,7 @@ std::string StructureText(const std::vector<StructurePart>& parts, int start, in
     for (size_t k = 0; k < clipped.size(); ++k) {
         if (k >= 1 && clipped[k].start > clipped[k - 1].end)
             text += Format("intron\t%d\n", clipped[k].start - clipped[k - 1].end);
-        text += Format("%s\t%d\n", TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
+        text += Format("%s\t%d\n", Annotation().TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
     }
     if (clipped.back().end < end)
         text += Format("%s\t%d\n", trailing ? "intergenic" : "intron", end - clipped.back().end);
@@ -58,7 +58,7 @@ void MergeIntoEntries(const std::map<int, std::string>& textById) {
     std::map<std::string, std::string> entryByText;
     for (const auto& [id, text] : textById) {
         std::string& entry = entryByText[text];
-        entry += (entry.empty() ? "" : "&") + NameOfId(id);
+        entry += (entry.empty() ? "" : "&") + Annotation().NameOfId(id);
     }
     for (const auto& [text, entry] : entryByText) SitePipeline().structureByEntry[entry] = text;
 }
@@ -93,7 +93,7 @@ void AppendTranscriptsOf(const std::vector<FeatureSpan>& genes) {
 
 }  // namespace
 
-bool FindSiteStructures(const std::string& annotationType, const std::string& chrom, int start, int end) {
+bool FindSiteStructures(AnnotationType annotationType, const std::string& chrom, int start, int end) {
     ClearSiteResults(chrom, start, end);
     SitePipelineState& state = SitePipeline();
     AppendTranscriptsOf(OverlappingGenes(GenesOf(chrom), start, end));
@@ -102,7 +102,7 @@ bool FindSiteStructures(const std::string& annotationType, const std::string& ch
         std::vector<StructurePart> overlapping;
         std::string text = StructureText(PartsInWalkOrder(annotationType, transcript), start, end, overlapping);
         if (!overlapping.empty()) {
-            auto& kept = state.overlapPartsByTranscript[NameOfId(transcript.id)];
+            auto& kept = state.overlapPartsByTranscript[Annotation().NameOfId(transcript.id)];
             kept.insert(kept.end(), overlapping.begin(), overlapping.end());
         }
         if (!text.empty()) textById[transcript.id] = text;
@@ -119,7 +119,7 @@ bool PrepareDrawOrder(const std::string& chrom, int start, int end) {
     return true;
 }
 
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
+bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
                    int neighbours) {
     ClearSiteResults(chrom, start, end);
     SitePipelineState& state = SitePipeline();

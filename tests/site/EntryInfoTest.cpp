@@ -18,7 +18,7 @@ protected:
         model.AddGene("G", 100, 600);
         model.AddTranscript("first", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});
         model.AddTranscript("second", {Cds(150, 200), Cds(300, 400), Utr3(450, 470)});
-        FindSiteStructures("gtf", "chr1", 170, 350);
+        FindSiteStructures(AnnotationType::Gtf, "chr1", 170, 350);
         PrepareDrawOrder("chr1", 170, 350);
     }
 };

@@ -27,7 +27,7 @@ protected:
         ResetAnnotationModel();
         ResetSiteInfo();
         Shared().databasePath = kChrT + ".fa";
-        Shared().annotationType = "gtf";
+        Shared().annotationType = AnnotationType::Gtf;
     }
     void UseAnnotation(const std::string& exonLines) {
         WriteFile(workspace + "chrT.gtf", exonLines);

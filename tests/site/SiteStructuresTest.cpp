@@ -32,7 +32,7 @@ protected:
 
 TEST_P(StructureWalk, GivesTheCircleOfTheSite) {
     const WalkCase& c = GetParam();
-    FindSiteStructures("gtf", "chr1", c.start, c.end);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", c.start, c.end);
     const auto& entries = SitePipeline().structureByEntry;
     if (!*c.structure) {
         EXPECT_TRUE(entries.empty()) << c.what;
@@ -69,7 +69,7 @@ TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
     for (int start : {50, 120, 170, 250, 420}) {
         for (int end : {180, 310, 450, 550, 700}) {
             if (end <= start) continue;
-            FindSiteStructures("gtf", "chr1", start, end);
+            FindSiteStructures(AnnotationType::Gtf, "chr1", start, end);
             for (const auto& [entry, text] : SitePipeline().structureByEntry) {
                 int sum = 0;
                 for (size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at + 1))
@@ -87,7 +87,7 @@ TEST(SiteStructures, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
     model.AddTranscript("second", {Cds(100, 200), Cds(300, 400)});
     model.AddTranscript("first", {Cds(50, 200), Cds(300, 500)});  // same circle inside [150, 350)
     model.AddTranscript("other", {Cds(160, 200), Cds(300, 400)});
-    FindSiteStructures("gtf", "chr1", 150, 350);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 150, 350);
     const auto& entries = SitePipeline().structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("second&first"), "CDS\t50\nintron\t100\nCDS\t50\n");
@@ -105,7 +105,7 @@ TEST(SiteStructures, LongGeneBeforeAShortLastGeneIsFound) {
     model.AddTranscript("long-1", {Cds(100, 200), Cds(9000, 10000)});
     model.AddGene("short", 500, 600);
     model.AddTranscript("short-1", {Cds(500, 600)});
-    FindSiteStructures("gtf", "chr1", 5000, 5100);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 5000, 5100);
     ASSERT_EQ(SitePipeline().structureByEntry.size(), 1u);
     EXPECT_EQ(SitePipeline().structureByEntry.at("long-1"), "intron\t100\n");
 }
@@ -117,7 +117,7 @@ TEST(SiteStructures, BisectionFindsTheGenesAmongMany) {
         model.AddGene("g" + std::to_string(i), i * 1000, i * 1000 + 500);
         model.AddTranscript("t" + std::to_string(i), {Cds(i * 1000, i * 1000 + 500)});
     }
-    FindSiteStructures("gtf", "chr1", 456400, 457100);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 456400, 457100);
     const auto& entries = SitePipeline().structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("t456"), "CDS\t100\nintergenic\t600\n");
@@ -129,14 +129,14 @@ TEST(SiteStructures, Gff3MinusStrandPartsAreWalkedAscending) {
     ModelBuilder model("chr1");
     model.AddGene("G", 100, 400, false);
     model.AddTranscript("minus", {Utr3(300, 400), Cds(100, 200)}, false);  // transcript order
-    FindSiteStructures("gff3", "chr1", 150, 350);
+    FindSiteStructures(AnnotationType::Gff3, "chr1", 150, 350);
     EXPECT_EQ(SitePipeline().structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
     // Other formats store parts ascending and are taken as they are.
     ResetSitePipeline();
     ModelBuilder ascending("chr1");
     ascending.AddGene("G", 100, 400, false);
     ascending.AddTranscript("minus", {Cds(100, 200), Utr3(300, 400)}, false);
-    FindSiteStructures("gtf", "chr1", 150, 350);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 150, 350);
     EXPECT_EQ(SitePipeline().structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
 }
 
@@ -146,7 +146,7 @@ TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
     model.AddGene("G", 100, 1000);
     model.AddTranscript("early", {Cds(100, 200)});
     model.AddTranscript("late", {Cds(100, 200), Cds(900, 1000)});
-    FindSiteStructures("gtf", "chr1", 500, 600);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 500, 600);
     ASSERT_EQ(SitePipeline().structureByEntry.size(), 1u);
     EXPECT_EQ(SitePipeline().structureByEntry.at("late"), "intron\t100\n");
 }
@@ -154,9 +154,9 @@ TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
 TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
     ResetSitePipeline();
     ModelBuilder model("chr1");
-    EXPECT_TRUE(FindSiteStructures("gtf", "chr1", 1, 100));
+    EXPECT_TRUE(FindSiteStructures(AnnotationType::Gtf, "chr1", 1, 100));
     EXPECT_TRUE(SitePipeline().structureByEntry.empty());
-    EXPECT_TRUE(FindSiteStructures("gtf", "chr2", 1, 100));
+    EXPECT_TRUE(FindSiteStructures(AnnotationType::Gtf, "chr2", 1, 100));
     EXPECT_TRUE(SitePipeline().overlapTranscripts.empty());
     PrepareDrawOrder("chr2", 1, 100);
     EXPECT_TRUE(SitePipeline().drawOrder.empty());
@@ -166,7 +166,7 @@ TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
 TEST(SiteStructures, PrepareDrawOrderMarksEveryEntry) {
     ResetSitePipeline();
     BuildOneTranscript();
-    FindSiteStructures("gtf", "chr1", 120, 180);
+    FindSiteStructures(AnnotationType::Gtf, "chr1", 120, 180);
     PrepareDrawOrder("chr1", 120, 180);
     EXPECT_EQ(SitePipeline().drawOrder, (std::map<std::string, int>{{"T", 1}}));
 }
@@ -190,7 +190,7 @@ protected:
 };
 
 TEST_F(SiteLocus, TakesNeighboursAndTheMarginOnceEach) {
-    FindSiteLocus("gtf", "chr1", 5020, 5050, 60, 1);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 5020, 5050, 60, 1);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{4000, 5000, 6000}));
     const auto& parts = SitePipeline().viewerParts.at(Annotation().nameIds.at("t5").id);
     ASSERT_EQ(parts.size(), 3u);
@@ -203,19 +203,19 @@ TEST_F(SiteLocus, TakesNeighboursAndTheMarginOnceEach) {
 }
 
 TEST_F(SiteLocus, SiteBeforeTheFirstGeneTakesTheFirstGenesOnItsRight) {
-    FindSiteLocus("gtf", "chr1", 10, 20, 2500, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 2500, 3);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{1000, 2000, 3000}));
 }
 
 TEST_F(SiteLocus, GeneDesertStillShowsNeighbours) {
-    FindSiteLocus("gtf", "chr1", 5500, 5600, 10, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 5500, 5600, 10, 3);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{2000, 3000, 4000, 5000, 6000, 7000, 8000}));
 }
 
 TEST(SiteLocusEmpty, ChromosomeWithoutGenesLeavesNothing) {
     ResetSitePipeline();
     ModelBuilder model("chr1");
-    FindSiteLocus("gtf", "chr1", 10, 20, 100, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 100, 3);
     EXPECT_TRUE(SitePipeline().viewerGenes.empty());
     EXPECT_EQ(SitePipeline().rangeLo, INT_MAX);
 }
