@@ -33,8 +33,12 @@ std::string GzipProblem(gzFile gz, int savedErrno) {
     case Z_BUF_ERROR: return "the compressed data ends too early (the file is truncated)";
     case Z_ERRNO: return std::strerror(savedErrno);
     case Z_MEM_ERROR: return "out of memory";
-    default: return std::string("the compressed data is damaged (") + (text && *text ? text : "data error") + ")";
+    default: break;
     }
+    // zlib names the stream before its message ("<fd:3>: incorrect data check"); the user knows the file.
+    std::string_view detail = text ? text : "";
+    if (size_t named = detail.find(": "); named != std::string_view::npos) detail.remove_prefix(named + 2);
+    return "the compressed data is damaged (" + std::string(detail.empty() ? "data error" : detail) + ")";
 }
 
 }  // namespace
