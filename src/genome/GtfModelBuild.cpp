@@ -83,18 +83,25 @@ void BuildGtfExonIndex(AnnotationModel& model) {
 }
 
 void JoinGtfStopCodons(AnnotationModel& model, const std::map<int, std::vector<StructurePart>>& stopCodons) {
+    std::vector<size_t> cdsByStart;  // indexes of the transcript's CDS pieces, by start
     for (const auto& [id, codons] : stopCodons) {
         std::vector<StructurePart>& parts = model.partsByTranscript[id];
+        cdsByStart.clear();
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].type == kTypeCds) cdsByStart.push_back(i);
+        auto byStart = [&](size_t a, size_t b) { return parts[a].start < parts[b].start; };
+        std::sort(cdsByStart.begin(), cdsByStart.end(), byStart);
         for (const StructurePart& codon : codons) {
-            auto touched = std::find_if(parts.begin(), parts.end(), [&](const StructurePart& part) {
-                return part.type == kTypeCds && part.start <= codon.end && codon.start <= part.end;
-            });
-            if (touched == parts.end()) {
+            // The last CDS piece starting at or before the codon's end is the only one it can touch.
+            auto after = std::upper_bound(cdsByStart.begin(), cdsByStart.end(), codon.end,
+                                          [&](int end, size_t i) { return end < parts[i].start; });
+            if (after == cdsByStart.begin() || parts[*std::prev(after)].end < codon.start) {
                 parts.push_back(codon);
                 continue;
             }
-            touched->start = std::min(touched->start, codon.start);
-            touched->end = std::max(touched->end, codon.end);
+            StructurePart& touched = parts[*std::prev(after)];
+            touched.start = std::min(touched.start, codon.start);
+            touched.end = std::max(touched.end, codon.end);
         }
     }
 }
