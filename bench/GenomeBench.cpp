@@ -150,8 +150,10 @@ long StatusKilobytes(const char* key) {
 int ChildLoad(const std::string& what, const std::string& path, const std::string& chrom) {
     long before = StatusKilobytes("VmRSS:");
     bool ok = false;
-    if (what == "gtf") ok = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
-    else ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
+    if (what == "gtf")
+        ok = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
+    else
+        ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
     long peak = StatusKilobytes("VmHWM:");
     std::cout << (ok ? (peak - before) * 1024L : -1L) << "\n";
     return ok ? 0 : 1;

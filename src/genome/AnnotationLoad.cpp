@@ -21,12 +21,12 @@ SearchOutcome LoadGff3Chromosome(AnnotationModel& model, const std::string& path
     // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
     std::string text;
     std::vector<uint64_t> lineNumbers;
-    SearchOutcome outcome = ScanChromosomeLines(path, kChromColumnGffGtf, chrom,
-                                                [&](std::string_view line, uint64_t lineNumber) {
-                                                    text.append(line);
-                                                    text += '\n';
-                                                    lineNumbers.push_back(lineNumber);
-                                                });
+    SearchOutcome outcome =
+        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
+            text.append(line);
+            text += '\n';
+            lineNumbers.push_back(lineNumber);
+        });
     if (outcome != SearchOutcome::Found) return outcome;
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
@@ -84,19 +84,24 @@ std::string AnnotationFileExtension(const std::string& path) {
 bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) {
     const char* format = nullptr;
     switch (type) {
-    case AnnotationType::Gff3:
-        if (extension == ".gff3") return true;
-        format = "The gff3 annotation file should be *.gff3. Your input annotation file is *%s, please check the file type.";
-        break;
-    case AnnotationType::Gtf:
-        if (extension == ".gtf") return true;
-        format = "The gtf annotation file should be *.gtf. Your input annotation file is *%s, please check the file type.";
-        break;
-    case AnnotationType::RefFlat:
-        if (extension == ".txt") return true;
-        format = "The refFlat annotation file should be *.txt. Your input annotation file is *%s, please check the file "
-                 "type.";
-        break;
+        case AnnotationType::Gff3:
+            if (extension == ".gff3") return true;
+            format =
+                "The gff3 annotation file should be *.gff3. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
+        case AnnotationType::Gtf:
+            if (extension == ".gtf") return true;
+            format =
+                "The gtf annotation file should be *.gtf. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
+        case AnnotationType::RefFlat:
+            if (extension == ".txt") return true;
+            format =
+                "The refFlat annotation file should be *.txt. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
     }
     if (!format) return false;
     ShowError(Format(format, extension.c_str()));
@@ -111,9 +116,15 @@ bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationT
     SkippedLines skipped;
     SearchOutcome outcome = SearchOutcome::Missing;
     switch (type) {
-    case AnnotationType::Gff3: outcome = LoadGff3Chromosome(model, path, chrom, skipped); break;
-    case AnnotationType::Gtf: outcome = LoadGtfChromosome(model, path, chrom, skipped); break;
-    case AnnotationType::RefFlat: outcome = LoadRefFlatChromosome(model, path, chrom, skipped); break;
+        case AnnotationType::Gff3:
+            outcome = LoadGff3Chromosome(model, path, chrom, skipped);
+            break;
+        case AnnotationType::Gtf:
+            outcome = LoadGtfChromosome(model, path, chrom, skipped);
+            break;
+        case AnnotationType::RefFlat:
+            outcome = LoadRefFlatChromosome(model, path, chrom, skipped);
+            break;
     }
     if (outcome == SearchOutcome::Found) {
         model.loadedAnnotationPath = path;

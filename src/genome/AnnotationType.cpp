@@ -10,9 +10,12 @@ std::optional<AnnotationType> ParseAnnotationType(std::string_view name) {
 
 const char* AnnotationTypeName(AnnotationType type) {
     switch (type) {
-    case AnnotationType::Gff3: return "gff3";
-    case AnnotationType::Gtf: return "gtf";
-    case AnnotationType::RefFlat: return "refFlat";
+        case AnnotationType::Gff3:
+            return "gff3";
+        case AnnotationType::Gtf:
+            return "gtf";
+        case AnnotationType::RefFlat:
+            return "refFlat";
     }
     return "";
 }

@@ -29,11 +29,16 @@ std::string GzipProblem(gzFile gz, int savedErrno) {
     int code = Z_OK;
     const char* text = gzerror(gz, &code);
     switch (code) {
-    case Z_OK: return {};
-    case Z_BUF_ERROR: return "the compressed data ends too early (the file is truncated)";
-    case Z_ERRNO: return std::strerror(savedErrno);
-    case Z_MEM_ERROR: return "out of memory";
-    default: break;
+        case Z_OK:
+            return {};
+        case Z_BUF_ERROR:
+            return "the compressed data ends too early (the file is truncated)";
+        case Z_ERRNO:
+            return std::strerror(savedErrno);
+        case Z_MEM_ERROR:
+            return "out of memory";
+        default:
+            break;
     }
     // zlib names the stream before its message ("<fd:3>: incorrect data check"); the user knows the file.
     std::string_view detail = text ? text : "";
@@ -163,8 +168,10 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         unsigned ask = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
         int got = gzread(static_cast<gzFile>(gz_), buffer, ask);
         if (got <= 0) {
-            if (got < 0) Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
-            else CheckGzipEnd();
+            if (got < 0)
+                Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
+            else
+                CheckGzipEnd();
             return 0;
         }
         return static_cast<size_t>(got);

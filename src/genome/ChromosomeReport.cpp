@@ -11,14 +11,15 @@ namespace {
 
 const char* MissingChromosomeFormat(ChromosomePurpose purpose) {
     switch (purpose) {
-    case ChromosomePurpose::Site:
-        return "Input chrom \"%s\" doesn't exist in the annotation file(%s).The annotation file contains following "
-               "chroms:%s";
-    case ChromosomePurpose::Sequence:
-        return "The target chrom \"%s\" in reference file doesn't exist in the anontation file(%s),the annotation "
-               "file contains following chroms:%s";
-    case ChromosomePurpose::Reference:
-    case ChromosomePurpose::ReferenceLength: break;
+        case ChromosomePurpose::Site:
+            return "Input chrom \"%s\" doesn't exist in the annotation file(%s).The annotation file contains following "
+                   "chroms:%s";
+        case ChromosomePurpose::Sequence:
+            return "The target chrom \"%s\" in reference file doesn't exist in the anontation file(%s),the annotation "
+                   "file contains following chroms:%s";
+        case ChromosomePurpose::Reference:
+        case ChromosomePurpose::ReferenceLength:
+            break;
     }
     return "The target chrom \"%s\" doesn't exist in the reference file(%s),the reference file contains following "
            "chroms:%s";

@@ -99,7 +99,9 @@ bool MeasureChromosomeInSet(const std::string& listPath, const std::string& chro
     return SearchChromosomeSet(
         listPath, chrom, ChromosomePurpose::ReferenceLength,
         [&chrom](const std::string& file) { return MeasureChromosome(file, chrom); },
-        [&](const std::string& file) { lengths[{listPath, chrom}] = lengths[{file, chrom}]; });
+        [&](const std::string& file) {
+            lengths[{listPath, chrom}] = lengths[{file, chrom}];
+        });
 }
 
 bool LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom) {

@@ -152,8 +152,7 @@ bool FastaReader::NextPiece(std::string_view& piece) {
             while (pos_ < lineEnd && IsNoBase(buffer_[pos_])) ++pos_;
             continue;
         }
-        const size_t cut =
-            std::min({lineEnd, NextOf(' ', nextBlank_), NextOf('\t', nextTab_), NextOf('\0', nextNul_)});
+        const size_t cut = std::min({lineEnd, NextOf(' ', nextBlank_), NextOf('\t', nextTab_), NextOf('\0', nextNul_)});
         const char* start = buffer_.data() + pos_;
         size_t length = cut - pos_;
         pos_ = cut;

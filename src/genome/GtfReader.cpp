@@ -17,8 +17,10 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
     std::string_view typeName = columns[2];
     const bool stopCodon = typeName == "stop_codon";
     if (typeName == "exon") fields.type = kTypeExon;
-    else if (typeName == "CDS" || stopCodon) fields.type = kTypeCds;
-    else return true;
+    else if (typeName == "CDS" || stopCodon)
+        fields.type = kTypeCds;
+    else
+        return true;
     fields.chromosome.assign(columns[0]);
     bool strand = PlusStrand(columns[6]);
     AttributeValueInto(columns[8], "gene_id", AttributeDialect::Gtf, fields.scratchA);
@@ -27,8 +29,10 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
     fields.parentId = model.RegisterName(fields.scratchB, strand);
     model.geneOfTranscript.try_emplace(fields.parentId, geneId);
     const StructurePart part{*start - 1, *end, fields.type, strand};
-    if (stopCodon) chromosome.StopCodons()[fields.parentId].push_back(part);
-    else model.partsByTranscript[fields.parentId].push_back(part);
+    if (stopCodon)
+        chromosome.StopCodons()[fields.parentId].push_back(part);
+    else
+        model.partsByTranscript[fields.parentId].push_back(part);
     return true;
 }
 

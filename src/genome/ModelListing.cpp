@@ -27,7 +27,8 @@ void ListBoundaries(Listing& out, const AnnotationModel& model, const char* labe
                     const std::map<int, std::vector<ExonRef>>& index) {
     for (const auto& [position, exons] : index)
         for (const ExonRef& exon : exons)
-            out << label << "\t" << position << "\t" << model.NameOfId(exon.transcriptId) << "\t" << exon.exonNumber << "\n";
+            out << label << "\t" << position << "\t" << model.NameOfId(exon.transcriptId) << "\t" << exon.exonNumber
+                << "\n";
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ std::string ModelListing(const AnnotationModel& model) {
     Listing out;
     for (const auto& [chrom, genes] : model.genesByChrom)
         for (const FeatureSpan& gene : genes)
-            out << "gene\t" << model.NameOfId(gene.id) << "\t" << gene.id << "\t" << gene.start << "\t" << gene.end << "\t"
-                << StrandText(gene.strand) << "\n";
+            out << "gene\t" << model.NameOfId(gene.id) << "\t" << gene.id << "\t" << gene.start << "\t" << gene.end
+                << "\t" << StrandText(gene.strand) << "\n";
     for (const auto& [geneId, transcripts] : model.transcriptsByGene)
         for (const FeatureSpan& transcript : transcripts)
             out << "transcript\t" << model.NameOfId(transcript.id) << "\t" << transcript.id << "\t" << geneId << "\t"

@@ -105,8 +105,10 @@ SearchOutcome LoadChromosome(const std::string& filePath, const std::string& chr
         if (read == FaiRead::Failed) return Forget(seen, seenBefore);
         if (read == FaiRead::Read) {
             std::string& target = store.chromSequences[chrom];
-            if (target.empty()) target = std::move(sequence);
-            else target += sequence;
+            if (target.empty())
+                target = std::move(sequence);
+            else
+                target += sequence;
             return SearchOutcome::Found;
         }
         // The bytes did not match the index after all: read the file as if it had none.
@@ -120,8 +122,10 @@ SearchOutcome LoadChromosome(const std::string& filePath, const std::string& chr
     bool more = false;
     if (!AppendRecordBody(fasta, filePath, sequence, more)) return Forget(seen, seenBefore);
     std::string& target = store.chromSequences[chrom];
-    if (target.empty()) target = std::move(sequence);
-    else target += sequence;
+    if (target.empty())
+        target = std::move(sequence);
+    else
+        target += sequence;
     return SearchOutcome::Found;
 }
 
@@ -129,8 +133,7 @@ bool ReadChromosomeLengths(const std::string& filePath, std::vector<std::pair<st
     FaiLookup lookup = TrustedFaiIndex(filePath);
     if (lookup.readFailed) return false;
     if (lookup.index) {
-        for (const FaiEntry& entry : lookup.index->entries)
-            lengths.emplace_back(entry.name, ClampLength(entry.length));
+        for (const FaiEntry& entry : lookup.index->entries) lengths.emplace_back(entry.name, ClampLength(entry.length));
         return true;
     }
     FastaReader fasta;

@@ -72,7 +72,8 @@ using WindowRequests = std::map<std::string, std::vector<std::pair<int, int>>>;
 // Appends (name, length) for every record of the FASTA file, in file order. A file that is not
 // there, or holds no header, adds nothing. False, after the message and with nothing added, when
 // the file cannot be read.
-[[nodiscard]] bool ReadChromosomeLengths(const std::string& filePath, std::vector<std::pair<std::string, int>>& lengths);
+[[nodiscard]] bool ReadChromosomeLengths(const std::string& filePath,
+                                         std::vector<std::pair<std::string, int>>& lengths);
 
 // The outcome of a chromosome search. Found: purpose Reference records path as loadedReferencePath
 // (an annotation load records its path in its own model); true. Missing: the notice naming the

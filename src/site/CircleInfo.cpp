@@ -70,7 +70,8 @@ bool WriteCircleInfo() {
         namesLine.clear();
         std::set<std::string> taken{"info.txt"};
         for (const auto& [order, entry] : DrawnEntries()) {
-            for (const std::string& isoform : SplitText(entry, '&')) strands.insert(Annotation().StrandOfName(isoform, true));
+            for (const std::string& isoform : SplitText(entry, '&'))
+                strands.insert(Annotation().StrandOfName(isoform, true));
             std::string fileName = EntryFileName(entry, taken);
             taken.insert(fileName);
             if (count++ > 0) namesLine += '\t';

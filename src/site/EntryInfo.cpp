@@ -54,7 +54,8 @@ std::string DrawStruct(const std::string& entry) {
         parts.back().end = std::min(parts.back().end, site.end);
     }
     for (const StructurePart& part : parts)
-        text += Format("%d\t%d\t%s\t%s\r\n", part.start, part.end, Annotation().TypeNameOf(part.type).c_str(), StrandText(part.strand));
+        text += Format("%d\t%d\t%s\t%s\r\n", part.start, part.end, Annotation().TypeNameOf(part.type).c_str(),
+                       StrandText(part.strand));
     return text;
 }
 

@@ -47,8 +47,8 @@ bool CheckSiteAndLoadAnnotation(const std::string& annotationPath) {
     if (!CheckInput(state.annotationPath, "gene annotation file", InputKind::File)) return false;
     if (!CheckAnnotationFileType(state.annotationType, AnnotationFileExtension(state.annotationPath))) return false;
     SetStatusText("reading annotation file...");
-    bool loaded =
-        LoadAnnotation(Annotation(), state.annotationPath, state.annotationType, site.siteChrom, ChromosomePurpose::Site);
+    bool loaded = LoadAnnotation(Annotation(), state.annotationPath, state.annotationType, site.siteChrom,
+                                 ChromosomePurpose::Site);
     SetStatusText("");
     return loaded;
 }

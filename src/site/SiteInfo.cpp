@@ -138,8 +138,8 @@ std::optional<SiteSearchResult> SearchSiteShift() {
     if (!SiteChromosome()) return std::nullopt;
     const CurrentSite& site = Site();
     SetStatusText("reading annotation file...");
-    bool loaded =
-        LoadAnnotation(Annotation(), state.annotationPath, state.annotationType, site.siteChrom, ChromosomePurpose::Site);
+    bool loaded = LoadAnnotation(Annotation(), state.annotationPath, state.annotationType, site.siteChrom,
+                                 ChromosomePurpose::Site);
     SetStatusText("");
     if (!loaded) return std::nullopt;
 

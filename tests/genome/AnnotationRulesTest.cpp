@@ -32,24 +32,27 @@ constexpr AttributeDialect kGtfKeys = AttributeDialect::Gtf;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AttributeValues,
-    ::testing::Values(
-        AttributeCase{kGff3Keys, "ID=transcript:ENST00000456328;Parent=gene:ENSG00000223972", "ID=", "transcript:ENST00000456328"},
-        AttributeCase{kGff3Keys, "ID=transcript:ENST00000456328;Parent=gene:ENSG00000223972", "Parent=", "gene:ENSG00000223972"},
-        AttributeCase{kGff3Keys, "ID=t1; Parent=g1", "Parent=", "g1"},
-        AttributeCase{kGff3Keys, "ID=t1;  \tParent=g1,g2", "Parent=", "g1,g2"},
-        AttributeCase{kGff3Keys, "Name=x;myID=a;ID=b", "ID=", "b"},
-        AttributeCase{kGff3Keys, "ID=;ID=b", "ID=", "b"},
-        AttributeCase{kGff3Keys, "ID=a b;Name=c", "ID=", "a b"},
-        AttributeCase{kGff3Keys, "Name=x", "ID=", ""},
-        AttributeCase{kGtfKeys, "gene_id \"ENSG00000223972.5\"; transcript_id \"ENST00000456328.2\";", "gene_id", "ENSG00000223972.5"},
-        AttributeCase{kGtfKeys, "gene_id \"ENSG00000223972.5\"; transcript_id \"ENST00000456328.2\";", "transcript_id", "ENST00000456328.2"},
-        AttributeCase{kGtfKeys, "gene_id \"A:B\"; transcript_id \"T\";", "gene_id", "A"},
-        AttributeCase{kGtfKeys, "gene_id \"Two words\";", "gene_id", "Twowords"},
-        AttributeCase{kGtfKeys, "gene_id \"G\"; exon_number 1;", "transcript_id", ""},
-        // Whole keys only: a longer key that starts like the one asked for is another key.
-        AttributeCase{kGtfKeys, "gene_id_version \"2\"; gene_id \"G\";", "gene_id", "G"},
-        AttributeCase{kGtfKeys, "gene_idx \"a\"; transcript_idx \"b\";", "gene_id", ""},
-        AttributeCase{kGtfKeys, "gene_id\"G\";", "gene_id", "G"}));
+    ::testing::Values(AttributeCase{kGff3Keys, "ID=transcript:ENST00000456328;Parent=gene:ENSG00000223972",
+                                    "ID=", "transcript:ENST00000456328"},
+                      AttributeCase{kGff3Keys, "ID=transcript:ENST00000456328;Parent=gene:ENSG00000223972",
+                                    "Parent=", "gene:ENSG00000223972"},
+                      AttributeCase{kGff3Keys, "ID=t1; Parent=g1", "Parent=", "g1"},
+                      AttributeCase{kGff3Keys, "ID=t1;  \tParent=g1,g2", "Parent=", "g1,g2"},
+                      AttributeCase{kGff3Keys, "Name=x;myID=a;ID=b", "ID=", "b"},
+                      AttributeCase{kGff3Keys, "ID=;ID=b", "ID=", "b"},
+                      AttributeCase{kGff3Keys, "ID=a b;Name=c", "ID=", "a b"},
+                      AttributeCase{kGff3Keys, "Name=x", "ID=", ""},
+                      AttributeCase{kGtfKeys, "gene_id \"ENSG00000223972.5\"; transcript_id \"ENST00000456328.2\";",
+                                    "gene_id", "ENSG00000223972.5"},
+                      AttributeCase{kGtfKeys, "gene_id \"ENSG00000223972.5\"; transcript_id \"ENST00000456328.2\";",
+                                    "transcript_id", "ENST00000456328.2"},
+                      AttributeCase{kGtfKeys, "gene_id \"A:B\"; transcript_id \"T\";", "gene_id", "A"},
+                      AttributeCase{kGtfKeys, "gene_id \"Two words\";", "gene_id", "Twowords"},
+                      AttributeCase{kGtfKeys, "gene_id \"G\"; exon_number 1;", "transcript_id", ""},
+                      // Whole keys only: a longer key that starts like the one asked for is another key.
+                      AttributeCase{kGtfKeys, "gene_id_version \"2\"; gene_id \"G\";", "gene_id", "G"},
+                      AttributeCase{kGtfKeys, "gene_idx \"a\"; transcript_idx \"b\";", "gene_id", ""},
+                      AttributeCase{kGtfKeys, "gene_id\"G\";", "gene_id", "G"}));
 
 struct TypeCase {
     AnnotationType type;
@@ -74,17 +77,22 @@ TEST_P(FileTypes, PassOrNameTheExpectedExtension) {
 INSTANTIATE_TEST_SUITE_P(
     Names, FileTypes,
     ::testing::Values(
-        TypeCase{AnnotationType::Gff3, "/d/a.gff3", ""}, TypeCase{AnnotationType::Gtf, "/d/a.b.gtf", ""}, TypeCase{AnnotationType::RefFlat, "/d/refFlat.txt", ""},
-        TypeCase{AnnotationType::Gff3, "/d/a.gff3.gz", ""}, TypeCase{AnnotationType::Gtf, "/d/gencode.v38.gtf.gz", ""},
+        TypeCase{AnnotationType::Gff3, "/d/a.gff3", ""}, TypeCase{AnnotationType::Gtf, "/d/a.b.gtf", ""},
+        TypeCase{AnnotationType::RefFlat, "/d/refFlat.txt", ""}, TypeCase{AnnotationType::Gff3, "/d/a.gff3.gz", ""},
+        TypeCase{AnnotationType::Gtf, "/d/gencode.v38.gtf.gz", ""},
         TypeCase{AnnotationType::RefFlat, "/d/refFlat.txt.gz", ""},
         TypeCase{AnnotationType::Gff3, "/d/a.GFF3",
-                 "The gff3 annotation file should be *.gff3. Your input annotation file is *.GFF3, please check the file type."},
+                 "The gff3 annotation file should be *.gff3. Your input annotation file is *.GFF3, please check the "
+                 "file type."},
         TypeCase{AnnotationType::Gtf, "/d/a.gff3.gz",
-                 "The gtf annotation file should be *.gtf. Your input annotation file is *.gff3, please check the file type."},
+                 "The gtf annotation file should be *.gtf. Your input annotation file is *.gff3, please check the file "
+                 "type."},
         TypeCase{AnnotationType::RefFlat, "/d/a.gz",
-                 "The refFlat annotation file should be *.txt. Your input annotation file is *, please check the file type."},
-        TypeCase{AnnotationType::Gtf, "/d.x/annotation",
-                 "The gtf annotation file should be *.gtf. Your input annotation file is *, please check the file type."}));
+                 "The refFlat annotation file should be *.txt. Your input annotation file is *, please check the file "
+                 "type."},
+        TypeCase{
+            AnnotationType::Gtf, "/d.x/annotation",
+            "The gtf annotation file should be *.gtf. Your input annotation file is *, please check the file type."}));
 
 // Three genes in one chromosome, listed out of order: a minus-strand exon-only transcript first,
 // then a gene whose two coding transcripts need their UTRs derived.
@@ -239,7 +247,8 @@ TEST_F(AnnotationTest, Gff3UndeclaredParentsGoToIdZeroAndABlankAfterTheSemicolon
          "c\ts\tgene\t1\t100\t.\t+\t.\tID=g1\n"
          "c\ts\tCDS\t11\t20\t.\t+\t0\tParent=nobody\n"
          "c\ts\tmRNA\t1\t100\t.\t+\t.\tID=t1; Parent=g1\n");
-    ASSERT_TRUE(LoadAnnotation(Annotation(), workspace + "orphans.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
+    ASSERT_TRUE(
+        LoadAnnotation(Annotation(), workspace + "orphans.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("transcript", ""), std::vector<std::string>{"transcript\tt1\t2\t1\t0\t100\t+"});
     EXPECT_EQ(ListingLines("part", ""), std::vector<std::string>{"part\tg0\t10\t20\tCDS\t+"});
 }
@@ -256,13 +265,14 @@ TEST_F(AnnotationTest, Gff3PiecesWithSeveralParentsBelongToEach) {
          "c\ts\tCDS\t501\t600\t.\t+\t0\tParent=t1\n"
          "c\ts\texon\t801\t1000\t.\t+\t.\tParent=t2\n"
          "c\ts\tCDS\t801\t850\t.\t+\t0\tParent=t2\n");
-    ASSERT_TRUE(LoadAnnotation(Annotation(), workspace + "shared.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
+    ASSERT_TRUE(
+        LoadAnnotation(Annotation(), workspace + "shared.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("part", "t1"),
-              (std::vector<std::string>{"part\tt1\t0\t50\tUTR\t+", "part\tt1\t50\t100\tCDS\t+", "part\tt1\t500\t600\tCDS\t+",
-                                        "part\tt1\t600\t1000\tUTR\t+"}));
+              (std::vector<std::string>{"part\tt1\t0\t50\tUTR\t+", "part\tt1\t50\t100\tCDS\t+",
+                                        "part\tt1\t500\t600\tCDS\t+", "part\tt1\t600\t1000\tUTR\t+"}));
     EXPECT_EQ(ListingLines("part", "t2"),
-              (std::vector<std::string>{"part\tt2\t0\t50\tUTR\t+", "part\tt2\t50\t100\tCDS\t+", "part\tt2\t800\t850\tCDS\t+",
-                                        "part\tt2\t850\t1000\tUTR\t+"}));
+              (std::vector<std::string>{"part\tt2\t0\t50\tUTR\t+", "part\tt2\t50\t100\tCDS\t+",
+                                        "part\tt2\t800\t850\tCDS\t+", "part\tt2\t850\t1000\tUTR\t+"}));
 }
 
 struct StopCodonCase {
@@ -278,7 +288,8 @@ class GtfStopCodons : public AnnotationTest, public ::testing::WithParamInterfac
 TEST_P(GtfStopCodons, JoinTheirTranscriptsCds) {
     std::string text;
     std::istringstream lines(GetParam().lines);
-    for (std::string line; std::getline(lines, line);) text += "c\tt\t" + line + "\tgene_id \"G\"; transcript_id \"T\";\n";
+    for (std::string line; std::getline(lines, line);)
+        text += "c\tt\t" + line + "\tgene_id \"G\"; transcript_id \"T\";\n";
     ASSERT_TRUE(LoadAnnotation(Annotation(), File(std::string(GetParam().name) + ".gtf", text), AnnotationType::Gtf,
                                "c", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("part", "T"), GetParam().parts);
@@ -286,27 +297,27 @@ TEST_P(GtfStopCodons, JoinTheirTranscriptsCds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transcripts, GtfStopCodons,
-    ::testing::Values(
-        StopCodonCase{"plus",
-                      "exon\t101\t200\t.\t+\t.\nexon\t301\t400\t.\t+\t.\nCDS\t151\t200\t.\t+\t0\n"
-                      "CDS\t301\t347\t.\t+\t0\nstop_codon\t348\t350\t.\t+\t0",
-                      {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t200\tCDS\t+", "part\tT\t300\t350\tCDS\t+",
-                       "part\tT\t350\t400\tUTR\t+"}},
-        StopCodonCase{"minus",
-                      "exon\t301\t400\t.\t-\t.\nexon\t101\t200\t.\t-\t.\nCDS\t301\t350\t.\t-\t0\n"
-                      "CDS\t154\t200\t.\t-\t0\nstop_codon\t151\t153\t.\t-\t0",
-                      {"part\tT\t100\t150\tUTR\t-", "part\tT\t150\t200\tCDS\t-", "part\tT\t300\t350\tCDS\t-",
-                       "part\tT\t350\t400\tUTR\t-"}},
-        // Split by an intron: one base ends the first exon's CDS, two start the next exon.
-        StopCodonCase{"split",
-                      "exon\t101\t200\t.\t+\t.\nexon\t301\t400\t.\t+\t.\nCDS\t151\t199\t.\t+\t0\n"
-                      "stop_codon\t200\t200\t.\t+\t0\nstop_codon\t301\t302\t.\t+\t1",
-                      {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t200\tCDS\t+", "part\tT\t300\t302\tCDS\t+",
-                       "part\tT\t302\t400\tUTR\t+"}},
-        // A file that already counts the stop codon in the CDS changes nothing.
-        StopCodonCase{"included",
-                      "exon\t101\t400\t.\t+\t.\nCDS\t151\t350\t.\t+\t0\nstop_codon\t348\t350\t.\t+\t0",
-                      {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t350\tCDS\t+", "part\tT\t350\t400\tUTR\t+"}}));
+    ::testing::Values(StopCodonCase{"plus",
+                                    "exon\t101\t200\t.\t+\t.\nexon\t301\t400\t.\t+\t.\nCDS\t151\t200\t.\t+\t0\n"
+                                    "CDS\t301\t347\t.\t+\t0\nstop_codon\t348\t350\t.\t+\t0",
+                                    {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t200\tCDS\t+",
+                                     "part\tT\t300\t350\tCDS\t+", "part\tT\t350\t400\tUTR\t+"}},
+                      StopCodonCase{"minus",
+                                    "exon\t301\t400\t.\t-\t.\nexon\t101\t200\t.\t-\t.\nCDS\t301\t350\t.\t-\t0\n"
+                                    "CDS\t154\t200\t.\t-\t0\nstop_codon\t151\t153\t.\t-\t0",
+                                    {"part\tT\t100\t150\tUTR\t-", "part\tT\t150\t200\tCDS\t-",
+                                     "part\tT\t300\t350\tCDS\t-", "part\tT\t350\t400\tUTR\t-"}},
+                      // Split by an intron: one base ends the first exon's CDS, two start the next exon.
+                      StopCodonCase{"split",
+                                    "exon\t101\t200\t.\t+\t.\nexon\t301\t400\t.\t+\t.\nCDS\t151\t199\t.\t+\t0\n"
+                                    "stop_codon\t200\t200\t.\t+\t0\nstop_codon\t301\t302\t.\t+\t1",
+                                    {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t200\tCDS\t+",
+                                     "part\tT\t300\t302\tCDS\t+", "part\tT\t302\t400\tUTR\t+"}},
+                      // A file that already counts the stop codon in the CDS changes nothing.
+                      StopCodonCase{
+                          "included",
+                          "exon\t101\t400\t.\t+\t.\nCDS\t151\t350\t.\t+\t0\nstop_codon\t348\t350\t.\t+\t0",
+                          {"part\tT\t100\t150\tUTR\t+", "part\tT\t150\t350\tCDS\t+", "part\tT\t350\t400\tUTR\t+"}}));
 
 TEST_F(AnnotationTest, RefFlatCutsExonsAtTheCodingRangeAndNumbersThemInTranscriptDirection) {
     File("r.txt",
@@ -361,7 +372,8 @@ TEST_F(AnnotationTest, AMissingChromosomeIsReportedWithTheNamesSeen) {
     EXPECT_EQ(platform->messages[0].text,
               "The target chrom \"chr1\" in reference file doesn't exist in the anontation file(" + path +
                   "),the annotation file contains following chroms:\t1\t2 The file names this chromosome 1.");
-    EXPECT_FALSE(LoadAnnotation(Annotation(), workspace + "absent.gtf", AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    EXPECT_FALSE(
+        LoadAnnotation(Annotation(), workspace + "absent.gtf", AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     EXPECT_EQ(platform->messages.back().text, "Input chrom \"chr1\" doesn't exist in the annotation file(" + workspace +
                                                   "absent.gtf).The annotation file contains following chroms:");
 }
@@ -427,29 +439,31 @@ constexpr AnnotationType kGtfType = AnnotationType::Gtf;
 constexpr AnnotationType kGff3Type = AnnotationType::Gff3;
 constexpr AnnotationType kRefFlatType = AnnotationType::RefFlat;
 const char kOneExon[] = "c\tt\texon\t11\t20\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n";
-const char kOneExonModel[] = "gene\tG\t0\t10\t20\t+\ntranscript\tT\t1\t0\t10\t20\t+\npart\tT\t10\t20\tUTR\t+\n"
-                             "exonStart\t10\tT\t1\nexonEnd\t20\tT\t1\n";
+const char kOneExonModel[] =
+    "gene\tG\t0\t10\t20\t+\ntranscript\tT\t1\t0\t10\t20\t+\npart\tT\t10\t20\tUTR\t+\n"
+    "exonStart\t10\tT\t1\nexonEnd\t20\tT\t1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLines,
     ::testing::Values(
         MalformedCase{kGtfType, "short.gtf", "c\tt\texon\t11\t20\n",
                       "gene\t\t0\t10\t20\t-\ntranscript\t\t0\t0\t10\t20\t-\npart\t\t10\t20\tUTR\t-\n"
-                      "exonStart\t10\t\t1\nexonEnd\t20\t\t1\n", ""},
+                      "exonStart\t10\t\t1\nexonEnd\t20\t\t1\n",
+                      ""},
         MalformedCase{kGff3Type, "short.gff3", "c\ts\tgene\t5\t9\n", "gene\t\t0\t4\t9\t-\n", ""},
         MalformedCase{kRefFlatType, "short.txt", "G\tT\tc\t+\t0\t9\t0\t0\n", "", ""},
         // Coordinates missing, not numbers, not whole, signed, out of range, or start beyond end.
         MalformedCase{kGtfType, "few.gtf", "c\tt\texon\t11\n", "", "1 malformed lines of %P (first: line 1)."},
-        MalformedCase{kGtfType, "words.gtf", "c\tt\texon\tone\ttwo\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n",
-                      "", "1 malformed lines of %P (first: line 1)."},
+        MalformedCase{kGtfType, "words.gtf", "c\tt\texon\tone\ttwo\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n", "",
+                      "1 malformed lines of %P (first: line 1)."},
         MalformedCase{kGtfType, "float.gtf", "c\tt\texon\t1e5\t200000\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n",
                       "", "1 malformed lines of %P (first: line 1)."},
         MalformedCase{kGtfType, "huge.gtf", "c\tt\texon\t1\t3000000000\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n",
                       "", "1 malformed lines of %P (first: line 1)."},
-        MalformedCase{kGtfType, "signed.gtf", "c\tt\texon\t+5\t-9\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n",
-                      "", "1 malformed lines of %P (first: line 1)."},
-        MalformedCase{kGtfType, "zero.gtf", "c\tt\texon\t0\t9\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n",
-                      "", "1 malformed lines of %P (first: line 1)."},
+        MalformedCase{kGtfType, "signed.gtf", "c\tt\texon\t+5\t-9\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n", "",
+                      "1 malformed lines of %P (first: line 1)."},
+        MalformedCase{kGtfType, "zero.gtf", "c\tt\texon\t0\t9\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n", "",
+                      "1 malformed lines of %P (first: line 1)."},
         MalformedCase{kGtfType, "reversed.gtf",
                       "#!comment\nc\tt\texon\t500\t101\t.\t+\t.\tgene_id \"G\"; transcript_id \"T0\";\n"
                       "c\tt\texon\t11\t20\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n"
@@ -458,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "exonStart\t10\tT\t1\nexonEnd\t20\tT\t1\n",
                       "2 malformed lines of %P (first: line 2)."},
         MalformedCase{kGtfType, "good.gtf", kOneExon, kOneExonModel, ""},
-        MalformedCase{kGff3Type, "junk.gff3", "c\tgene\x01\xff\n\x02\x7f\n", "", "1 malformed lines of %P (first: line 1)."},
+        MalformedCase{kGff3Type, "junk.gff3", "c\tgene\x01\xff\n\x02\x7f\n", "",
+                      "1 malformed lines of %P (first: line 1)."},
         MalformedCase{kGff3Type, "few.gff3", "c\ts\tgene\t5\n", "", "1 malformed lines of %P (first: line 1)."},
         MalformedCase{kGff3Type, "reversed.gff3",
                       "c\ts\tgene\t1\t100\t.\t+\t.\tID=g1\nc\ts\tgene\t300\t200\t.\t+\t.\tID=g2\n",
@@ -466,7 +481,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{kRefFlatType, "few.txt", "G\tT\tc\t+\n", "", "1 malformed lines of %P (first: line 1)."},
         // Two exon starts for three ends; txStart beyond txEnd; an exon's start beyond its end; a
         // word among the exon starts.
-        MalformedCase{kRefFlatType, "lists.txt", "G\tT\tc\t+\t0\t9\t0\t0\t3\t5,7,\t10,20,30,\n"
+        MalformedCase{kRefFlatType, "lists.txt",
+                      "G\tT\tc\t+\t0\t9\t0\t0\t3\t5,7,\t10,20,30,\n"
                       "G\tT\tc\t+\t900\t9\t0\t0\t1\t5,\t10,\n"
                       "G\tT\tc\t+\t0\t900\t0\t0\t1\t500,\t10,\n"
                       "G\tT\tc\t+\t0\t900\t0\t0\t2\t5,x,\t10,20,\n"

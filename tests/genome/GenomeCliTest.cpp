@@ -81,8 +81,9 @@ TEST_F(GenomeCliTest, ModelSaysOnceOnStderrHowManyLinesItSkipped) {
               "chr1\tt\texon\t500\t101\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n");
     CommandOutput run = Cli("model --annotation " + ShellQuote(path) + " --type gtf --chrom chr1");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "gene\tG\t0\t100\t200\t+\ntranscript\tT\t1\t0\t100\t200\t+\npart\tT\t100\t200\tUTR\t+\n"
-                       "exonStart\t100\tT\t1\nexonEnd\t200\tT\t1\n");
+    EXPECT_EQ(run.out,
+              "gene\tG\t0\t100\t200\t+\ntranscript\tT\t1\t0\t100\t200\t+\npart\tT\t100\t200\tUTR\t+\n"
+              "exonStart\t100\tT\t1\nexonEnd\t200\tT\t1\n");
     EXPECT_EQ(run.err, "status: Skipped 2 malformed lines of " + path + " (first: line 2).\n");
 }
 

@@ -53,8 +53,10 @@ void WriteDamaged(const std::string& path, const std::string& text, Damage damag
         return;
     }
     std::string packed = Gzipped(text);
-    if (damage == Damage::Truncated) packed.resize(packed.size() / 2);
-    else packed[packed.size() - 8] ^= 0x5a;  // the CRC-32 of the trailer
+    if (damage == Damage::Truncated)
+        packed.resize(packed.size() / 2);
+    else
+        packed[packed.size() - 8] ^= 0x5a;  // the CRC-32 of the trailer
     WriteFile(path, packed);
 }
 
@@ -67,7 +69,9 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
     const auto [damage, reader] = GetParam();
     const bool list = reader == Reader::ChromosomeList;
     const std::string source = ReadFile(reader == Reader::Annotation ? kExampleGtf : kExampleFasta);
-    const std::string path = workspace + (reader == Reader::Annotation ? "damaged.gtf.gz" : list ? "list.txt" : "damaged.fa");
+    const std::string path = workspace + (reader == Reader::Annotation ? "damaged.gtf.gz"
+                                          : list                       ? "list.txt"
+                                                                       : "damaged.fa");
     if (list) {
         WriteFile(workspace + "CFLAR_HIPK3.fa", source);
         WriteDamaged(path, std::string(300, '\n') + "CFLAR_HIPK3.fa\n", damage.damage);
@@ -77,18 +81,22 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
     bool succeeded = true;
     std::vector<std::pair<std::string, int>> lengths;
     switch (reader) {
-    case Reader::Annotation:
-        succeeded = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site);
-        EXPECT_EQ(ModelListing(Annotation()), "");
-        EXPECT_EQ(Annotation().loadedAnnotationPath, "");
-        break;
-    case Reader::Length:
-    case Reader::ChromosomeList:
-        Shared().databaseFormat = list ? 1 : 0;
-        succeeded = EnsureChromosomeLength(path, "HIPK3");
-        break;
-    case Reader::Sequence: succeeded = LoadReferenceChromosome(path, "HIPK3"); break;
-    case Reader::Lengths: succeeded = ReadChromosomeLengths(path, lengths); break;
+        case Reader::Annotation:
+            succeeded = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site);
+            EXPECT_EQ(ModelListing(Annotation()), "");
+            EXPECT_EQ(Annotation().loadedAnnotationPath, "");
+            break;
+        case Reader::Length:
+        case Reader::ChromosomeList:
+            Shared().databaseFormat = list ? 1 : 0;
+            succeeded = EnsureChromosomeLength(path, "HIPK3");
+            break;
+        case Reader::Sequence:
+            succeeded = LoadReferenceChromosome(path, "HIPK3");
+            break;
+        case Reader::Lengths:
+            succeeded = ReadChromosomeLengths(path, lengths);
+            break;
     }
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(lengths.empty());
@@ -148,7 +156,9 @@ TEST_F(GenomeTest, AnInputThatCannotBeOpenedSaysWhy) {
 // "contains following chroms" list as "?"; letters in UTF-8 stay.
 TEST_F(GenomeTest, ABinaryFilesBytesReachNoMessage) {
     const std::string path = workspace + "binary.gtf";
-    WriteFile(path, "\x1b[31mred\tx\n\x89PNG\r\x1a\n\xff\xfe\tq\nz\xc3\xa4\tq\n\xc2\x9b" "2J\tq\n");
+    WriteFile(path,
+              "\x1b[31mred\tx\n\x89PNG\r\x1a\n\xff\xfe\tq\nz\xc3\xa4\tq\n\xc2\x9b"
+              "2J\tq\n");
     EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, "Input chrom \"chr1\" doesn't exist in the annotation file(" + path +
@@ -200,8 +210,7 @@ TEST_F(ByteOrderMarks, AreSkippedInFastaFilesAndChromosomeLists) {
 TEST_F(GenomeTest, BlanksInSequenceLinesAreNoBases) {
     std::istringstream source(ReadFile(kExampleFasta));
     std::string blanked;
-    for (std::string line; std::getline(source, line);)
-        blanked += line + (line.front() == '>' ? "\n" : "  \t \n   \n");
+    for (std::string line; std::getline(source, line);) blanked += line + (line.front() == '>' ? "\n" : "  \t \n   \n");
     WriteFile(workspace + "blanks.fa", blanked);
     ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3"), SearchOutcome::Found);
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "blanks.fa", "HIPK3"}]), 100351);

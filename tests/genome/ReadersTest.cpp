@@ -38,14 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LineReaderCases,
     ::testing::Values(LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\r\nb\r\n", {"a", "b"}},
                       LinesCase{"no final line feed", {"no final line feed"}}, LinesCase{"a\r", {"a"}},
-                      LinesCase{"\n\n", {"", ""}}, LinesCase{"", {}},
-                      LinesCase{"a\rb\n", {"a\rb"}},
+                      LinesCase{"\n\n", {"", ""}}, LinesCase{"", {}}, LinesCase{"a\rb\n", {"a\rb"}},
                       LinesCase{"0123456789012345678901234567890123456789\nx\n",
                                 {"0123456789012345678901234567890123456789", "x"}},
                       // A byte-order mark is no part of the first line; elsewhere its bytes are text.
-                      LinesCase{"\xEF\xBB\xBF" "a\nb\n", {"a", "b"}}, LinesCase{"\xEF\xBB\xBF", {}},
-                      LinesCase{"a\n\xEF\xBB\xBF" "b\n", {"a", "\xEF\xBB\xBF" "b"}},
-                      LinesCase{"\xEF\xBB" "a\n", {"\xEF\xBB" "a"}}));
+                      LinesCase{"\xEF\xBB\xBF"
+                                "a\nb\n",
+                                {"a", "b"}},
+                      LinesCase{"\xEF\xBB\xBF", {}},
+                      LinesCase{"a\n\xEF\xBB\xBF"
+                                "b\n",
+                                {"a",
+                                 "\xEF\xBB\xBF"
+                                 "b"}},
+                      LinesCase{"\xEF\xBB"
+                                "a\n",
+                                {"\xEF\xBB"
+                                 "a"}}));
 
 TEST(LineReader, TellsWhereEachLineStands) {
     LineReader reader(16);
@@ -138,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"long", "long header that is longer than the smallest buffer", "A"}}},
         FastaCase{"", {}},
         // Blanks, TABs and NUL bytes are no bases, wherever they stand; a line of blanks adds nothing.
-        FastaCase{">a\nACGT   \n  AC\tGT \n      \nAA\r\n",
-                  {{"a", "a", "ACGTACGTAA"}}},
+        FastaCase{">a\nACGT   \n  AC\tGT \n      \nAA\r\n", {{"a", "a", "ACGTACGTAA"}}},
         FastaCase{std::string(">a\nAC\0\0GT\0\n\0\n>b\n\t\tG G\n", 22), {{"a", "a", "ACGT"}, {"b", "b", "GG"}}},
         FastaCase{">a\nACGT                 \r\nTT\n", {{"a", "a", "ACGTTT"}}},
         // A byte-order mark before the first header hides no name.

@@ -68,10 +68,9 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog("CDLGDrawSite", QString
     connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
         if (ChooseDatabaseFile()) databaseEdit->setText(ToQt(Shared().databasePath));
     });
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this,
-            [](const QString& type) {
-                Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-            });
+    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
+        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
+    });
 
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
