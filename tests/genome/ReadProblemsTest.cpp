@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Reader::Annotation, Reader::Length, Reader::Sequence, Reader::Lengths,
                           Reader::ChromosomeList)));
 
-// The cut of the issue: the GTF compressed and cut to 5426 bytes gave 420 of its lines as a model.
+// The GTF compressed and cut to 5426 bytes once gave 420 of its lines as a model, without a word.
 TEST_F(GenomeTest, ATruncatedAnnotationGivesNoModelAndIsReadAgainWhenMended) {
     const std::string path = workspace + "cut.gtf.gz";
     WriteFile(path, Gzipped(ReadFile(kExampleGtf)).substr(0, 5426));
