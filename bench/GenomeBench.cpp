@@ -150,8 +150,10 @@ long StatusKilobytes(const char* key) {
 int ChildLoad(const std::string& what, const std::string& path, const std::string& chrom) {
     long before = StatusKilobytes("VmRSS:");
     bool ok = false;
-    if (what == "gtf") ok = LoadAnnotation(path, "gtf", chrom, "site");
-    else ok = LoadChromosome(path, chrom);
+    if (what == "gtf")
+        ok = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
+    else
+        ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
     long peak = StatusKilobytes("VmHWM:");
     std::cout << (ok ? (peak - before) * 1024L : -1L) << "\n";
     return ok ? 0 : 1;
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
     double firstLoad = Median([&] {
         ResetAnnotationBlocks();
         ResetAnnotationModel();
-        if (!LoadAnnotation(gtf, "gtf", last, "site")) std::exit(1);
+        if (!LoadAnnotation(Annotation(), gtf, AnnotationType::Gtf, last, ChromosomePurpose::Site)) std::exit(1);
     });
     std::printf("gtf  wc -l %.3f s; first load of %s %.3f s = %.2f x wc -l\n", wcGtf, last.c_str(), firstLoad,
                 firstLoad / wcGtf);
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
         double share = static_cast<double>(chromBytes[static_cast<size_t>(c)]) / static_cast<double>(gtfSize);
         double later = Median([&] {
             ResetAnnotationModel();
-            if (!LoadAnnotation(gtf, "gtf", chrom, "site")) std::exit(1);
+            if (!LoadAnnotation(Annotation(), gtf, AnnotationType::Gtf, chrom, ChromosomePurpose::Site)) std::exit(1);
         });
         std::printf("gtf  later load of %s (%.1f%% of the bytes) %.3f s = %.2f x (share x wc -l)\n", chrom.c_str(),
                     share * 100, later, later / (share * wcGtf));
@@ -236,7 +238,7 @@ int main(int argc, char** argv) {
         double wc = WcTime(path);
         double measure = Median([&] {
             ResetReferenceStore();
-            if (!MeasureChromosome(path, last)) std::exit(1);
+            if (MeasureChromosome(path, last) != SearchOutcome::Found) std::exit(1);
         });
         std::printf("fasta %s: wc -l %.3f s; measuring %s %.3f s = %.2f x wc -l\n",
                     path == fasta ? "60 columns" : "one line", wc, last.c_str(), measure, measure / wc);
@@ -244,11 +246,11 @@ int main(int argc, char** argv) {
     WriteFai(fasta);
     double indexed = Median([&] {
         ResetReferenceStore();
-        if (!MeasureChromosome(fasta, last)) std::exit(1);
+        if (MeasureChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
     });
     double indexedLoad = Median([&] {
         ResetReferenceStore();
-        if (!LoadChromosome(fasta, last)) std::exit(1);
+        if (LoadChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
     });
     std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
     std::filesystem::remove(fasta + ".fai");

@@ -20,7 +20,7 @@ bool ChooseDatabaseFile(FormState& state) {
 }
 
 bool ChooseAnnotationFile(FormState& state) {
-    const std::string& type = state.annotationType;
+    const std::string type = AnnotationTypeName(state.annotationType);
     std::string extension = type == "refFlat" ? "txt" : type;
     FileDialogRequest request;
     // Annotation files are often kept gzip-compressed; the readers take both forms.

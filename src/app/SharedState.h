@@ -6,6 +6,7 @@
 
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"
+#include "genome/AnnotationType.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace tallowby {
 struct FormState {
     std::string databasePath;             // reference FASTA file or chromosome-set list last chosen
     std::string annotationPath;           // annotation file last chosen
-    std::string annotationType = "gff3";  // "gff3", "gtf" or "refFlat"
+    AnnotationType annotationType = AnnotationType::Gff3;
     DatabaseFormat databaseFormat = DatabaseFormat::SingleFasta;
     std::string databaseLabel = "Database(.fa)";
     bool autoSiteCut = true;              // cut a pasted site text into chromosome, start and end

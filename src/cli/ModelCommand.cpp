@@ -5,6 +5,7 @@
 #include "app/Checks.h"
 #include "cli/CliCommands.h"
 #include "genome/AnnotationLoad.h"
+#include "genome/AnnotationModel.h"
 #include "genome/ModelListing.h"
 
 #include <iostream>
@@ -26,9 +27,10 @@ ModelOptions& Options() {
 int RunModel() {
     const ModelOptions& options = Options();
     if (!CheckInput(options.annotation, "gene annotation file", InputKind::File)) return 1;
-    if (!CheckAnnotationFileType(options.type, AnnotationFileExtension(options.annotation))) return 1;
-    if (!LoadAnnotation(options.annotation, options.type, options.chrom, "site")) return 1;
-    std::cout << ModelListing();
+    const AnnotationType type = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    if (!CheckAnnotationFileType(type, AnnotationFileExtension(options.annotation))) return 1;
+    if (!LoadAnnotation(Annotation(), options.annotation, type, options.chrom, ChromosomePurpose::Site)) return 1;
+    std::cout << ModelListing(Annotation());
     std::cout.flush();
     return std::cout.good() ? 0 : 1;
 }

@@ -68,7 +68,7 @@ int RunSite() {
     FormState& state = Shared();
     CurrentSite& site = Site();
     SitePipelineState& pipeline = SitePipeline();
-    state.annotationType = Options().type;
+    state.annotationType = ParseAnnotationType(Options().type).value_or(AnnotationType::Gff3);
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, Annotation())) return 1;
     state.annotationPath = Options().annotation;

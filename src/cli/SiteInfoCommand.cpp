@@ -60,7 +60,7 @@ int RunSiteInfo() {
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
     Shared().databasePath = options.database;
     Shared().annotationPath = options.annotation;
-    Shared().annotationType = options.type;
+    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     CurrentSite& site = Site();
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;

@@ -26,13 +26,13 @@ int RunView() {
     const ViewOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    Shared().annotationType = options.type;
+    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     if (options.chromosomeSet) Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
     Shared().databasePath = options.database;
     StoreSiteFields(Site(), chrom, start, end);
     bool ready = options.mode == "pos"
                      ? CheckSiteAndMeasureChromosome(Site(), Shared().Database())
-                     : CheckSiteAndLoadAnnotation(Site(), options.annotation, options.type, Annotation());
+                     : CheckSiteAndLoadAnnotation(Site(), options.annotation, Shared().annotationType, Annotation());
     if (!ready) return 1;
     ViewerCaptureRequest request{options.mode, options.zoom, options.pan, options.bmp};
     return CaptureViewerPicture(request) ? 0 : 1;

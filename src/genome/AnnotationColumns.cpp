@@ -1,6 +1,6 @@
 #include "genome/AnnotationColumns.h"
 
-#include <climits>
+#include <charconv>
 
 namespace tallowby {
 
@@ -13,17 +13,12 @@ std::string_view ColumnAt(std::string_view line, int index) {
     return line.substr(0, line.find('\t'));
 }
 
-int DecimalValue(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
+std::optional<int> Coordinate(std::string_view text, int lowest) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;  // no sign, no blank
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest) return std::nullopt;
+    return value;
 }
 
 }  // namespace tallowby

@@ -2,6 +2,8 @@
 // Splitting an annotation line into its TAB-separated columns, and the numbers in them.
 
 #include <array>
+#include <climits>
+#include <optional>
 #include <string_view>
 
 namespace tallowby {
@@ -27,9 +29,10 @@ std::array<std::string_view, N> SplitColumns(std::string_view line) {
 // Column index of a line without splitting the rest (empty when the line has fewer columns).
 [[nodiscard]] std::string_view ColumnAt(std::string_view line, int index);
 
-// The ordinary decimal conversion: leading blanks, an optional sign, then digits; no digits give 0.
-// Values beyond the int range are held at its limits.
-[[nodiscard]] int DecimalValue(std::string_view text);
+// A coordinate: a whole decimal number (digits only, nothing before or after them) from lowest to
+// 2147483647. Nothing for any other text ("", "abc", "-1", "1e5", "3000000000"), and the line
+// holding it is skipped.
+[[nodiscard]] std::optional<int> Coordinate(std::string_view text, int lowest);
 
 // "+" is the plus strand; any other text (including "-" and ".") is minus.
 [[nodiscard]] inline bool PlusStrand(std::string_view text) { return text == "+"; }

@@ -3,10 +3,10 @@
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Text.h"
-#include "genome/AnnotationModel.h"
 #include "genome/AnnotationReaders.h"
 #include "genome/AnnotationScan.h"
 #include "genome/GeneModelBuild.h"
+#include "genome/ReadProblems.h"
 #include "genome/ReferenceStore.h"
 
 namespace tallowby {
@@ -16,13 +16,18 @@ namespace {
 constexpr int kChromColumnGffGtf = 0;
 constexpr int kChromColumnRefFlat = 2;
 
-bool LoadGff3Chromosome(const std::string& path, const std::string& chrom) {
+SearchOutcome LoadGff3Chromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                 SkippedLines& skipped) {
     // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
     std::string text;
-    ChromosomeScan scan = ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&text](std::string_view line) {
-        text.append(line);
-        text += '\n';
-    });
+    std::vector<uint64_t> lineNumbers;
+    SearchOutcome outcome =
+        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
+            text.append(line);
+            text += '\n';
+            lineNumbers.push_back(lineNumber);
+        });
+    if (outcome != SearchOutcome::Found) return outcome;
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
         size_t feed = text.find('\n', at);
@@ -30,30 +35,41 @@ bool LoadGff3Chromosome(const std::string& path, const std::string& chrom) {
         at = feed + 1;
     }
     Gff3Chromosome chromosome;
-    chromosome.LearnIds(lines);
+    chromosome.LearnIds(lines, model);
     AnnotationLine fields;
-    for (std::string_view line : lines) ReadGff3Line(line, chromosome, fields);
-    FinishGff3Transcripts(chromosome.ExonsByTranscript());
-    BuildGff3Model();
-    SortGenesByStart();
-    return scan.found;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!ReadGff3Line(lines[i], model, chromosome, fields)) skipped.Add(lineNumbers[i]);
+    FinishGff3Transcripts(model, chromosome.ExonsByTranscript());
+    BuildGff3Model(model);
+    SortGenesByStart(model);
+    return outcome;
 }
 
-bool LoadGtfChromosome(const std::string& path, const std::string& chrom) {
+SearchOutcome LoadGtfChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                SkippedLines& skipped) {
     AnnotationLine fields;
-    ChromosomeScan scan = ScanChromosomeLines(path, kChromColumnGffGtf, chrom,
-                                              [&fields](std::string_view line) { ReadGtfLine(line, fields); });
-    BuildGtfExonIndex();
-    BuildGtfModel(chrom);
-    return scan.found;
+    GtfChromosome chromosome;
+    SearchOutcome outcome =
+        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
+            if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
+        });
+    if (outcome != SearchOutcome::Found) return outcome;
+    BuildGtfExonIndex(model);
+    JoinGtfStopCodons(model, chromosome.StopCodons());
+    BuildGtfModel(model, chrom);
+    return outcome;
 }
 
-bool LoadRefFlatChromosome(const std::string& path, const std::string& chrom) {
+SearchOutcome LoadRefFlatChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                    SkippedLines& skipped) {
     AnnotationLine fields;
-    ChromosomeScan scan = ScanChromosomeLines(path, kChromColumnRefFlat, chrom,
-                                              [&fields](std::string_view line) { ReadRefFlatLine(line, fields); });
-    BuildRefFlatModel(chrom);
-    return scan.found;
+    SearchOutcome outcome =
+        ScanChromosomeLines(path, kChromColumnRefFlat, chrom, [&](std::string_view line, uint64_t lineNumber) {
+            if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
+        });
+    if (outcome != SearchOutcome::Found) return outcome;
+    BuildRefFlatModel(model, chrom);
+    return outcome;
 }
 
 }  // namespace
@@ -65,43 +81,58 @@ std::string AnnotationFileExtension(const std::string& path) {
     return PathPart(path.substr(0, path.size() - kCompressed.size()), 3);
 }
 
-bool CheckAnnotationFileType(const std::string& fileType, const std::string& extension) {
+bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) {
     const char* format = nullptr;
-    if (fileType == "gff3") {
-        if (extension == ".gff3") return true;
-        format = "The gff3 annotation file should be *.gff3. Your input annotation file is *%s, please check the file type.";
-    } else if (fileType == "gtf") {
-        if (extension == ".gtf") return true;
-        format = "The gtf annotation file should be *.gtf. Your input annotation file is *%s, please check the file type.";
-    } else if (fileType == "refFlat") {
-        if (extension == ".txt") return true;
-        format = "The refFlat annotation file should be *.txt. Your input annotation file is *%s, please check the file "
-                 "type.";
-    } else {
-        return false;
+    switch (type) {
+        case AnnotationType::Gff3:
+            if (extension == ".gff3") return true;
+            format =
+                "The gff3 annotation file should be *.gff3. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
+        case AnnotationType::Gtf:
+            if (extension == ".gtf") return true;
+            format =
+                "The gtf annotation file should be *.gtf. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
+        case AnnotationType::RefFlat:
+            if (extension == ".txt") return true;
+            format =
+                "The refFlat annotation file should be *.txt. Your input annotation file is *%s, please check the file "
+                "type.";
+            break;
     }
+    if (!format) return false;
     ShowError(Format(format, extension.c_str()));
     return false;
 }
 
-bool LoadAnnotation(const std::string& path, const std::string& fileType, const std::string& chrom,
-                    const std::string& purpose) {
+bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
+                    ChromosomePurpose purpose) {
     Reference().chromosomesSeen.clear();
-    const AnnotationModel& model = Annotation();
     if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
-    ResetAnnotationModel();
-    bool found = false;
-    if (fileType == "gff3") found = LoadGff3Chromosome(path, chrom);
-    else if (fileType == "gtf") found = LoadGtfChromosome(path, chrom);
-    else if (fileType == "refFlat") found = LoadRefFlatChromosome(path, chrom);
-    return ReportChromosomeCheck(found, purpose, chrom, path);
-}
-
-bool LoadAnnotation(AnnotationModel& model, const std::string& path, const std::string& fileType,
-                    const std::string& chrom, const std::string& purpose) {
-    bool loaded = LoadAnnotation(path, fileType, chrom, purpose);
-    if (&model != &Annotation()) model = Annotation();
-    return loaded;
+    model = AnnotationModel();
+    SkippedLines skipped;
+    SearchOutcome outcome = SearchOutcome::Missing;
+    switch (type) {
+        case AnnotationType::Gff3:
+            outcome = LoadGff3Chromosome(model, path, chrom, skipped);
+            break;
+        case AnnotationType::Gtf:
+            outcome = LoadGtfChromosome(model, path, chrom, skipped);
+            break;
+        case AnnotationType::RefFlat:
+            outcome = LoadRefFlatChromosome(model, path, chrom, skipped);
+            break;
+    }
+    if (outcome == SearchOutcome::Found) {
+        model.loadedAnnotationPath = path;
+        ReportSkippedLines(skipped, path);
+    } else {
+        model = AnnotationModel();  // nothing of a file that failed part-way is kept
+    }
+    return ReportChromosomeCheck(outcome, purpose, chrom, path);
 }
 
 }  // namespace tallowby

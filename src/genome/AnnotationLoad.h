@@ -1,9 +1,13 @@
 #pragma once
 // Loading one chromosome of an annotation file (GFF3, GTF or refFlat; gzip-compressed files too)
-// into the gene model of AnnotationModel.h, and the check that a file's name fits its type.
+// into a gene model (AnnotationModel.h), and the check that a file's name fits its type.
 //
 // Use: if (CheckAnnotationFileType(type, AnnotationFileExtension(path)) &&
-//          LoadAnnotation(path, type, chrom, "site")) { ... read Annotation() ... }
+//          LoadAnnotation(model, path, type, chrom, ChromosomePurpose::Site)) { ... read model ... }
+
+#include "genome/AnnotationModel.h"
+#include "genome/AnnotationType.h"
+#include "genome/ChromosomeSearch.h"
 
 #include <string>
 
@@ -13,17 +17,16 @@ namespace tallowby {
 // (name ending in ".gz") the extension before ".gz" ("x.gtf.gz" gives ".gtf").
 [[nodiscard]] std::string AnnotationFileExtension(const std::string& path);
 
-// fileType "gff3" wants ".gff3", "gtf" ".gtf", "refFlat" ".txt" (exact, case kept); otherwise an
-// error naming the expected and the given extension.
-[[nodiscard]] bool CheckAnnotationFileType(const std::string& fileType, const std::string& extension);
+// Gff3 wants ".gff3", Gtf ".gtf", RefFlat ".txt" (exact, case kept); otherwise an error naming the
+// expected and the given extension.
+[[nodiscard]] bool CheckAnnotationFileType(AnnotationType type, const std::string& extension);
 
-// Loads the chromosome's lines into the gene model, replacing what it held; nothing is read when
-// this file's chromosome is already loaded. purpose "site" or "seq" selects the message shown when
-// the file lacks the chromosome (or cannot be read); the model is then left empty.
-[[nodiscard]] bool LoadAnnotation(const std::string& path, const std::string& fileType, const std::string& chrom,
-                                  const std::string& purpose);
-struct AnnotationModel;
-[[nodiscard]] bool LoadAnnotation(AnnotationModel& model, const std::string& path, const std::string& fileType,
-                                  const std::string& chrom, const std::string& purpose);
+// Loads the chromosome's lines into model, replacing what it held; nothing is read when model
+// already holds this file's chromosome. purpose (Site or Sequence) selects the message shown when
+// the file lacks the chromosome; a file that cannot be read, or fails part-way, gives its read
+// error instead. After any failure the model is left empty. Lines skipped as malformed are counted
+// on the status line, once.
+[[nodiscard]] bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type,
+                                  const std::string& chrom, ChromosomePurpose purpose);
 
 }  // namespace tallowby

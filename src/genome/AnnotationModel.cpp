@@ -9,54 +9,44 @@ namespace tallowby {
 namespace {
 const char* const kTypeNames[] = {"OOO",          "gene",            "mRNA", "CDS",   "five_prime_UTR",
                                   "three_prime_UTR", "exon",         "intron", "UTR"};
-
-AnnotationModel MakeEmptyModel() {
-    AnnotationModel model;
-    for (short type = 0; type < static_cast<short>(std::size(kTypeNames)); ++type) {
-        model.typeNames.emplace_back(kTypeNames[type]);
-        model.typeIndex.emplace(kTypeNames[type], type);
-    }
-    return model;
-}
 }  // namespace
 
+AnnotationModel::AnnotationModel() {
+    for (short type = 0; type < static_cast<short>(std::size(kTypeNames)); ++type) {
+        typeNames.emplace_back(kTypeNames[type]);
+        typeIndex.emplace(kTypeNames[type], type);
+    }
+}
+
 AnnotationModel& Annotation() {
-    static AnnotationModel model = MakeEmptyModel();
+    static AnnotationModel model;
     return model;
 }
 
-void ResetAnnotationModel() { Annotation() = MakeEmptyModel(); }
+void ResetAnnotationModel() { Annotation() = AnnotationModel(); }
 
-int LookUpNameId(std::string_view name) {
-    const auto& ids = Annotation().nameIds;
-    auto found = ids.find(name);
-    return found == ids.end() ? 0 : found->second.id;
+int AnnotationModel::LookUpNameId(std::string_view name) const {
+    auto found = nameIds.find(name);
+    return found == nameIds.end() ? 0 : found->second.id;
 }
 
-int RegisterName(std::string_view name, bool strand) {
-    AnnotationModel& model = Annotation();
-    auto found = model.nameIds.find(name);
-    if (found != model.nameIds.end()) return found->second.id;
-    model.nameIds.emplace(std::string(name), NameId{model.nextNameId, strand});
-    model.idNames.emplace_back(name);
-    return model.nextNameId++;
+int AnnotationModel::RegisterName(std::string_view name, bool strand) {
+    auto found = nameIds.find(name);
+    if (found != nameIds.end()) return found->second.id;
+    nameIds.emplace(std::string(name), NameId{nextNameId, strand});
+    idNames.emplace_back(name);
+    return nextNameId++;
 }
 
-int GeneOfTranscript(int transcriptId) {
-    const auto& genes = Annotation().geneOfTranscript;
-    auto found = genes.find(transcriptId);
-    return found == genes.end() ? 0 : found->second;
+int AnnotationModel::GeneOfTranscript(int transcriptId) const {
+    auto found = geneOfTranscript.find(transcriptId);
+    return found == geneOfTranscript.end() ? 0 : found->second;
 }
 
-bool StrandOfId(int id, bool fallback) {
-    const AnnotationModel& model = Annotation();
-    if (id < 0 || static_cast<size_t>(id) >= model.idNames.size()) return fallback;
-    return StrandOfName(model.idNames[static_cast<size_t>(id)], fallback);
+bool AnnotationModel::StrandOfId(int id, bool fallback) const {
+    if (id < 0 || static_cast<size_t>(id) >= idNames.size()) return fallback;
+    return StrandOfName(idNames[static_cast<size_t>(id)], fallback);
 }
-
-bool StrandOfName(std::string_view name, bool fallback) { return Annotation().StrandOfName(name, fallback); }
-const std::string& NameOfId(int id) { return Annotation().NameOfId(id); }
-const std::string& TypeNameOf(short type) { return Annotation().TypeNameOf(type); }
 
 bool AnnotationModel::StrandOfName(std::string_view name, bool fallback) const {
     auto found = nameIds.find(name);

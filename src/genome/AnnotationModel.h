@@ -7,8 +7,9 @@
 // covers [start, end) and its length is end - start; records touch when one's end is the next's start.
 // Genes and transcripts share one id space, handed out from 0 in order of first appearance.
 //
-// One process-wide record, reached through Annotation(); ResetAnnotationModel() empties it and
-// refills the type tables (every load does this first, and tests call it).
+// A model is a value: readers and loads fill the one they are given, so two files' chromosomes can
+// be held at once. The forms and the CLI share one instance, reached through Annotation();
+// ResetAnnotationModel() restores it to a new model (tests call it).
 
 #include <functional>
 #include <map>
@@ -55,6 +56,9 @@ struct NameId {  // id and strand of a gene or transcript name
 };
 
 struct AnnotationModel {
+    // A new model is empty, with its type tables filled: ready to load into.
+    AnnotationModel();
+
     std::map<std::string, std::vector<FeatureSpan>> genesByChrom;  // one key after a load, genes by start
     std::map<int, std::vector<FeatureSpan>> transcriptsByGene;
     std::map<int, std::vector<StructurePart>> partsByTranscript;
@@ -68,26 +72,23 @@ struct AnnotationModel {
     std::map<int, int> geneOfTranscript;                 // transcript id -> gene id (GTF, refFlat)
     int nextNameId = 0;
 
+    // The id of a name: its registered id, or 0 for a name never declared (nothing is added).
+    [[nodiscard]] int LookUpNameId(std::string_view name) const;
+    // Registers a name when it is new (next id, the given strand, an idNames entry); returns its id.
+    int RegisterName(std::string_view name, bool strand);
+    // The gene of a transcript id, 0 when it has none.
+    [[nodiscard]] int GeneOfTranscript(int transcriptId) const;
+    // The strand registered for an id's name; fallback when the id has no name.
+    [[nodiscard]] bool StrandOfId(int id, bool fallback) const;
+    // The strand registered for a name; fallback for a name never declared.
     [[nodiscard]] bool StrandOfName(std::string_view name, bool fallback) const;
+    // The name of an id ("" for an id without one) and of a FeatureType ("OOO" outside the table).
     [[nodiscard]] const std::string& NameOfId(int id) const;
     [[nodiscard]] const std::string& TypeNameOf(short type) const;
 };
 
+// The instance the forms and the CLI share.
 AnnotationModel& Annotation();
 void ResetAnnotationModel();
-
-// The id of a name: its registered id, or 0 for a name never declared (nothing is added).
-[[nodiscard]] int LookUpNameId(std::string_view name);
-// Registers a name when it is new (next id, the given strand, an idNames entry); returns its id.
-int RegisterName(std::string_view name, bool strand);
-// The gene of a transcript id, 0 when it has none.
-[[nodiscard]] int GeneOfTranscript(int transcriptId);
-// The strand registered for an id's name; fallback when the id has no name.
-[[nodiscard]] bool StrandOfId(int id, bool fallback);
-// The strand registered for a name; fallback for a name never declared.
-[[nodiscard]] bool StrandOfName(std::string_view name, bool fallback);
-// The name of an id ("" for an id without one) and of a FeatureType ("OOO" outside the table).
-[[nodiscard]] const std::string& NameOfId(int id);
-[[nodiscard]] const std::string& TypeNameOf(short type);
 
 }  // namespace tallowby

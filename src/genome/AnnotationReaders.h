@@ -1,9 +1,13 @@
 #pragma once
-// What one line of each annotation format adds to the gene model (see AnnotationModel.h for the
-// coordinates: starts are stored 0-based, ends as written). Lines with too few columns are read as
-// far as they go; missing or non-numeric numbers read as 0 (a GFF3/GTF start then stores -1).
+// What one line of each annotation format adds to the gene model it is given (see
+// AnnotationModel.h for the coordinates: starts are stored 0-based, ends as written). Lines with too
+// few columns are read as far as they go, but a line whose coordinates are impossible (not a whole
+// decimal number in range, or a start beyond its end) adds nothing: its reader returns false and
+// the load counts it as skipped.
 //
-// Use: AnnotationLine fields; ReadGtfLine(line, fields); ... BuildGtfExonIndex(); BuildGtfModel(chrom);
+// Use: AnnotationModel model; GtfChromosome gtf; AnnotationLine fields;
+//      for each line: if (!ReadGtfLine(line, model, gtf, fields)) skipped.Add(lineNumber);
+//      BuildGtfExonIndex(model); JoinGtfStopCodons(model, gtf.StopCodons()); BuildGtfModel(model, chrom);
 
 #include "genome/AnnotationModel.h"
 
@@ -20,8 +24,9 @@ struct AnnotationLine {
     std::string chromosome;
     short type = 0;
     int ownId = 0;
-    int parentId = 0;
+    int parentId = 0;  // the first parent, when a GFF3 line names several
     std::string scratchA, scratchB;
+    std::vector<int> exonStarts, exonEnds;  // refFlat's exon lists
 };
 
 // GFF3 lines are read in two steps: the chromosome's lines are gone through once to learn which
@@ -30,11 +35,11 @@ struct AnnotationLine {
 class Gff3Chromosome {
 public:
     // Every line of the chromosome, in file order, before any ReadGff3Line.
-    void LearnIds(const std::vector<std::string_view>& lines);
+    void LearnIds(const std::vector<std::string_view>& lines, AnnotationModel& model);
     bool IsTranscriptId(int id) const { return transcriptIds_.count(id) != 0; }
-    // Transcript-level: an mRNA, or any feature with an ID whose Parent is a gene-level feature of
-    // the chromosome (exon, CDS, UTR and codon pieces aside).
-    bool IsTranscriptLine(std::string_view type, std::string_view id, std::string_view parent) const;
+    // Transcript-level: an mRNA, or any feature with an ID one of whose Parents is a gene-level
+    // feature of the chromosome (exon, CDS, UTR and codon pieces aside).
+    bool IsTranscriptLine(std::string_view type, std::string_view id, std::string_view parents) const;
 
     // Exon lines of transcripts, kept aside for transcripts without CDS or UTR lines.
     std::map<int, std::vector<StructurePart>>& ExonsByTranscript() { return exons_; }
@@ -45,12 +50,25 @@ private:
     std::map<int, std::vector<StructurePart>> exons_;
 };
 
+// GTF keeps the stop codon out of the CDS lines; its lines are kept aside until the build joins them
+// to their transcript's CDS, as GFF3 and refFlat have it.
+class GtfChromosome {
+public:
+    std::map<int, std::vector<StructurePart>>& StopCodons() { return stopCodons_; }
+
+private:
+    std::map<int, std::vector<StructurePart>> stopCodons_;
+};
+
 // Gene-level GFF3 types: "gene", Ensembl's "ncRNA_gene" and "pseudogene", and the older Ensembl
 // names ending in "_gene" ("lincRNA_gene", "miRNA_gene" ...).
 [[nodiscard]] bool IsGff3GeneType(std::string_view type);
 
-void ReadGff3Line(std::string_view line, Gff3Chromosome& chromosome, AnnotationLine& fields);
-void ReadGtfLine(std::string_view line, AnnotationLine& fields);
-void ReadRefFlatLine(std::string_view line, AnnotationLine& fields);
+// Each returns false for a line it skipped as malformed.
+[[nodiscard]] bool ReadGff3Line(std::string_view line, AnnotationModel& model, Gff3Chromosome& chromosome,
+                                AnnotationLine& fields);
+[[nodiscard]] bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& chromosome,
+                               AnnotationLine& fields);
+[[nodiscard]] bool ReadRefFlatLine(std::string_view line, AnnotationModel& model, AnnotationLine& fields);
 
 }  // namespace tallowby

@@ -2,6 +2,7 @@
 
 #include "genome/AnnotationColumns.h"
 #include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
 #include "genome/ReferenceStore.h"
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@ namespace {
 
 struct ByteRange {
     uint64_t begin = 0, end = 0;
+    uint64_t firstLine = 1;  // the number of the line at begin
 };
 
 struct FileIdentity {
@@ -60,20 +62,21 @@ void ReportNamesSeen(const std::vector<std::string>& names, const std::string& c
 }
 
 // Reads the whole file, handing over the chromosome's lines and learning where every chromosome
-// stands. Remembers the file when it is plain and did not change while it was read.
-ChromosomeScan ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
-                             const std::function<void(std::string_view)>& onLine) {
-    ChromosomeScan scan;
+// stands. Remembers the file when it is plain, was read whole and did not change while it was read.
+SearchOutcome ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
+                            const ChromosomeLine& onLine) {
+    RememberedFiles().erase(path);
     FileIdentity before;
     LineReader lines;
-    if (!IdentityOf(path, before) || !lines.Open(path)) return scan;
-    scan.opened = true;
+    if (!lines.Open(path)) return OpenFailure(path, lines.Source());
+    bool identified = IdentityOf(path, before);
     FileBlocks blocks;
     blocks.chromColumn = chromColumn;
     std::set<std::string, std::less<>> known;
     std::vector<ByteRange>* run = nullptr;
     std::string_view runName;
     size_t rangeCount = 0;
+    bool found = false;
     for (std::string_view line; lines.Next(line);) {
         if (IsSkipped(line)) continue;
         // Most lines continue the run of the line before: a prefix test settles them.
@@ -85,55 +88,61 @@ ChromosomeScan ScanWholeFile(const std::string& path, int chromColumn, const std
             if (added) blocks.names.emplace_back(name);
             run = &blocks.ranges[*entry];
             runName = *entry;
-            run->push_back({lines.LineStart(), lines.LineEnd()});
+            run->push_back({lines.LineStart(), lines.LineEnd(), lines.LineNumber()});
             ++rangeCount;
         }
         run->back().end = lines.LineEnd();
         if (name == chrom) {
-            scan.found = true;
-            onLine(line);
+            found = true;
+            onLine(line, lines.LineNumber());
         }
     }
+    if (!CheckReadWhole(path, lines.Source())) return SearchOutcome::ReadFailed;
     ReportNamesSeen(blocks.names, chrom);
     FileIdentity after;
-    bool unchanged = IdentityOf(path, after) && after == before && !lines.Failed();
+    bool unchanged = identified && IdentityOf(path, after) && after == before;
     if (!lines.Compressed() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
-    } else {
-        RememberedFiles().erase(path);
     }
-    return scan;
+    return found ? SearchOutcome::Found : SearchOutcome::Missing;
 }
 
-ChromosomeScan ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
-                              const std::function<void(std::string_view)>& onLine) {
-    ChromosomeScan scan;
-    scan.opened = true;
-    ReportNamesSeen(blocks.names, chrom);
+SearchOutcome ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
+                             const ChromosomeLine& onLine) {
     auto ranges = blocks.ranges.find(chrom);
-    if (ranges == blocks.ranges.end()) return scan;
-    LineReader lines;
-    for (const ByteRange& range : ranges->second) {
-        if (!lines.OpenRange(path, range.begin, range.end)) return scan;
-        for (std::string_view line; lines.Next(line);) {
-            if (IsSkipped(line) || ColumnAt(line, blocks.chromColumn) != chrom) continue;
-            scan.found = true;
-            onLine(line);
+    bool found = false;
+    if (ranges != blocks.ranges.end()) {
+        LineReader lines;
+        for (const ByteRange& range : ranges->second) {
+            if (!lines.OpenRange(path, range.begin, range.end, range.firstLine)) {
+                ReportUnreadableFile(path, lines.Source());
+                return SearchOutcome::ReadFailed;
+            }
+            for (std::string_view line; lines.Next(line);) {
+                if (IsSkipped(line) || ColumnAt(line, blocks.chromColumn) != chrom) continue;
+                found = true;
+                onLine(line, lines.LineNumber());
+            }
+            if (!CheckReadWhole(path, lines.Source())) return SearchOutcome::ReadFailed;
         }
     }
-    return scan;
+    ReportNamesSeen(blocks.names, chrom);
+    return found ? SearchOutcome::Found : SearchOutcome::Missing;
 }
 
 }  // namespace
 
-ChromosomeScan ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
-                                   const std::function<void(std::string_view)>& onLine) {
+SearchOutcome ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
+                                  const ChromosomeLine& onLine) {
     auto remembered = RememberedFiles().find(path);
     FileIdentity now;
     if (remembered != RememberedFiles().end() && remembered->second.chromColumn == chromColumn &&
-        IdentityOf(path, now) && now == remembered->second.identity)
-        return ScanRemembered(path, remembered->second, chrom, onLine);
+        IdentityOf(path, now) && now == remembered->second.identity) {
+        SearchOutcome outcome = ScanRemembered(path, remembered->second, chrom, onLine);
+        if (outcome == SearchOutcome::ReadFailed) RememberedFiles().erase(path);
+        return outcome;
+    }
     return ScanWholeFile(path, chromColumn, chrom, onLine);
 }
 

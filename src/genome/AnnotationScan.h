@@ -5,27 +5,31 @@
 // chromosome whose lines stand in several blocks is read whole. The first read of a plain file goes
 // through it once and remembers the byte ranges of every chromosome's blocks; a later read of the
 // same, unchanged file (same size and modification time) reads only the requested chromosome's
-// ranges, and a chromosome the file lacks is answered without reading. A compressed file cannot be
-// entered in the middle and is read whole every time.
+// ranges, and a chromosome the file lacks is answered without reading. What is remembered belongs
+// to the file, not to the model a load fills, so loads of several files may alternate. A compressed
+// file cannot be entered in the middle and is read whole every time.
+//
+// A file that cannot be read, or fails part-way, is reported (ReadFailed); the lines handed over
+// before must then be dropped, and nothing of the file is remembered.
 //
 // Fills chromosomesSeen of the reference store: the file's chromosome names in order of first
 // appearance, up to the requested one (all of them when it is missing).
 
+#include "genome/ChromosomeSearch.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace tallowby {
 
-struct ChromosomeScan {
-    bool opened = false;  // the file could be read
-    bool found = false;   // it holds lines of the chromosome
-};
-
 // Hands each line of chrom (the name in column chromColumn) to onLine, in file order, without its
-// line end. The view is valid during the call only.
-[[nodiscard]] ChromosomeScan ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
-                                                 const std::function<void(std::string_view)>& onLine);
+// line end, with its line number in the file. The view is valid during the call only. Found when
+// the file holds lines of chrom.
+using ChromosomeLine = std::function<void(std::string_view line, uint64_t lineNumber)>;
+[[nodiscard]] SearchOutcome ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
+                                                const ChromosomeLine& onLine);
 
 // Forgets every remembered file (tests call it).
 void ResetAnnotationBlocks();

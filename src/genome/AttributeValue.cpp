@@ -12,19 +12,22 @@ bool Skipped(char c, AttributeDialect dialect) {
     return dialect == AttributeDialect::Gtf && (c == ' ' || c == '"');
 }
 
-// The value when the segment (text between two value ends), skipped characters left out, starts
-// with the key and goes on after it.
+// Whether the segment (text between two value ends) starts with the key, after blanks; a GTF key
+// must end there too, at a blank or the value's quote. The segment is left holding what follows.
+bool StartsWithKey(std::string_view& segment, std::string_view key, AttributeDialect dialect) {
+    size_t at = segment.find_first_not_of(" \t");
+    if (at == std::string_view::npos || segment.substr(at, key.size()) != key) return false;
+    segment.remove_prefix(at + key.size());
+    if (dialect == AttributeDialect::Gff3 || segment.empty()) return true;
+    return segment.front() == ' ' || segment.front() == '\t' || segment.front() == '"';
+}
+
+// The value when the segment starts with the key and goes on after it, skipped characters left out.
 bool ValueOfSegment(std::string_view segment, std::string_view key, AttributeDialect dialect, std::string& out) {
-    size_t matched = 0, at = 0;
-    for (; at < segment.size() && matched < key.size(); ++at) {
-        if (Skipped(segment[at], dialect)) continue;
-        if (segment[at] != key[matched]) return false;
-        ++matched;
-    }
-    if (matched < key.size()) return false;
+    if (!StartsWithKey(segment, key, dialect)) return false;
     out.clear();
-    for (; at < segment.size(); ++at)
-        if (!Skipped(segment[at], dialect)) out += segment[at];
+    for (char c : segment)
+        if (!Skipped(c, dialect)) out += c;
     return !out.empty();
 }
 

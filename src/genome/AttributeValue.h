@@ -2,10 +2,12 @@
 // Values of the attribute column (column 8) of GFF3 and GTF lines.
 //
 // GFF3: "ID=gene:ENSG01;Name=X". The key includes its "=" and matches only at the start of the
-// text or right after ";" (no blank in between); the value runs to the next ";" (a ":" is part of
-// it, as in Ensembl's "transcript:ENST...").
-// GTF: gene_id "ENSG01"; transcript_id "ENST01";. The key has no "="; blanks and double quotes are
-// skipped everywhere, and the value runs to the next ";" or ":".
+// text or after ";" (blanks between them are passed over); the value runs to the next ";" (a ":" is
+// part of it, as in Ensembl's "transcript:ENST..."). A value may list several, separated by ","
+// (Parent=T1,T2): ForEachListedValue hands them out one by one.
+// GTF: gene_id "ENSG01"; transcript_id "ENST01";. The key has no "=" and matches whole keys only
+// ("gene_id" does not match gene_id_version); blanks and double quotes are skipped in the value,
+// which runs to the next ";" or ":".
 // In both, the first key match that is followed by at least one character wins; a key that does not
 // occur gives an empty value.
 
@@ -19,6 +21,18 @@ enum class AttributeDialect { Gff3, Gtf };
 // Writes the value into out (reused by callers that read many lines).
 void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect,
                         std::string& out);
+
+// Calls use(value) for each non-empty value of a comma-separated list, in order.
+template <typename Use>
+void ForEachListedValue(std::string_view list, Use use) {
+    while (!list.empty()) {
+        size_t comma = list.find(',');
+        std::string_view value = list.substr(0, comma);
+        if (!value.empty()) use(value);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+}
 
 [[nodiscard]] std::string AttributeValue(std::string_view attributes, std::string_view key, AttributeDialect dialect);
 

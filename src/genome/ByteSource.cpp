@@ -11,11 +11,41 @@
 namespace tallowby {
 
 namespace {
+
+constexpr unsigned char kByteOrderMark[3] = {0xef, 0xbb, 0xbf};
+
+bool IsByteOrderMark(const char* bytes, size_t count) {
+    return count >= 3 && std::memcmp(bytes, kByteOrderMark, 3) == 0;
+}
+
 bool StartsWithGzipMagic(int fd) {
     unsigned char magic[2] = {0, 0};
     ssize_t got = ::pread(fd, magic, 2, 0);
     return got == 2 && magic[0] == 0x1f && magic[1] == 0x8b;
 }
+
+// What went wrong in a gzip stream, as a user reads it.
+std::string GzipProblem(gzFile gz, int savedErrno) {
+    int code = Z_OK;
+    const char* text = gzerror(gz, &code);
+    switch (code) {
+        case Z_OK:
+            return {};
+        case Z_BUF_ERROR:
+            return "the compressed data ends too early (the file is truncated)";
+        case Z_ERRNO:
+            return std::strerror(savedErrno);
+        case Z_MEM_ERROR:
+            return "out of memory";
+        default:
+            break;
+    }
+    // zlib names the stream before its message ("<fd:3>: incorrect data check"); the user knows the file.
+    std::string_view detail = text ? text : "";
+    if (size_t named = detail.find(": "); named != std::string_view::npos) detail.remove_prefix(named + 2);
+    return "the compressed data is damaged (" + std::string(detail.empty() ? "data error" : detail) + ")";
+}
+
 }  // namespace
 
 ByteSource::~ByteSource() { Close(); }
@@ -28,50 +58,100 @@ void ByteSource::Close() {
     inMemory_ = false;
     position_ = 0;
     end_ = UINT64_MAX;
+    startOffset_ = 0;
+    pendingCount_ = pendingAt_ = 0;
+}
+
+void ByteSource::Fail(std::string problem) {
+    if (problem_.empty()) problem_ = problem.empty() ? "read error" : std::move(problem);
+}
+
+bool ByteSource::OpenFile(const std::string& path) {
+    Close();
+    problem_.clear();
+    missing_ = false;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0) return true;
+    missing_ = errno == ENOENT || errno == ENOTDIR;
+    Fail(std::strerror(errno));
+    return false;
 }
 
 bool ByteSource::Open(const std::string& path) {
-    Close();
-    failed_ = false;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (!OpenFile(path)) return false;
     if (!StartsWithGzipMagic(fd_)) {
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+        SkipByteOrderMark();
         return true;
     }
     gzFile gz = gzdopen(fd_, "rb");
     if (!gz) {
+        Fail("out of memory");
         ::close(fd_);
         fd_ = -1;
         return false;
     }
     gzbuffer(gz, 1 << 20);
     gz_ = gz;
+    SkipByteOrderMark();
     return true;
 }
 
 bool ByteSource::OpenRange(const std::string& path, uint64_t begin, uint64_t end) {
-    Close();
-    failed_ = false;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (!OpenFile(path)) return false;
     if (StartsWithGzipMagic(fd_)) {
         Close();
+        Fail("a compressed file cannot be read in parts");
         return false;
     }
-    position_ = begin;
+    position_ = startOffset_ = begin;
     end_ = std::max(begin, end);
+    if (begin == 0) SkipByteOrderMark();
     return true;
 }
 
 void ByteSource::OpenMemory(std::string_view text) {
     Close();
-    failed_ = false;
+    problem_.clear();
+    missing_ = false;
     memory_ = text;
     inMemory_ = true;
+    SkipByteOrderMark();
+}
+
+// Text editors on some systems start UTF-8 files with EF BB BF; it is no part of the first line.
+void ByteSource::SkipByteOrderMark() {
+    if (inMemory_) {
+        if (IsByteOrderMark(memory_.data(), memory_.size())) position_ = startOffset_ = 3;
+        return;
+    }
+    if (!gz_) {
+        char head[3];
+        if (::pread(fd_, head, 3, 0) == 3 && IsByteOrderMark(head, 3) && end_ >= 3) position_ = startOffset_ = 3;
+        return;
+    }
+    // A compressed stream cannot be peeked at: its first bytes are kept to be handed out first.
+    int got = gzread(static_cast<gzFile>(gz_), pending_, 3);
+    if (got < 0) {
+        Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
+        return;
+    }
+    pendingCount_ = static_cast<size_t>(got);
+    if (IsByteOrderMark(pending_, pendingCount_)) {
+        pendingCount_ = 0;
+        startOffset_ = 3;
+    }
+}
+
+// zlib reports a stream that stops before its end mark only when asked; a read that simply ends
+// must not pass for the whole file.
+void ByteSource::CheckGzipEnd() {
+    std::string problem = GzipProblem(static_cast<gzFile>(gz_), errno);
+    if (!problem.empty()) Fail(std::move(problem));
 }
 
 size_t ByteSource::Read(char* buffer, size_t size) {
+    if (Failed()) return 0;
     if (inMemory_) {
         size_t count = std::min<uint64_t>(size, memory_.size() - position_);
         std::memcpy(buffer, memory_.data() + position_, count);
@@ -79,10 +159,19 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         return count;
     }
     if (gz_) {
+        if (pendingAt_ < pendingCount_) {
+            size_t count = std::min(size, pendingCount_ - pendingAt_);
+            std::memcpy(buffer, pending_ + pendingAt_, count);
+            pendingAt_ += count;
+            return count;
+        }
         unsigned ask = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
         int got = gzread(static_cast<gzFile>(gz_), buffer, ask);
-        if (got < 0) {
-            failed_ = true;
+        if (got <= 0) {
+            if (got < 0)
+                Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
+            else
+                CheckGzipEnd();
             return 0;
         }
         return static_cast<size_t>(got);
@@ -93,7 +182,7 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         ssize_t got = ::pread(fd_, buffer, ask, static_cast<off_t>(position_));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            failed_ = true;
+            Fail(std::strerror(errno));
             return 0;
         }
         position_ += static_cast<uint64_t>(got);

@@ -2,9 +2,14 @@
 // Bytes of a file, a byte range of a plain file, or a text in memory, handed out in chunks. A file
 // that starts with the gzip magic bytes is decompressed on the fly, so every reader built on this
 // reads x.gtf and x.gtf.gz alike. A compressed file cannot be entered in the middle: OpenRange
-// refuses it.
+// refuses it. A UTF-8 byte-order mark at the start of the data is skipped, so no reader ever sees one.
+//
+// A read that fails part-way (an I/O error; a damaged or truncated gzip stream, whose end or
+// checksum does not check out) ends the data and sets Failed(); the bytes handed out before it must
+// then not be used. Problem() says why, for the message.
 //
 // Use: ByteSource source; if (source.Open(path)) while (size_t n = source.Read(buffer, size)) ...
+//      if (source.Failed()) ... report source.Problem()
 
 #include <cstddef>
 #include <cstdint>
@@ -20,29 +25,47 @@ public:
     ByteSource& operator=(const ByteSource&) = delete;
     ~ByteSource();
 
-    // False when the file cannot be opened (nothing is read then).
+    // False when the file cannot be opened (nothing is read then); Missing() tells whether it is
+    // simply not there.
     [[nodiscard]] bool Open(const std::string& path);
     // Only the bytes [begin, end) of a plain (uncompressed) file; false for a compressed one.
     [[nodiscard]] bool OpenRange(const std::string& path, uint64_t begin, uint64_t end);
     // Reads from a text that must outlive the source (tests and fuzzers call readers this way).
     void OpenMemory(std::string_view text);
 
-    // Copies up to size bytes into buffer; 0 at the end (or after a read error, see Failed).
+    // Copies up to size bytes into buffer; 0 at the end (or after a failure, see Failed).
     [[nodiscard]] size_t Read(char* buffer, size_t size);
 
+    // Offset in the (decompressed) data of the first byte Read hands out: past a byte-order mark,
+    // or the range's begin.
+    uint64_t StartOffset() const { return startOffset_; }
+
     bool Compressed() const { return gz_ != nullptr; }
-    // A read error happened (the data handed out so far is all there is).
-    bool Failed() const { return failed_; }
+    // Opening or reading failed: the data handed out so far is not the file's.
+    bool Failed() const { return !problem_.empty(); }
+    // The last Open failed because the file (or a folder on its path) does not exist.
+    bool Missing() const { return missing_; }
+    // Why opening or reading failed, as a user reads it ("" when nothing failed).
+    const std::string& Problem() const { return problem_; }
     void Close();
 
 private:
+    bool OpenFile(const std::string& path);
+    void Fail(std::string problem);
+    void SkipByteOrderMark();
+    void CheckGzipEnd();
+
     int fd_ = -1;
     void* gz_ = nullptr;  // gzFile, kept opaque so zlib's header stays out of every reader
     std::string_view memory_;
     bool inMemory_ = false;
     uint64_t position_ = 0;
     uint64_t end_ = UINT64_MAX;
-    bool failed_ = false;
+    uint64_t startOffset_ = 0;
+    char pending_[3] = {};  // the first bytes of a compressed stream, when they were no byte-order mark
+    size_t pendingCount_ = 0, pendingAt_ = 0;
+    bool missing_ = false;
+    std::string problem_;
 };
 
 }  // namespace tallowby

@@ -2,7 +2,6 @@
 
 #include "app/Messages.h"
 #include "app/Text.h"
-#include "genome/AnnotationModel.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/ReferenceStore.h"
 
@@ -10,35 +9,37 @@ namespace tallowby {
 
 namespace {
 
-const char* MissingChromosomeFormat(const std::string& purpose) {
-    if (purpose == "site")
-        return "Input chrom \"%s\" doesn't exist in the annotation file(%s).The annotation file contains following "
-               "chroms:%s";
-    if (purpose == "seq")
-        return "The target chrom \"%s\" in reference file doesn't exist in the anontation file(%s),the annotation "
-               "file contains following chroms:%s";
+const char* MissingChromosomeFormat(ChromosomePurpose purpose) {
+    switch (purpose) {
+        case ChromosomePurpose::Site:
+            return "Input chrom \"%s\" doesn't exist in the annotation file(%s).The annotation file contains following "
+                   "chroms:%s";
+        case ChromosomePurpose::Sequence:
+            return "The target chrom \"%s\" in reference file doesn't exist in the anontation file(%s),the annotation "
+                   "file contains following chroms:%s";
+        case ChromosomePurpose::Reference:
+        case ChromosomePurpose::ReferenceLength:
+            break;
+    }
     return "The target chrom \"%s\" doesn't exist in the reference file(%s),the reference file contains following "
            "chroms:%s";
 }
 
-void RecordFound(const std::string& purpose, const std::string& path) {
-    if (purpose == "site" || purpose == "seq") Annotation().loadedAnnotationPath = path;
-    else if (purpose == "reference") Reference().loadedReferencePath = path;
-}
-
 }  // namespace
 
-bool ReportChromosomeCheck(bool found, const std::string& purpose, const std::string& chrom, const std::string& path) {
-    if (found) {
-        RecordFound(purpose, path);
+bool ReportChromosomeCheck(SearchOutcome outcome, ChromosomePurpose purpose, const std::string& chrom,
+                           const std::string& path) {
+    if (outcome == SearchOutcome::ReadFailed) return false;
+    if (outcome == SearchOutcome::Found) {
+        if (purpose == ChromosomePurpose::Reference) Reference().loadedReferencePath = path;
         return true;
     }
     const std::vector<std::string>& seen = Reference().chromosomesSeen;
-    std::string text = Format(MissingChromosomeFormat(purpose), chrom.c_str(), path.c_str(),
-                              NamesText(seen, "\t", "").c_str());
+    std::string text = Format(MissingChromosomeFormat(purpose), PrintableText(chrom).c_str(),
+                              PrintableText(path).c_str(), NamesText(seen, "\t", "").c_str());
     // Different naming conventions between files are the usual cause; say so, rename nothing.
     if (std::optional<std::string> alias = FindChromosomeAlias(chrom, seen))
-        text += Format(" The file names this chromosome %s.", alias->c_str());
+        text += Format(" The file names this chromosome %s.", PrintableText(*alias).c_str());
     ShowNotice(text);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "app/Text.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
 #include "genome/ReferenceStore.h"
 
 #include <functional>
@@ -22,18 +23,32 @@ struct ListedFile {
     bool searched = false;
 };
 
+// A listed file must exist. A name that is no printable text (a binary file chosen as the list) is
+// refused with the same message, shown printable.
+bool CheckListedFile(const std::string& path) {
+    if (PrintableText(path) == path) return CheckInput(path, "file on your list", InputKind::File);
+    ShowError(Format("The input %s %s dosn't exists.", "file on your list", PrintableText(path).c_str()));
+    return false;
+}
+
 // The listed files, each checked to exist. Nothing when the list cannot be read or a listed file
-// is missing (its message has been shown).
+// is missing (its message has been shown); no files when the list is not there.
 std::optional<std::vector<ListedFile>> ReadChromosomeList(const std::string& listPath) {
     std::vector<ListedFile> files;
     LineReader lines(1 << 16);
-    if (!lines.Open(listPath)) return files;
+    if (!lines.Open(listPath)) {
+        if (OpenFailure(listPath, lines.Source()) == SearchOutcome::ReadFailed) return std::nullopt;
+        return files;
+    }
     const std::string folder = PathPart(listPath, 1);
-    for (std::string_view line; lines.Next(line);) {
-        if (line.empty()) continue;
-        std::string name(line);
+    std::vector<std::string> names;
+    for (std::string_view line; lines.Next(line);)
+        if (!line.empty()) names.emplace_back(line);
+    // A list that failed part-way names files it does not hold: none of it is used.
+    if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
+    for (const std::string& name : names) {
         std::string path = name.front() == '/' ? name : folder + "/" + name;
-        if (!CheckInput(path, "file on your list", InputKind::File)) return std::nullopt;
+        if (!CheckListedFile(path)) return std::nullopt;
         files.push_back({path, PathPart(name, 4), false});
     }
     return files;
@@ -44,31 +59,37 @@ bool AskToSearchAllFiles(const std::string& chrom, const std::vector<ListedFile>
     for (const ListedFile& file : files) stems.push_back(file.stem);
     return AskQuestion(Format("%s\nQueried chrom: %s\nFiles on your list:\n%s",
                               "The chrom you queried is not on your list.Do you want to search listed files?\n",
-                              chrom.c_str(), NamesText(stems, "", " ").c_str()));
+                              PrintableText(chrom).c_str(), NamesText(stems, "", " ").c_str()));
 }
 
-// search(file) looks for the chromosome in one file; found(file) records a success.
-bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, const std::string& purpose,
-                         const std::function<bool(const std::string&)>& search,
+// search(file) looks for the chromosome in one file; found(file) records a success. A file that
+// cannot be read ends the search (its error has been shown).
+bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, ChromosomePurpose purpose,
+                         const std::function<SearchOutcome(const std::string&)>& search,
                          const std::function<void(const std::string&)>& found) {
     std::optional<std::vector<ListedFile>> files = ReadChromosomeList(listPath);
     if (!files) return false;
     for (ListedFile& file : *files) {
         if (file.stem != chrom) continue;
         file.searched = true;
-        if (search(file.path)) {
+        SearchOutcome outcome = search(file.path);
+        if (outcome == SearchOutcome::ReadFailed) return false;
+        if (outcome == SearchOutcome::Found) {
             found(file.path);
-            return ReportChromosomeCheck(true, purpose, chrom, listPath);
+            return ReportChromosomeCheck(outcome, purpose, chrom, listPath);
         }
     }
-    if (files->empty()) return ReportChromosomeCheck(false, purpose, chrom, listPath);
+    if (files->empty()) return ReportChromosomeCheck(SearchOutcome::Missing, purpose, chrom, listPath);
     if (!AskToSearchAllFiles(chrom, *files)) return false;
     for (ListedFile& file : *files) {
-        if (file.searched || !search(file.path)) continue;
+        if (file.searched) continue;
+        SearchOutcome outcome = search(file.path);
+        if (outcome == SearchOutcome::ReadFailed) return false;
+        if (outcome == SearchOutcome::Missing) continue;
         found(file.path);
-        return ReportChromosomeCheck(true, purpose, chrom, listPath);
+        return ReportChromosomeCheck(outcome, purpose, chrom, listPath);
     }
-    return ReportChromosomeCheck(false, purpose, chrom, listPath);
+    return ReportChromosomeCheck(SearchOutcome::Missing, purpose, chrom, listPath);
 }
 
 }  // namespace
@@ -76,14 +97,17 @@ bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, 
 bool MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom) {
     auto& lengths = Reference().chromLengthIndex;
     return SearchChromosomeSet(
-        listPath, chrom, "reference_len", [&chrom](const std::string& file) { return MeasureChromosome(file, chrom); },
-        [&](const std::string& file) { lengths[{listPath, chrom}] = lengths[{file, chrom}]; });
+        listPath, chrom, ChromosomePurpose::ReferenceLength,
+        [&chrom](const std::string& file) { return MeasureChromosome(file, chrom); },
+        [&](const std::string& file) {
+            lengths[{listPath, chrom}] = lengths[{file, chrom}];
+        });
 }
 
 bool LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom) {
     return SearchChromosomeSet(
-        listPath, chrom, "reference", [&chrom](const std::string& file) { return LoadChromosome(file, chrom); },
-        [](const std::string&) {});
+        listPath, chrom, ChromosomePurpose::Reference,
+        [&chrom](const std::string& file) { return LoadChromosome(file, chrom); }, [](const std::string&) {});
 }
 
 }  // namespace tallowby

@@ -2,6 +2,7 @@
 
 #include "genome/ByteSource.h"
 #include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
 
 #include <sys/stat.h>
 
@@ -51,6 +52,10 @@ bool IsPlainFile(const std::string& path) {
     return source.Open(path) && !source.Compressed();
 }
 
+// Bytes that may not stand among an indexed record's bases: line ends, a header, and what a scan
+// would drop.
+bool BreaksLayout(char c) { return c == '\n' || c == '\r' || c == '>' || c == ' ' || c == '\t' || c == '\0'; }
+
 }  // namespace
 
 const FaiEntry* FaiIndex::Find(const std::string& name) const {
@@ -64,33 +69,33 @@ uint64_t FaiSequenceBytes(const FaiEntry& entry) {
     return fullLines * entry.lineWidth + rest - (rest == 0 ? entry.lineWidth - entry.lineBases : 0);
 }
 
-std::optional<FaiIndex> TrustedFaiIndex(const std::string& fastaPath) {
+FaiLookup TrustedFaiIndex(const std::string& fastaPath) {
     const std::string indexPath = fastaPath + ".fai";
     struct stat fasta {}, index {};
-    if (::stat(indexPath.c_str(), &index) != 0 || !S_ISREG(index.st_mode)) return std::nullopt;
-    if (::stat(fastaPath.c_str(), &fasta) != 0 || !S_ISREG(fasta.st_mode)) return std::nullopt;
-    if (!NewerThan(index, fasta) || !IsPlainFile(fastaPath)) return std::nullopt;
+    if (::stat(indexPath.c_str(), &index) != 0 || !S_ISREG(index.st_mode)) return {};
+    if (::stat(fastaPath.c_str(), &fasta) != 0 || !S_ISREG(fasta.st_mode)) return {};
+    if (!NewerThan(index, fasta) || !IsPlainFile(fastaPath)) return {};
     LineReader lines(1 << 16);
-    if (!lines.Open(indexPath) || lines.Compressed()) return std::nullopt;
+    if (!lines.Open(indexPath) || lines.Compressed()) return {};
     FaiIndex result;
     for (std::string_view line; lines.Next(line);) {
         if (line.empty()) continue;
         FaiEntry entry;
-        if (!ParseEntry(line, entry) || !FitsInFile(entry, static_cast<uint64_t>(fasta.st_size)))
-            return std::nullopt;
+        if (!ParseEntry(line, entry) || !FitsInFile(entry, static_cast<uint64_t>(fasta.st_size))) return {};
         result.byName.emplace(entry.name, result.entries.size());
         result.entries.push_back(std::move(entry));
     }
-    if (lines.Failed()) return std::nullopt;
-    return result;
+    if (!CheckReadWhole(indexPath, lines.Source())) return {std::nullopt, true};
+    return {std::move(result), false};
 }
 
-bool ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::string& out) {
+FaiRead ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::string& out) {
     out.clear();
-    if (entry.length == 0) return true;
+    if (entry.length == 0) return FaiRead::Read;
     const uint64_t bytes = FaiSequenceBytes(entry);
     ByteSource source;
-    if (!source.OpenRange(fastaPath, entry.offset, entry.offset + bytes)) return false;
+    if (!source.OpenRange(fastaPath, entry.offset, entry.offset + bytes))
+        return OpenFailure(fastaPath, source) == SearchOutcome::ReadFailed ? FaiRead::Failed : FaiRead::NotAsIndexed;
     // Read whole, then check the layout the index promises while squeezing out the line ends:
     // lineBases sequence bytes, then line-end bytes only, line after line.
     out.resize(bytes);
@@ -100,13 +105,17 @@ bool ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::s
         if (more == 0) break;
         got += more;
     }
+    if (!CheckReadWhole(fastaPath, source)) {
+        out.clear();
+        return FaiRead::Failed;
+    }
     const size_t lineEnd = entry.lineWidth - entry.lineBases;
     size_t from = 0, to = 0;
     bool layoutHolds = got == bytes;
     while (layoutHolds && from < bytes) {
         size_t run = std::min<uint64_t>(entry.lineBases, bytes - from);
         const char* start = out.data() + from;
-        layoutHolds = !std::memchr(start, '\n', run) && !std::memchr(start, '\r', run) && !std::memchr(start, '>', run);
+        layoutHolds = std::none_of(start, start + run, BreaksLayout);
         std::memmove(out.data() + to, start, run);
         to += run;
         from += run;
@@ -115,10 +124,10 @@ bool ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::s
     }
     if (!layoutHolds || to != entry.length) {
         out.clear();
-        return false;
+        return FaiRead::NotAsIndexed;
     }
     out.resize(to);
-    return true;
+    return FaiRead::Read;
 }
 
 }  // namespace tallowby

@@ -5,7 +5,8 @@
 //
 // Trusted means: the FASTA is plain (not compressed), "<fasta>.fai" is newer than the FASTA, every
 // line parses, and every entry's bases and line ends lie inside the FASTA's size. An index that
-// fails any of these is ignored as if absent.
+// fails any of these is ignored as if absent, and so is one that cannot be opened; one whose reading
+// fails part-way (an I/O error) is reported, and the operation that wanted it stops.
 
 #include <cstdint>
 #include <map>
@@ -29,14 +30,25 @@ struct FaiIndex {
     const FaiEntry* Find(const std::string& name) const;
 };
 
-// The index of fastaPath when it can be trusted, otherwise nothing.
-[[nodiscard]] std::optional<FaiIndex> TrustedFaiIndex(const std::string& fastaPath);
+struct FaiLookup {
+    std::optional<FaiIndex> index;  // the index, when there is one that can be trusted
+    bool readFailed = false;        // reading the index or the FASTA failed (reported)
+};
+
+// The index of fastaPath when it can be trusted, otherwise no index.
+[[nodiscard]] FaiLookup TrustedFaiIndex(const std::string& fastaPath);
 
 // Bytes the entry's sequence occupies in the file, from its offset to its last base.
 [[nodiscard]] uint64_t FaiSequenceBytes(const FaiEntry& entry);
 
-// Reads the entry's sequence into out (line ends dropped). False, with out empty, when the bytes at
-// the entry do not give exactly its length in bases (the index does not describe the file).
-[[nodiscard]] bool ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::string& out);
+enum class FaiRead {
+    Read,
+    NotAsIndexed,  // the bytes at the entry are not its length in bases on lines of the indexed layout
+    Failed,        // reading the FASTA failed (reported)
+};
+
+// Reads the entry's sequence into out (line ends dropped); out is left empty unless Read. A blank,
+// TAB or NUL among the bases breaks the layout: such a file is read by scanning, which drops them.
+[[nodiscard]] FaiRead ReadFaiSequence(const std::string& fastaPath, const FaiEntry& entry, std::string& out);
 
 }  // namespace tallowby

@@ -1,8 +1,17 @@
 #include "genome/FastaReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tallowby {
+
+namespace {
+
+constexpr size_t kUnknown = SIZE_MAX;
+
+bool IsNoBase(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+
+}  // namespace
 
 std::string_view FastaName(std::string_view header) {
     size_t cut = header.find_first_of(" \t");
@@ -11,31 +20,32 @@ std::string_view FastaName(std::string_view header) {
 
 FastaReader::FastaReader(size_t bufferSize) : buffer_(bufferSize < 16 ? 16 : bufferSize) {}
 
-bool FastaReader::Open(const std::string& path) {
+void FastaReader::Restart(uint64_t offset) {
     pos_ = end_ = 0;
-    bufferOffset_ = 0;
+    bufferOffset_ = offset;
     atLineStart_ = true;
-    inRecord_ = pendingReturn_ = false;
+    pendingReturn_ = false;
+    nextFeed_ = nextBlank_ = nextTab_ = nextNul_ = kUnknown;
+}
+
+bool FastaReader::Open(const std::string& path) {
     atEnd_ = !source_.Open(path);
+    Restart(source_.StartOffset());
+    inRecord_ = false;
     return !atEnd_;
 }
 
 bool FastaReader::OpenRecordBody(const std::string& path, uint64_t begin, uint64_t end) {
-    pos_ = end_ = 0;
-    bufferOffset_ = begin;
-    atLineStart_ = true;
-    pendingReturn_ = false;
     atEnd_ = !source_.OpenRange(path, begin, end);
+    Restart(begin);
     inRecord_ = !atEnd_;
     return !atEnd_;
 }
 
 void FastaReader::OpenMemory(std::string_view text) {
-    pos_ = end_ = 0;
-    bufferOffset_ = 0;
-    atLineStart_ = true;
-    inRecord_ = pendingReturn_ = atEnd_ = false;
     source_.OpenMemory(text);
+    Restart(source_.StartOffset());
+    inRecord_ = atEnd_ = false;
 }
 
 bool FastaReader::Refill() {
@@ -43,6 +53,7 @@ bool FastaReader::Refill() {
     if (end_ > 0) atLineStart_ = buffer_[end_ - 1] == '\n';
     bufferOffset_ += end_;
     pos_ = end_ = 0;
+    nextFeed_ = nextBlank_ = nextTab_ = nextNul_ = kUnknown;
     size_t got = source_.Read(buffer_.data(), buffer_.size());
     if (got == 0) {
         atEnd_ = true;
@@ -51,6 +62,14 @@ bool FastaReader::Refill() {
     }
     end_ = got;
     return true;
+}
+
+size_t FastaReader::NextOf(char byte, size_t& cached) {
+    if (cached == kUnknown || cached < pos_) {
+        const void* hit = std::memchr(buffer_.data() + pos_, byte, end_ - pos_);
+        cached = hit ? static_cast<size_t>(static_cast<const char*>(hit) - buffer_.data()) : end_;
+    }
+    return cached;
 }
 
 bool FastaReader::NextHeader() {
@@ -95,6 +114,7 @@ bool FastaReader::ReadHeaderLine() {
         header_.append(start, end_ - pos_);
         pos_ = end_;
     }
+    if (source_.Failed()) return false;
     if (!header_.empty() && header_.back() == '\r') header_.pop_back();
     name_ = FastaName(header_);
     bodyStart_ = Offset();
@@ -126,14 +146,19 @@ bool FastaReader::NextPiece(std::string_view& piece) {
             inRecord_ = false;
             return false;
         }
-        const char* start = buffer_.data() + pos_;
-        const void* feed = std::memchr(start, '\n', end_ - pos_);
-        size_t length = feed ? static_cast<const char*>(feed) - start : end_ - pos_;
-        pos_ += length;
         atLineStart_ = false;
-        if (length > 0 && start[length - 1] == '\r') {
+        const size_t lineEnd = NextOf('\n', nextFeed_);  // end_ when the line goes on in the next chunk
+        if (IsNoBase(first)) {
+            while (pos_ < lineEnd && IsNoBase(buffer_[pos_])) ++pos_;
+            continue;
+        }
+        const size_t cut = std::min({lineEnd, NextOf(' ', nextBlank_), NextOf('\t', nextTab_), NextOf('\0', nextNul_)});
+        const char* start = buffer_.data() + pos_;
+        size_t length = cut - pos_;
+        pos_ = cut;
+        if (cut == lineEnd && start[length - 1] == '\r') {
             --length;
-            if (!feed) pendingReturn_ = true;
+            if (lineEnd == end_) pendingReturn_ = true;
         }
         if (length == 0) continue;
         piece = std::string_view(start, length);

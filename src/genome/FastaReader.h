@@ -1,9 +1,13 @@
 #pragma once
 // A FASTA file read record by record: each header, then the record's sequence in pieces. Lines
 // before the first header are ignored; a header is a line starting with '>'. Sequence pieces never
-// hold a line end (a carriage return before a line feed is dropped too); case and every other byte
-// are kept. A piece lies within one line but a line may come in several pieces, so a chromosome
-// written on one line of hundreds of megabases reads in bounded memory.
+// hold a line end (a carriage return before a line feed is dropped too), nor a blank, TAB or NUL
+// byte: those are no bases wherever they stand in a line, so a line of blanks adds nothing. Case and
+// every other byte are kept. A piece lies within one line but a line may come in several pieces, so
+// a chromosome written on one line of hundreds of megabases reads in bounded memory.
+//
+// When reading fails part-way, NextHeader and NextPiece end as at the end of the file and
+// Source().Failed() is set: what was read must then not be used.
 //
 // Use: FastaReader fasta; if (fasta.Open(path)) while (fasta.NextHeader()) {
 //          if (fasta.Name() == wanted) for (std::string_view piece; fasta.NextPiece(piece);) ... }
@@ -42,11 +46,14 @@ public:
     [[nodiscard]] bool NextPiece(std::string_view& piece);
 
     bool Compressed() const { return source_.Compressed(); }
+    const ByteSource& Source() const { return source_; }
 
 private:
     bool Refill();  // drops the buffer's content and reads the next chunk; false at the end
     uint64_t Offset() const { return bufferOffset_ + pos_; }
     bool ReadHeaderLine();
+    size_t NextOf(char byte, size_t& cached);
+    void Restart(uint64_t offset);
 
     ByteSource source_;
     std::vector<char> buffer_;
@@ -56,6 +63,10 @@ private:
     bool inRecord_ = false;
     bool pendingReturn_ = false;  // a chunk ended with '\r' whose line feed is not read yet
     bool atEnd_ = false;
+    // Where the next line feed, blank, TAB and NUL of the buffer stand at or after pos_ (end_ when
+    // there is none). Each is searched again only once passed, so a chunk is searched once per
+    // byte value however many pieces a line of it gives.
+    size_t nextFeed_ = 0, nextBlank_ = 0, nextTab_ = 0, nextNul_ = 0;
     std::string header_;
     std::string_view name_;
     uint64_t headerStart_ = 0, bodyStart_ = 0, dataEnd_ = 0;

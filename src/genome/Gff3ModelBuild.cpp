@@ -23,8 +23,7 @@ void PutInTranscriptOrder(std::vector<StructurePart>& parts, bool plus) {
 
 }  // namespace
 
-void FinishGff3Transcripts(std::map<int, std::vector<StructurePart>>& exonsByTranscript) {
-    AnnotationModel& model = Annotation();
+void FinishGff3Transcripts(AnnotationModel& model, std::map<int, std::vector<StructurePart>>& exonsByTranscript) {
     for (auto& [id, exons] : exonsByTranscript) {
         auto existing = model.partsByTranscript.find(id);
         bool hasCds = existing != model.partsByTranscript.end() && HasType(existing->second, {kTypeCds});
@@ -45,16 +44,15 @@ void FinishGff3Transcripts(std::map<int, std::vector<StructurePart>>& exonsByTra
         existing->second = DeriveCdsAndUtrParts(combined);
     }
     for (auto& [id, parts] : model.partsByTranscript)
-        if (!parts.empty()) PutInTranscriptOrder(parts, StrandOfId(id, parts.front().strand));
+        if (!parts.empty()) PutInTranscriptOrder(parts, model.StrandOfId(id, parts.front().strand));
 }
 
-void BuildGff3Model() {
-    AnnotationModel& model = Annotation();
+void BuildGff3Model(AnnotationModel& model) {
     for (const auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
         const size_t n = parts.size();
         int number = 1;
-        if (StrandOfId(id, parts.front().strand)) {
+        if (model.StrandOfId(id, parts.front().strand)) {
             model.exonEndIndex[parts[0].start].push_back({id, 1});
             for (size_t k = 0; k + 1 < n; ++k) {
                 if (parts[k].end < parts[k + 1].start) {

@@ -1,11 +1,10 @@
 // GFF3 lines: genes (gene-level types), transcripts (mRNA and every other feature whose Parent is a
-// gene of the chromosome), their CDS and UTR pieces, and exons kept aside.
+// gene of the chromosome), their CDS and UTR pieces, and exons kept aside. A line that names several
+// parents (Parent=T1,T2) belongs to each of them.
 
 #include "genome/AnnotationColumns.h"
 #include "genome/AnnotationReaders.h"
 #include "genome/AttributeValue.h"
-
-#include <climits>
 
 namespace tallowby {
 
@@ -18,15 +17,16 @@ bool IsPieceType(std::string_view type) {
            type == "UTR" || type == "intron" || type == "start_codon" || type == "stop_codon";
 }
 
-short TypeOf(std::string_view name) {
-    const auto& index = Annotation().typeIndex;
-    auto found = index.find(name);
-    return found == index.end() ? static_cast<short>(kTypeOther) : found->second;
+short TypeOf(const AnnotationModel& model, std::string_view name) {
+    auto found = model.typeIndex.find(name);
+    return found == model.typeIndex.end() ? static_cast<short>(kTypeOther) : found->second;
 }
 
-int ZeroBasedStart(std::string_view text) {
-    int value = DecimalValue(text);
-    return value == INT_MIN ? value : value - 1;
+// Columns 3 and 4 as the model stores them (start 0-based); nothing when they are impossible.
+std::optional<std::pair<int, int>> Bounds(std::string_view startText, std::string_view endText) {
+    std::optional<int> start = Coordinate(startText, 1), end = Coordinate(endText, 1);
+    if (!start || !end || *start > *end) return std::nullopt;
+    return std::make_pair(*start - 1, *end);
 }
 
 }  // namespace
@@ -37,65 +37,88 @@ bool IsGff3GeneType(std::string_view type) {
            (type.size() > kSuffix.size() && type.substr(type.size() - kSuffix.size()) == kSuffix);
 }
 
-bool Gff3Chromosome::IsTranscriptLine(std::string_view type, std::string_view id, std::string_view parent) const {
+bool Gff3Chromosome::IsTranscriptLine(std::string_view type, std::string_view id, std::string_view parents) const {
     if (type == "mRNA") return true;
-    return !id.empty() && !IsPieceType(type) && !IsGff3GeneType(type) && geneIds_.count(parent) != 0;
+    if (id.empty() || IsPieceType(type) || IsGff3GeneType(type)) return false;
+    bool underGene = false;
+    ForEachListedValue(parents, [&](std::string_view parent) { underGene = underGene || geneIds_.count(parent); });
+    return underGene;
 }
 
-void Gff3Chromosome::LearnIds(const std::vector<std::string_view>& lines) {
+void Gff3Chromosome::LearnIds(const std::vector<std::string_view>& lines, AnnotationModel& model) {
     std::string id, parent;
+    // Malformed lines are skipped by the reading too: their IDs take no part.
+    auto wellFormed = [](const std::array<std::string_view, 9>& columns) {
+        return Bounds(columns[3], columns[4]).has_value();
+    };
     for (std::string_view line : lines) {
         auto columns = SplitColumns<9>(line);
-        if (!IsGff3GeneType(columns[2])) continue;
+        if (!IsGff3GeneType(columns[2]) || !wellFormed(columns)) continue;
         AttributeValueInto(columns[8], "ID=", kGff3, id);
         geneIds_.insert(id);
     }
     for (std::string_view line : lines) {
         auto columns = SplitColumns<9>(line);
+        if (!wellFormed(columns)) continue;
         bool strand = PlusStrand(columns[6]);
         AttributeValueInto(columns[8], "ID=", kGff3, id);
         if (IsGff3GeneType(columns[2])) {
-            RegisterName(id, strand);
+            model.RegisterName(id, strand);
             continue;
         }
         AttributeValueInto(columns[8], "Parent=", kGff3, parent);
-        if (IsTranscriptLine(columns[2], id, parent)) transcriptIds_.insert(RegisterName(id, strand));
+        if (IsTranscriptLine(columns[2], id, parent)) transcriptIds_.insert(model.RegisterName(id, strand));
     }
 }
 
-void ReadGff3Line(std::string_view line, Gff3Chromosome& chromosome, AnnotationLine& fields) {
+bool ReadGff3Line(std::string_view line, AnnotationModel& model, Gff3Chromosome& chromosome, AnnotationLine& fields) {
     fields.chromosome.clear();
     fields.type = kTypeOther;
     fields.ownId = fields.parentId = 0;
     auto columns = SplitColumns<9>(line);
     fields.chromosome.assign(columns[0]);
     std::string_view typeName = columns[2];
-    fields.type = TypeOf(typeName);
-    int start = ZeroBasedStart(columns[3]);
-    int end = DecimalValue(columns[4]);
+    fields.type = TypeOf(model, typeName);
+    std::optional<std::pair<int, int>> bounds = Bounds(columns[3], columns[4]);
+    if (!bounds) return false;
+    const auto [start, end] = *bounds;
     bool strand = PlusStrand(columns[6]);
     std::string& id = fields.scratchA;
-    std::string& parent = fields.scratchB;
-    AttributeValueInto(columns[8], "Parent=", kGff3, parent);
-    AnnotationModel& model = Annotation();
+    std::string& parents = fields.scratchB;
+    AttributeValueInto(columns[8], "Parent=", kGff3, parents);
     if (fields.type == kTypeExon) {
         // Exons only count for transcripts that turn out to have no CDS or UTR lines.
-        auto found = model.nameIds.find(parent);
-        if (found != model.nameIds.end() && chromosome.IsTranscriptId(found->second.id))
-            chromosome.ExonsByTranscript()[found->second.id].push_back({start, end, kTypeExon, strand});
-        return;
+        ForEachListedValue(parents, [&](std::string_view parent) {
+            auto found = model.nameIds.find(parent);
+            if (found != model.nameIds.end() && chromosome.IsTranscriptId(found->second.id))
+                chromosome.ExonsByTranscript()[found->second.id].push_back({start, end, kTypeExon, strand});
+        });
+        return true;
     }
-    fields.parentId = parent.empty() ? 0 : LookUpNameId(parent);
+    // Each listed parent's id; a name never declared, and a line without a Parent, give id 0.
+    auto forEachParent = [&](auto use) {
+        bool any = false;
+        ForEachListedValue(parents, [&](std::string_view parent) {
+            int parentId = model.LookUpNameId(parent);
+            if (!any) fields.parentId = parentId;
+            any = true;
+            use(parentId);
+        });
+        if (!any) use(0);
+    };
     AttributeValueInto(columns[8], "ID=", kGff3, id);
     if (IsGff3GeneType(typeName)) {
-        fields.ownId = RegisterName(id, strand);
+        fields.ownId = model.RegisterName(id, strand);
         model.genesByChrom[fields.chromosome].push_back({start, end, fields.ownId, strand});
-    } else if (chromosome.IsTranscriptLine(typeName, id, parent)) {
-        fields.ownId = RegisterName(id, strand);
-        model.transcriptsByGene[fields.parentId].push_back({start, end, fields.ownId, strand});
+    } else if (chromosome.IsTranscriptLine(typeName, id, parents)) {
+        fields.ownId = model.RegisterName(id, strand);
+        forEachParent([&](int gene) { model.transcriptsByGene[gene].push_back({start, end, fields.ownId, strand}); });
     } else if (fields.type == kTypeCds || fields.type == kTypeFivePrimeUtr || fields.type == kTypeThreePrimeUtr) {
-        model.partsByTranscript[fields.parentId].push_back({start, end, fields.type, strand});
+        forEachParent([&](int transcript) {
+            model.partsByTranscript[transcript].push_back({start, end, fields.type, strand});
+        });
     }
+    return true;
 }
 
 }  // namespace tallowby

@@ -67,8 +67,7 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
     return result;
 }
 
-void BuildGtfExonIndex() {
-    AnnotationModel& model = Annotation();
+void BuildGtfExonIndex(AnnotationModel& model) {
     for (const auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
         int number = 1;
@@ -83,29 +82,50 @@ void BuildGtfExonIndex() {
     }
 }
 
-void BuildGtfModel(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void JoinGtfStopCodons(AnnotationModel& model, const std::map<int, std::vector<StructurePart>>& stopCodons) {
+    std::vector<size_t> cdsByStart;  // indexes of the transcript's CDS pieces, by start
+    for (const auto& [id, codons] : stopCodons) {
+        std::vector<StructurePart>& parts = model.partsByTranscript[id];
+        cdsByStart.clear();
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].type == kTypeCds) cdsByStart.push_back(i);
+        auto byStart = [&](size_t a, size_t b) { return parts[a].start < parts[b].start; };
+        std::sort(cdsByStart.begin(), cdsByStart.end(), byStart);
+        for (const StructurePart& codon : codons) {
+            // The last CDS piece starting at or before the codon's end is the only one it can touch.
+            auto after = std::upper_bound(cdsByStart.begin(), cdsByStart.end(), codon.end,
+                                          [&](int end, size_t i) { return end < parts[i].start; });
+            if (after == cdsByStart.begin() || parts[*std::prev(after)].end < codon.start) {
+                parts.push_back(codon);
+                continue;
+            }
+            StructurePart& touched = parts[*std::prev(after)];
+            touched.start = std::min(touched.start, codon.start);
+            touched.end = std::max(touched.end, codon.end);
+        }
+    }
+}
+
+void BuildGtfModel(AnnotationModel& model, const std::string& chrom) {
     for (auto& [id, parts] : model.partsByTranscript) {
         parts = DeriveCdsAndUtrParts(parts);
         if (parts.empty()) continue;
-        model.transcriptsByGene[GeneOfTranscript(id)].push_back(
+        model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
             {parts.front().start, parts.back().end, id, parts.front().strand});
     }
-    BuildGeneSpans(chrom);
+    BuildGeneSpans(model, chrom);
 }
 
-void BuildRefFlatModel(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void BuildRefFlatModel(AnnotationModel& model, const std::string& chrom) {
     for (const auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
-        model.transcriptsByGene[GeneOfTranscript(id)].push_back(
+        model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
             {parts.front().start, parts.back().end, id, parts.front().strand});
     }
-    BuildGeneSpans(chrom);
+    BuildGeneSpans(model, chrom);
 }
 
-void BuildGeneSpans(const std::string& chrom) {
-    AnnotationModel& model = Annotation();
+void BuildGeneSpans(AnnotationModel& model, const std::string& chrom) {
     for (const auto& [geneId, transcripts] : model.transcriptsByGene) {
         if (transcripts.empty()) continue;
         int start = INT_MAX, end = 0;
@@ -115,11 +135,11 @@ void BuildGeneSpans(const std::string& chrom) {
         }
         model.genesByChrom[chrom].push_back({start, end, geneId, transcripts.front().strand});
     }
-    SortGenesByStart();
+    SortGenesByStart(model);
 }
 
-void SortGenesByStart() {
-    for (auto& [chrom, genes] : Annotation().genesByChrom)
+void SortGenesByStart(AnnotationModel& model) {
+    for (auto& [chrom, genes] : model.genesByChrom)
         std::stable_sort(genes.begin(), genes.end(),
                          [](const FeatureSpan& a, const FeatureSpan& b) { return a.start < b.start; });
 }

@@ -6,9 +6,10 @@ namespace tallowby {
 
 LineReader::LineReader(size_t bufferSize) : buffer_(bufferSize < 16 ? 16 : bufferSize) {}
 
-bool LineReader::Reset(bool opened, uint64_t offset) {
+bool LineReader::Reset(bool opened, uint64_t firstLine) {
     begin_ = end_ = 0;
-    bufferOffset_ = lineStart_ = lineEnd_ = offset;
+    bufferOffset_ = lineStart_ = lineEnd_ = source_.StartOffset();
+    lineNumber_ = firstLine - 1;
     atEnd_ = !opened;
     return opened;
 }
@@ -43,6 +44,7 @@ bool LineReader::Next(std::string_view& line) {
             lineStart_ = bufferOffset_ + begin_;
             lineEnd_ = lineStart_ + length + 1;
             begin_ += length + 1;
+            ++lineNumber_;
             if (length > 0 && start[length - 1] == '\r') --length;
             line = std::string_view(start, length);
             return true;
@@ -50,13 +52,14 @@ bool LineReader::Next(std::string_view& line) {
         searched = end_ - begin_;
         if (!Refill()) break;
     }
-    if (begin_ == end_) return false;
+    if (begin_ == end_ || source_.Failed()) return false;
     // The last line of a file without a final line feed.
     const char* start = buffer_.data() + begin_;
     size_t length = end_ - begin_;
     lineStart_ = bufferOffset_ + begin_;
     lineEnd_ = lineStart_ + length;
     begin_ = end_;
+    ++lineNumber_;
     if (start[length - 1] == '\r') --length;
     line = std::string_view(start, length);
     return true;

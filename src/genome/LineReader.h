@@ -1,7 +1,11 @@
 #pragma once
 // Text lines of a file (plain or gzip-compressed), one per call, through one big reused buffer.
 // A line is handed out without its line feed and without a carriage return before it; it may be of
-// any length (the buffer grows to hold it). The view is valid until the next call.
+// any length (the buffer grows to hold it). The view is valid until the next call. A byte-order
+// mark at the start of the file is not part of the first line (ByteSource skips it).
+//
+// After the last line, Source().Failed() tells whether the data ended because reading failed: the
+// lines handed out are then not the whole file.
 //
 // Use: LineReader lines; if (lines.Open(path)) for (std::string_view line; lines.Next(line);) ...
 
@@ -18,26 +22,30 @@ class LineReader {
 public:
     explicit LineReader(size_t bufferSize = 1 << 20);
 
-    [[nodiscard]] bool Open(const std::string& path) { return Reset(source_.Open(path), 0); }
-    // The lines of the byte range [begin, end) of a plain file; begin must be a line start.
-    [[nodiscard]] bool OpenRange(const std::string& path, uint64_t begin, uint64_t end) {
-        return Reset(source_.OpenRange(path, begin, end), begin);
+    [[nodiscard]] bool Open(const std::string& path) { return Reset(source_.Open(path), 1); }
+    // The lines of the byte range [begin, end) of a plain file; begin must be a line start, whose
+    // line number in the file is firstLine.
+    [[nodiscard]] bool OpenRange(const std::string& path, uint64_t begin, uint64_t end, uint64_t firstLine = 1) {
+        return Reset(source_.OpenRange(path, begin, end), firstLine);
     }
-    void OpenMemory(std::string_view text) { Reset((source_.OpenMemory(text), true), 0); }
+    void OpenMemory(std::string_view text) { Reset((source_.OpenMemory(text), true), 1); }
 
-    // The next line; false at the end of the data.
+    // The next line; false at the end of the data (or when reading failed).
     [[nodiscard]] bool Next(std::string_view& line);
 
     // Offsets in the (decompressed) data: where the line last handed out starts, and where the
     // line after it starts.
     uint64_t LineStart() const { return lineStart_; }
     uint64_t LineEnd() const { return lineEnd_; }
+    // The number of the line last handed out, counted from 1 at the file's first line.
+    uint64_t LineNumber() const { return lineNumber_; }
 
     bool Compressed() const { return source_.Compressed(); }
     bool Failed() const { return source_.Failed(); }
+    const ByteSource& Source() const { return source_; }
 
 private:
-    bool Reset(bool opened, uint64_t offset);
+    bool Reset(bool opened, uint64_t firstLine);
     bool Refill();
 
     ByteSource source_;
@@ -45,6 +53,7 @@ private:
     size_t begin_ = 0, end_ = 0;  // unread bytes of the buffer
     uint64_t bufferOffset_ = 0;   // data offset of buffer_[0]
     uint64_t lineStart_ = 0, lineEnd_ = 0;
+    uint64_t lineNumber_ = 0;
     bool atEnd_ = true;
 };
 

@@ -23,31 +23,32 @@ private:
     std::string text_;
 };
 
-void ListBoundaries(Listing& out, const char* label, const std::map<int, std::vector<ExonRef>>& index) {
+void ListBoundaries(Listing& out, const AnnotationModel& model, const char* label,
+                    const std::map<int, std::vector<ExonRef>>& index) {
     for (const auto& [position, exons] : index)
         for (const ExonRef& exon : exons)
-            out << label << "\t" << position << "\t" << NameOfId(exon.transcriptId) << "\t" << exon.exonNumber << "\n";
+            out << label << "\t" << position << "\t" << model.NameOfId(exon.transcriptId) << "\t" << exon.exonNumber
+                << "\n";
 }
 
 }  // namespace
 
-std::string ModelListing() {
-    const AnnotationModel& model = Annotation();
+std::string ModelListing(const AnnotationModel& model) {
     Listing out;
     for (const auto& [chrom, genes] : model.genesByChrom)
         for (const FeatureSpan& gene : genes)
-            out << "gene\t" << NameOfId(gene.id) << "\t" << gene.id << "\t" << gene.start << "\t" << gene.end << "\t"
-                << StrandText(gene.strand) << "\n";
+            out << "gene\t" << model.NameOfId(gene.id) << "\t" << gene.id << "\t" << gene.start << "\t" << gene.end
+                << "\t" << StrandText(gene.strand) << "\n";
     for (const auto& [geneId, transcripts] : model.transcriptsByGene)
         for (const FeatureSpan& transcript : transcripts)
-            out << "transcript\t" << NameOfId(transcript.id) << "\t" << transcript.id << "\t" << geneId << "\t"
+            out << "transcript\t" << model.NameOfId(transcript.id) << "\t" << transcript.id << "\t" << geneId << "\t"
                 << transcript.start << "\t" << transcript.end << "\t" << StrandText(transcript.strand) << "\n";
     for (const auto& [transcriptId, parts] : model.partsByTranscript)
         for (const StructurePart& part : parts)
-            out << "part\t" << NameOfId(transcriptId) << "\t" << part.start << "\t" << part.end << "\t"
-                << TypeNameOf(part.type) << "\t" << StrandText(part.strand) << "\n";
-    ListBoundaries(out, "exonStart", model.exonStartIndex);
-    ListBoundaries(out, "exonEnd", model.exonEndIndex);
+            out << "part\t" << model.NameOfId(transcriptId) << "\t" << part.start << "\t" << part.end << "\t"
+                << model.TypeNameOf(part.type) << "\t" << StrandText(part.strand) << "\n";
+    ListBoundaries(out, model, "exonStart", model.exonStartIndex);
+    ListBoundaries(out, model, "exonEnd", model.exonEndIndex);
     return out.Take();
 }
 

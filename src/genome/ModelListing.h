@@ -7,10 +7,12 @@
 //   exonEnd     position transcriptName exonNumber
 // Names come from idNames (an id without a name lists as an empty name); strands are + or -.
 
+#include "genome/AnnotationModel.h"
+
 #include <string>
 
 namespace tallowby {
 
-[[nodiscard]] std::string ModelListing();
+[[nodiscard]] std::string ModelListing(const AnnotationModel& model);
 
 }  // namespace tallowby

@@ -8,12 +8,20 @@ namespace tallowby {
 
 namespace {
 
-// Values each ended by a comma; text after the last comma is ignored.
-std::vector<int> CommaTerminatedValues(std::string_view list) {
-    std::vector<int> values;
-    for (size_t comma; (comma = list.find(',')) != std::string_view::npos; list.remove_prefix(comma + 1))
-        values.push_back(DecimalValue(list.substr(0, comma)));
-    return values;
+// A list of positions, each ended by a comma; the last may lack its comma. The list ends at the
+// first TAB (columns that follow in extended files). False when a value is no position.
+bool ReadPositionList(std::string_view list, std::vector<int>& values) {
+    values.clear();
+    list = list.substr(0, list.find('\t'));
+    while (!list.empty()) {
+        size_t comma = list.find(',');
+        std::optional<int> value = Coordinate(list.substr(0, comma), 0);
+        if (!value) return false;
+        values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+    return true;
 }
 
 // The exon [s, e) cut at the coding range [cs, ce), in genomic order.
@@ -36,36 +44,52 @@ void AppendExonParts(std::vector<StructurePart>& parts, int s, int e, int cs, in
     }
 }
 
+// The line's positions check out: every one a whole number from 0, txStart <= txEnd, as many exon
+// starts as ends, and each exon's start <= its end.
+bool ReadPositions(const std::array<std::string_view, 11>& columns, int& cdsStart, int& cdsEnd,
+                   std::vector<int>& starts, std::vector<int>& ends) {
+    std::optional<int> txStart = Coordinate(columns[4], 0), txEnd = Coordinate(columns[5], 0);
+    std::optional<int> cs = Coordinate(columns[6], 0), ce = Coordinate(columns[7], 0);
+    if (!txStart || !txEnd || !cs || !ce || *txStart > *txEnd) return false;
+    if (!ReadPositionList(columns[9], starts) || !ReadPositionList(columns[10], ends)) return false;
+    if (starts.size() != ends.size()) return false;
+    for (size_t i = 0; i < starts.size(); ++i)
+        if (starts[i] > ends[i]) return false;
+    cdsStart = *cs;
+    cdsEnd = *ce;
+    return true;
+}
+
 }  // namespace
 
-void ReadRefFlatLine(std::string_view line, AnnotationLine& fields) {
+bool ReadRefFlatLine(std::string_view line, AnnotationModel& model, AnnotationLine& fields) {
     fields.chromosome.clear();
     fields.type = kTypeOther;
     fields.ownId = fields.parentId = 0;
     auto columns = SplitColumns<11>(line);
+    int cdsStart = 0, cdsEnd = 0;
+    std::vector<int>& starts = fields.exonStarts;
+    std::vector<int>& ends = fields.exonEnds;
+    if (!ReadPositions(columns, cdsStart, cdsEnd, starts, ends)) return false;
     fields.chromosome.assign(columns[2]);
     bool strand = PlusStrand(columns[3]);
-    int cdsStart = DecimalValue(columns[6]);
-    int cdsEnd = DecimalValue(columns[7]);
-    int geneId = RegisterName(columns[0], strand);
-    int transcriptId = RegisterName(columns[1], strand);
+    int geneId = model.RegisterName(columns[0], strand);
+    int transcriptId = model.RegisterName(columns[1], strand);
     fields.ownId = transcriptId;
     fields.parentId = geneId;
-    AnnotationModel& model = Annotation();
     model.geneOfTranscript[transcriptId] = geneId;
-    std::vector<int> starts = CommaTerminatedValues(columns[9]);
-    std::vector<int> ends = CommaTerminatedValues(columns[10]);
-    if (ends.empty()) return;
+    if (ends.empty()) return true;
     std::vector<StructurePart>& parts = model.partsByTranscript[transcriptId];
     const int count = static_cast<int>(ends.size());
     for (int i = 0; i < count; ++i) {
-        int s = i < static_cast<int>(starts.size()) ? starts[static_cast<size_t>(i)] : 0;
+        int s = starts[static_cast<size_t>(i)];
         int e = ends[static_cast<size_t>(i)];
         int number = strand ? i : count - 1 - i;
         model.exonStartIndex[s].push_back({transcriptId, number});
         model.exonEndIndex[e].push_back({transcriptId, number});
         AppendExonParts(parts, s, e, cdsStart, cdsEnd, strand);
     }
+    return true;
 }
 
 }  // namespace tallowby

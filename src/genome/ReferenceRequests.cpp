@@ -14,8 +14,8 @@ bool EnsureChromosomeLength(const std::string& databasePath, const std::string& 
     if (store.chromLengthIndex.count({databasePath, chrom})) return true;
     store.chromosomesSeen.clear();
     if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) return MeasureChromosomeInSet(databasePath, chrom);
-    bool found = MeasureChromosome(databasePath, chrom);
-    return ReportChromosomeCheck(found, "reference_len", chrom, databasePath);
+    SearchOutcome outcome = MeasureChromosome(databasePath, chrom);
+    return ReportChromosomeCheck(outcome, ChromosomePurpose::ReferenceLength, chrom, databasePath);
 }
 
 bool LoadReferenceChromosome(const std::string& databasePath, const std::string& chrom) {
@@ -28,10 +28,13 @@ bool LoadReferenceChromosome(const std::string& databasePath, const std::string&
     if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) {
         loaded = LoadChromosomeFromSet(databasePath, chrom);
     } else {
-        bool found = LoadChromosome(databasePath, chrom);
-        loaded = ReportChromosomeCheck(found, "reference", chrom, databasePath);
+        SearchOutcome outcome = LoadChromosome(databasePath, chrom);
+        loaded = ReportChromosomeCheck(outcome, ChromosomePurpose::Reference, chrom, databasePath);
     }
-    if (!loaded) return false;
+    if (!loaded) {
+        store.chromSequences.clear();  // nothing of a file that failed part-way
+        return false;
+    }
     size_t bases = store.chromSequences[chrom].size();
     store.chromLengthIndex.try_emplace({databasePath, chrom}, static_cast<int>(std::min<size_t>(bases, INT_MAX)));
     return true;

@@ -9,7 +9,10 @@
 //
 // One process-wide record, reached through Reference(); ResetReferenceStore() empties it (tests
 // call it). The operations below show their own messages through the platform and return false
-// after a failure.
+// after a failure. A file that cannot be read, or fails part-way, is reported with its name and the
+// cause, and nothing read from it is kept (no sequence, no length).
+
+#include "genome/ChromosomeSearch.h"
 
 #include <map>
 #include <string>
@@ -38,8 +41,9 @@ void ResetReferenceStore();
 [[nodiscard]] bool EnsureChromosomeLength(const std::string& databasePath, const std::string& chrom);
 
 // Measures the chromosome in one FASTA file and records its length in chromLengthIndex. Names of
-// the records before it are added to chromosomesSeen. Shows no message.
-[[nodiscard]] bool MeasureChromosome(const std::string& filePath, const std::string& chrom);
+// the records before it are added to chromosomesSeen. Shows no message unless the file cannot be
+// read (ReadFailed).
+[[nodiscard]] SearchOutcome MeasureChromosome(const std::string& filePath, const std::string& chrom);
 
 // Measures the chromosome in a chromosome set: first in the file named like it, then, after asking
 // the user, in every other listed file. Reports a missing chromosome.
@@ -49,8 +53,9 @@ void ResetReferenceStore();
 // database's chromosome is already loaded) and records its length.
 [[nodiscard]] bool LoadReferenceChromosome(const std::string& databasePath, const std::string& chrom);
 
-// Appends the chromosome's sequence in one FASTA file to chromSequences[chrom]. Shows no message.
-[[nodiscard]] bool LoadChromosome(const std::string& filePath, const std::string& chrom);
+// Appends the chromosome's sequence in one FASTA file to chromSequences[chrom]. Shows no message
+// unless the file cannot be read (ReadFailed).
+[[nodiscard]] SearchOutcome LoadChromosome(const std::string& filePath, const std::string& chrom);
 
 // LoadChromosome over a chromosome set, searched as MeasureChromosomeInSet searches it.
 [[nodiscard]] bool LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom);
@@ -64,15 +69,18 @@ using WindowRequests = std::map<std::string, std::vector<std::pair<int, int>>>;
 [[nodiscard]] std::map<std::string, std::vector<std::string>> ExtractSequenceWindows(
     const std::string& databasePath, const WindowRequests& requests, size_t requestCount);
 
-// Appends (name, length) for every record of the FASTA file, in file order. A file that cannot be
-// opened, or holds no header, adds nothing. Always true.
-bool ReadChromosomeLengths(const std::string& filePath, std::vector<std::pair<std::string, int>>& lengths);
+// Appends (name, length) for every record of the FASTA file, in file order. A file that is not
+// there, or holds no header, adds nothing. False, after the message and with nothing added, when
+// the file cannot be read.
+[[nodiscard]] bool ReadChromosomeLengths(const std::string& filePath,
+                                         std::vector<std::pair<std::string, int>>& lengths);
 
-// The outcome of a chromosome search. Found: purpose "site" or "seq" records path as the loaded
-// annotation, "reference" as loadedReferencePath, "reference_len" records nothing; true. Not found:
-// the notice naming the chromosome, the path and the names in chromosomesSeen (and, when the file
-// names the chromosome by one of its usual aliases, which one); false.
-[[nodiscard]] bool ReportChromosomeCheck(bool found, const std::string& purpose, const std::string& chrom,
+// The outcome of a chromosome search. Found: purpose Reference records path as loadedReferencePath
+// (an annotation load records its path in its own model); true. Missing: the notice naming the
+// chromosome, the path and the names in chromosomesSeen (and, when the file names the chromosome by
+// one of its usual aliases, which one); false. ReadFailed: false, nothing more (the read error has
+// been reported).
+[[nodiscard]] bool ReportChromosomeCheck(SearchOutcome outcome, ChromosomePurpose purpose, const std::string& chrom,
                                          const std::string& path);
 
 }  // namespace tallowby

@@ -2,6 +2,7 @@
 
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
+#include "genome/ReadProblems.h"
 #include "genome/ReferenceReading_internal.h"
 #include "genome/ReferenceStore.h"
 
@@ -50,22 +51,25 @@ struct WindowPass {
     }
 };
 
-// False when the index did not describe the file after all (the pass is then redone by scanning).
-bool PassByIndex(const FaiIndex& index, const std::string& path, WindowPass& pass) {
+// NotAsIndexed when the index did not describe the file after all (the pass is then redone by
+// scanning).
+FaiRead PassByIndex(const FaiIndex& index, const std::string& path, WindowPass& pass) {
     for (const FaiEntry& entry : index.entries) {
         Reference().chromosomesSeen.push_back(entry.name);
         if (!pass.Wanted(entry.name)) continue;
         std::string& sequence = ReplaceStoredSequence(entry.name);
-        if (!ReadFaiSequence(path, entry, sequence)) return false;
+        if (FaiRead read = ReadFaiSequence(path, entry, sequence); read != FaiRead::Read) return read;
         pass.Cut(entry.name, sequence);
         if (pass.Finished()) break;
     }
-    return true;
+    return FaiRead::Read;
 }
 
-void PassByScanning(const std::string& path, WindowPass& pass) {
+// False when the file could not be read (reported).
+bool PassByScanning(const std::string& path, WindowPass& pass) {
     FastaReader fasta;
-    bool more = fasta.Open(path) && fasta.NextHeader();
+    if (!fasta.Open(path)) return OpenFailure(path, fasta.Source()) == SearchOutcome::Missing;
+    bool more = fasta.NextHeader();
     while (more) {
         std::string name(fasta.Name());
         Reference().chromosomesSeen.push_back(name);
@@ -74,10 +78,11 @@ void PassByScanning(const std::string& path, WindowPass& pass) {
             continue;
         }
         std::string& sequence = ReplaceStoredSequence(name);
-        more = AppendRecordBody(fasta, path, sequence);
+        if (!AppendRecordBody(fasta, path, sequence, more)) return false;
         pass.Cut(name, sequence);
-        if (pass.Finished()) break;
+        if (pass.Finished()) return true;
     }
+    return CheckReadWhole(path, fasta.Source());
 }
 
 }  // namespace
@@ -88,22 +93,31 @@ WindowResult ExtractSequenceWindows(const std::string& databasePath, const Windo
     store.chromosomesSeen.clear();
     WindowPass pass{requests, std::min(requestCount, requests.size()), {}, {}};
     if (pass.needed == 0) return {};
-    std::optional<FaiIndex> index = TrustedFaiIndex(databasePath);
-    if (!index || !PassByIndex(*index, databasePath, pass)) {
+    FaiLookup lookup = TrustedFaiIndex(databasePath);
+    FaiRead read = lookup.readFailed ? FaiRead::Failed : FaiRead::NotAsIndexed;
+    if (lookup.index) read = PassByIndex(*lookup.index, databasePath, pass);
+    if (read == FaiRead::NotAsIndexed) {
         pass.result.clear();
         pass.done.clear();
         store.chromosomesSeen.clear();
-        PassByScanning(databasePath, pass);
+        read = PassByScanning(databasePath, pass) ? FaiRead::Read : FaiRead::Failed;
+    }
+    if (read == FaiRead::Failed) {
+        // Nothing read from a file that failed is kept.
+        store.chromSequences.clear();
+        store.loadedReferencePath.clear();
+        store.chromosomesSeen.clear();
+        return {};
     }
     if (!pass.Finished()) {
         for (const auto& [chrom, pairs] : requests)
             if (!pass.result.count(chrom)) {
-                (void)ReportChromosomeCheck(false, "reference", chrom, databasePath);
+                (void)ReportChromosomeCheck(SearchOutcome::Missing, ChromosomePurpose::Reference, chrom, databasePath);
                 break;
             }
         return {};
     }
-    (void)ReportChromosomeCheck(true, "reference", "", databasePath);
+    (void)ReportChromosomeCheck(SearchOutcome::Found, ChromosomePurpose::Reference, "", databasePath);
     return std::move(pass.result);
 }
 

@@ -33,18 +33,18 @@ bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice
 }
 
 bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,
-                                const std::string& annotationType, AnnotationModel& model) {
+                                AnnotationType annotationType, AnnotationModel& model) {
     if (!CheckTypedSite(site)) return false;
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return false;
     if (!CheckAnnotationFileType(annotationType, AnnotationFileExtension(annotationPath))) return false;
     SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, "site");
+    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site);
     SetStatusText("");
     return loaded;
 }
 
 void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,
-                        const std::string& annotationType) {
+                        AnnotationType annotationType) {
     const SiteRange range{site.siteChrom, site.siteStart, site.siteEnd};
     static_cast<SiteStructures&>(pipeline) = FindSiteStructures(model, annotationType, range);
     pipeline.drawSite = range;

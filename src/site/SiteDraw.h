@@ -26,7 +26,7 @@ void StoreSiteFields(CurrentSite& site, const std::string& chrom, const std::str
 // Checks the site and the annotation file, checks its type against its name, and loads the site's
 // chromosome into the model. False after the failing check's message.
 [[nodiscard]] bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,
-                                              const std::string& annotationType, AnnotationModel& model);
+                                              AnnotationType annotationType, AnnotationModel& model);
 
 // Checks the site and the database, and makes sure the length of the site's chromosome is known
 // and holds the site. False after the failing check's message.
@@ -34,7 +34,7 @@ void StoreSiteFields(CurrentSite& site, const std::string& chrom, const std::str
 
 // The circles of the site and their first draw order (every entry 1); the chooser is to run next.
 void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,
-                        const std::string& annotationType);
+                        AnnotationType annotationType);
 
 // After the chooser's OK: sets every entry's draw order to -1, then 0, 1, 2... for the chosen
 // entries in list order. An empty choice is refused while the site has entries

@@ -133,12 +133,12 @@ std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const Databa
 }
 
 std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
-                                                const std::string& annotationPath, const std::string& annotationType,
+                                                const std::string& annotationPath, AnnotationType annotationType,
                                                 AnnotationModel& model) {
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
     if (!SiteChromosome(site, database)) return std::nullopt;
     SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, "site");
+    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site);
     SetStatusText("");
     if (!loaded) return std::nullopt;
 

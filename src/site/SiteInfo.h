@@ -51,7 +51,7 @@ struct SiteSearchResult {
 // Search: loads annotation (into the model) and reference, analyses the site, builds the texts.
 [[nodiscard]] std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
                                                               const std::string& annotationPath,
-                                                              const std::string& annotationType,
+                                                              AnnotationType annotationType,
                                                               AnnotationModel& model);
 
 // The sites a search found to be equivalent: moves that keep the circle, the splice motif, the exon

@@ -9,6 +9,7 @@
 
 #include "genome/AnnotationModel.h"
 #include "site/CircleSet.h"
+#include "genome/AnnotationType.h"
 
 #include <climits>
 #include <map>
@@ -50,9 +51,9 @@ void ResetSitePipeline();
 [[nodiscard]] int LastGeneStartingBefore(const std::vector<FeatureSpan>& genes, int end);
 
 // The site's circles for every overlapping isoform of the model's chromosome (isoforms giving the
-// same circle share one entry). annotationType "gff3" reverses a minus-strand transcript's parts,
+// same circle share one entry). AnnotationType::Gff3 reverses a minus-strand transcript's parts,
 // which that reader keeps in transcript order.
-[[nodiscard]] SiteStructures FindSiteStructures(const AnnotationModel& model, const std::string& annotationType,
+[[nodiscard]] SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType,
                                                 const SiteRange& site);
 
 // The circles to draw: drawSite, the found entries with their draw order and strands.
@@ -60,7 +61,7 @@ void ResetSitePipeline();
 
 // The genes around a site for the linear viewer: the overlapping ones, `neighbours` on each side of
 // the site, and all within `margin` bases; their transcripts with intron parts in every gap.
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
+bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
                    int neighbours);
 
 }  // namespace tallowby

@@ -13,12 +13,12 @@ namespace tallowby {
 namespace {
 
 // Parts of a transcript in ascending position.
-std::vector<StructurePart> PartsInWalkOrder(const AnnotationModel& model, const std::string& annotationType,
+std::vector<StructurePart> PartsInWalkOrder(const AnnotationModel& model, AnnotationType annotationType,
                                             const FeatureSpan& transcript) {
     const auto& parts = model.partsByTranscript;
     auto found = parts.find(transcript.id);
     std::vector<StructurePart> walk = found == parts.end() ? std::vector<StructurePart>{} : found->second;
-    if (annotationType == "gff3" && !transcript.strand) std::reverse(walk.begin(), walk.end());
+    if (annotationType == AnnotationType::Gff3 && !transcript.strand) std::reverse(walk.begin(), walk.end());
     return walk;
 }
 
@@ -93,7 +93,7 @@ void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<Feature
 
 }  // namespace
 
-SiteStructures FindSiteStructures(const AnnotationModel& model, const std::string& annotationType,
+SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType,
                                   const SiteRange& site) {
     SiteStructures found;
     found.lookupSite = site;
@@ -114,7 +114,7 @@ SiteStructures FindSiteStructures(const AnnotationModel& model, const std::strin
     return found;
 }
 
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
+bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
                    int neighbours) {
     ClearSiteResults(chrom, start, end);
     SitePipelineState& state = SitePipeline();

@@ -157,8 +157,9 @@ std::string BoundaryText(const std::vector<ExonRef>& refs, int kind) {
     if (refs.empty()) return "none";
     std::string text = kind == kBoundaryFromStartIndex ? "exon end site" : "exon start site";
     for (const ExonRef& ref : refs) {
-        const std::string& name = NameOfId(ref.transcriptId);
-        text += Format("\t%s(%s) No.%d exon; ", name.c_str(), StrandOfName(name, true) ? "+" : "-", ref.exonNumber);
+        const std::string& name = Annotation().NameOfId(ref.transcriptId);
+        text += Format("\t%s(%s) No.%d exon; ", name.c_str(), Annotation().StrandOfName(name, true) ? "+" : "-",
+                       ref.exonNumber);
     }
     return text;
 }

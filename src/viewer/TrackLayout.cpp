@@ -65,8 +65,8 @@ std::vector<TranscriptRow> ComputeTranscriptRows(const TrackInput& input, const 
             top -= rowPitch;
             row.transcriptId = transcript.id;
             row.top = top;
-            row.name = NameOfId(transcript.id);
-            row.plusStrand = StrandOfId(transcript.id, transcript.strand);
+            row.name = model.NameOfId(transcript.id);
+            row.plusStrand = model.StrandOfId(transcript.id, transcript.strand);
             const std::vector<StructurePart>& parts = PartsOf(transcript.id);
             row.hasParts = !parts.empty();
             if (row.hasParts) {

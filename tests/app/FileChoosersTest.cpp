@@ -47,7 +47,7 @@ struct AnnotationDialogCase {
 class AnnotationDialog : public WorkspaceTest, public ::testing::WithParamInterface<AnnotationDialogCase> {};
 
 TEST_P(AnnotationDialog, OffersFilesOfTheAnnotationType) {
-    Shared().annotationType = GetParam().type;
+    Shared().annotationType = ParseAnnotationType(GetParam().type).value();
     EXPECT_FALSE(ChooseAnnotationFile(Shared()));
     ASSERT_EQ(platform->openRequests.size(), 1u);
     EXPECT_EQ(platform->openRequests[0].initialName, GetParam().initialName);

@@ -12,9 +12,9 @@ const std::string kAnnotation = kGenomeData + "annotation/";
 
 class DialectTest : public GenomeTest {
 protected:
-    void Load(const std::string& file, const std::string& type, const std::string& chrom) {
+    void Load(const std::string& file, AnnotationType type, const std::string& chrom) {
         ASSERT_TRUE(CheckAnnotationFileType(type, AnnotationFileExtension(kAnnotation + file)));
-        ASSERT_TRUE(LoadAnnotation(kAnnotation + file, type, chrom, "site"));
+        ASSERT_TRUE(LoadAnnotation(Annotation(), kAnnotation + file, type, chrom, ChromosomePurpose::Site));
         ASSERT_TRUE(platform->messages.empty());
     }
     static size_t GeneCount() { return ListingLines("gene", "").size(); }
@@ -36,7 +36,7 @@ std::vector<std::string> Or4f5Parts(const std::string& name, const char* utr5, c
 }
 
 TEST_F(DialectTest, GencodeGff3TranscriptsTypedTranscript) {
-    Load("gencode_v38_human_chr1.gff3", "gff3", "chr1");
+    Load("gencode_v38_human_chr1.gff3", AnnotationType::Gff3, "chr1");
     EXPECT_EQ(GeneCount(), 12u);
     EXPECT_EQ(TranscriptsOf("ENSG00000223972.5"), (std::vector<std::string>{"ENST00000456328.2", "ENST00000450305.2"}));
     EXPECT_EQ(TranscriptsOf("ENSG00000238009.6").size(), 5u);
@@ -56,7 +56,7 @@ TEST_F(DialectTest, GencodeGff3TranscriptsTypedTranscript) {
 }
 
 TEST_F(DialectTest, EnsemblGff3WithSeparatorsPrefixesAndNcRnaGenes) {
-    Load("ensembl_104_human_chr1.gff3", "gff3", "1");
+    Load("ensembl_104_human_chr1.gff3", AnnotationType::Gff3, "1");
     EXPECT_EQ(GeneCount(), 12u);
     EXPECT_EQ(TranscriptsOf("gene:ENSG00000238009").size(), 5u);
     EXPECT_EQ(TranscriptsOf("gene:ENSG00000223972").size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(DialectTest, EnsemblGff3WithSeparatorsPrefixesAndNcRnaGenes) {
 }
 
 TEST_F(DialectTest, PositionSortedEnsemblGff3ResolvesParentsAndOrdersPieces) {
-    Load("ensembl_vep_test_chr21.gff3", "gff3", "21");
+    Load("ensembl_vep_test_chr21.gff3", AnnotationType::Gff3, "21");
     EXPECT_EQ(GeneCount(), 9u);  // lincRNA_gene included
     EXPECT_EQ(TranscriptsOf("gene:ENSG00000154719").size(), 3u);
     EXPECT_EQ(TranscriptsOf("gene:ENSG00000154721").size(), 7u);  // NMD_transcript_variant among them
@@ -91,7 +91,7 @@ TEST_F(DialectTest, PositionSortedEnsemblGff3ResolvesParentsAndOrdersPieces) {
 }
 
 TEST_F(DialectTest, RefSeqGff3DerivesUtrsFromExonsAndCds) {
-    Load("ncbi_refseq_grch37_chr1.gff3", "gff3", "NC_000001.10");
+    Load("ncbi_refseq_grch37_chr1.gff3", AnnotationType::Gff3, "NC_000001.10");
     EXPECT_EQ(GeneCount(), 27u);  // pseudogene lines are genes too
     EXPECT_EQ(TranscriptsOf("gene-OR4F5"), std::vector<std::string>{"rna-NM_001005484.2"});
     EXPECT_EQ(ListingLines("part", "rna-NM_001005484.2"), Or4f5Parts("rna-NM_001005484.2", "UTR", "UTR"));
@@ -99,7 +99,7 @@ TEST_F(DialectTest, RefSeqGff3DerivesUtrsFromExonsAndCds) {
 }
 
 TEST_F(DialectTest, LegacyRefSeqGff3MinusStrandIsoforms) {
-    Load("ncbi_refseq_legacy_ids_chr21.gff3", "gff3", "NC_000021.9");
+    Load("ncbi_refseq_legacy_ids_chr21.gff3", AnnotationType::Gff3, "NC_000021.9");
     EXPECT_EQ(GeneCount(), 13u);
     EXPECT_EQ(TranscriptsOf("gene49527").size(), 4u);  // MRPL39
     EXPECT_EQ(TranscriptsOf("gene49531").size(), 7u);  // ATP5J
@@ -114,7 +114,7 @@ TEST_F(DialectTest, LegacyRefSeqGff3MinusStrandIsoforms) {
 }
 
 TEST_F(DialectTest, GencodeGtfMinusStrandIsoforms) {
-    Load("gencode_v29_human_chr1.gtf", "gtf", "chr1");
+    Load("gencode_v29_human_chr1.gtf", AnnotationType::Gtf, "chr1");
     EXPECT_EQ(GeneCount(), 14u);
     EXPECT_EQ(TranscriptsOf("ENSG00000188290.10").size(), 4u);  // HES4
     EXPECT_EQ(TranscriptsOf("ENSG00000188976.10").size(), 6u);  // NOC2L
@@ -125,13 +125,13 @@ TEST_F(DialectTest, GencodeGtfMinusStrandIsoforms) {
 }
 
 TEST_F(DialectTest, EnsemblGtf) {
-    Load("ensembl_gtf_human_chr1.gtf", "gtf", "1");
+    Load("ensembl_gtf_human_chr1.gtf", AnnotationType::Gtf, "1");
     EXPECT_EQ(GeneCount(), 9u);
     EXPECT_EQ(TranscriptsOf("ENSG00000186092").size(), 2u);
 }
 
 TEST_F(DialectTest, UcscRefFlatReadsAChromosomeScatteredThroughTheFile) {
-    Load("ucsc_refflat_hg19.txt", "refFlat", "chr1");
+    Load("ucsc_refflat_hg19.txt", AnnotationType::RefFlat, "chr1");
     // 74 chr1 lines; NR_028327 stands on two of them and, names being ids, is one transcript.
     EXPECT_EQ(ListingLines("transcript", "").size(), 73u);
     EXPECT_EQ(TranscriptsOf("MXRA8").size(), 5u);

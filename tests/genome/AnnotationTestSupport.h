@@ -9,10 +9,11 @@
 
 namespace tallowby::test {
 
-// The listing's lines of one kind ("part", "exonEnd" ...) that name the given gene or transcript.
-inline std::vector<std::string> ListingLines(const std::string& kind, const std::string& name) {
+// The model's listing lines of one kind ("part", "exonEnd" ...) that name the given gene or transcript.
+inline std::vector<std::string> ListingLines(const std::string& kind, const std::string& name,
+                                             const AnnotationModel& model = Annotation()) {
     std::vector<std::string> lines;
-    std::istringstream listing(ModelListing());
+    std::istringstream listing(ModelListing(model));
     for (std::string line; std::getline(listing, line);) {
         if (line.rfind(kind + "\t", 0) != 0) continue;
         if (name.empty() || line.find("\t" + name + "\t") != std::string::npos) lines.push_back(line);

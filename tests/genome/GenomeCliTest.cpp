@@ -3,6 +3,9 @@
 
 #include "GenomeTest.h"
 
+#include <zlib.h>
+
+#include <filesystem>
 #include <sstream>
 
 namespace tallowby::test {
@@ -67,6 +70,37 @@ TEST_F(GenomeCliTest, ModelOfARealGff3Locus) {
               "exonEnd\t450739\ttranscript:ENST00000426406\t1\n"
               "exonEnd\t451678\ttranscript:ENST00000426406\t1\n");
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(GenomeCliTest, ModelSaysOnceOnStderrHowManyLinesItSkipped) {
+    const std::string path = workspace + "bad.gtf";
+    WriteFile(path,
+              "#!genome-build test\n"
+              "chr1\tt\texon\tabc\t10\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n"
+              "chr1\tt\texon\t101\t200\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n"
+              "chr1\tt\texon\t500\t101\t.\t+\t.\tgene_id \"G\"; transcript_id \"T\";\n");
+    CommandOutput run = Cli("model --annotation " + ShellQuote(path) + " --type gtf --chrom chr1");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "gene\tG\t0\t100\t200\t+\ntranscript\tT\t1\t0\t100\t200\t+\npart\tT\t100\t200\tUTR\t+\n"
+              "exonStart\t100\tT\t1\nexonEnd\t200\tT\t1\n");
+    EXPECT_EQ(run.err, "status: Skipped 2 malformed lines of " + path + " (first: line 2).\n");
+}
+
+// A compressed annotation cut short gives no model and exit 1, not the part that could be read.
+TEST_F(GenomeCliTest, ModelOfATruncatedAnnotationFailsWithItsCause) {
+    const std::string path = workspace + "cut.gtf.gz";
+    const std::string text = ReadFile(TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf");
+    gzFile gz = gzopen(path.c_str(), "wb");
+    ASSERT_NE(gz, nullptr);
+    gzwrite(gz, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(gz);
+    std::filesystem::resize_file(path, 5426);
+    CommandOutput run = Cli("model --annotation " + ShellQuote(path) + " --type gtf --chrom CFLAR");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Tallowby-Error: Failed to read " + path +
+                           ": the compressed data ends too early (the file is truncated).\n");
 }
 
 TEST_F(GenomeCliTest, AFoundChromosomeThatBuildsNothingPrintsNothing) {

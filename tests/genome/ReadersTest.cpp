@@ -38,10 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LineReaderCases,
     ::testing::Values(LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\r\nb\r\n", {"a", "b"}},
                       LinesCase{"no final line feed", {"no final line feed"}}, LinesCase{"a\r", {"a"}},
-                      LinesCase{"\n\n", {"", ""}}, LinesCase{"", {}},
-                      LinesCase{"a\rb\n", {"a\rb"}},
+                      LinesCase{"\n\n", {"", ""}}, LinesCase{"", {}}, LinesCase{"a\rb\n", {"a\rb"}},
                       LinesCase{"0123456789012345678901234567890123456789\nx\n",
-                                {"0123456789012345678901234567890123456789", "x"}}));
+                                {"0123456789012345678901234567890123456789", "x"}},
+                      // A byte-order mark is no part of the first line; elsewhere its bytes are text.
+                      LinesCase{"\xEF\xBB\xBF"
+                                "a\nb\n",
+                                {"a", "b"}},
+                      LinesCase{"\xEF\xBB\xBF", {}},
+                      LinesCase{"a\n\xEF\xBB\xBF"
+                                "b\n",
+                                {"a",
+                                 "\xEF\xBB\xBF"
+                                 "b"}},
+                      LinesCase{"\xEF\xBB"
+                                "a\n",
+                                {"\xEF\xBB"
+                                 "a"}}));
 
 TEST(LineReader, TellsWhereEachLineStands) {
     LineReader reader(16);
@@ -102,7 +115,7 @@ std::vector<Record> AllRecords(FastaReader& fasta) {
 }
 
 struct FastaCase {
-    const char* text;
+    std::string text;
     std::vector<Record> records;
 };
 
@@ -132,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         FastaCase{">a\nAC>GT\n>b\n", {{"a", "a", "AC>GT"}, {"b", "b", ""}}},
         FastaCase{">long header that is longer than the smallest buffer\nA\n",
                   {{"long", "long header that is longer than the smallest buffer", "A"}}},
-        FastaCase{"", {}}));
+        FastaCase{"", {}},
+        // Blanks, TABs and NUL bytes are no bases, wherever they stand; a line of blanks adds nothing.
+        FastaCase{">a\nACGT   \n  AC\tGT \n      \nAA\r\n", {{"a", "a", "ACGTACGTAA"}}},
+        FastaCase{std::string(">a\nAC\0\0GT\0\n\0\n>b\n\t\tG G\n", 22), {{"a", "a", "ACGT"}, {"b", "b", "GG"}}},
+        FastaCase{">a\nACGT                 \r\nTT\n", {{"a", "a", "ACGTTT"}}},
+        // A byte-order mark before the first header hides no name.
+        FastaCase{"\xEF\xBB\xBF>chr1\nAC\n", {{"chr1", "chr1", "AC"}}}));
 
 TEST(FastaReader, ReadsAChromosomeWrittenOnOneLineInBoundedPieces) {
     std::string text = ">one\n" + std::string(5'000'000, 'C') + "\n>two\nA\n";

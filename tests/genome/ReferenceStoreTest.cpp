@@ -51,9 +51,9 @@ struct LengthCase {
 class MeasuredLengths : public GenomeTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(MeasuredLengths, MatchTheRealFiles) {
-    ASSERT_TRUE(MeasureChromosome(GetParam().path, GetParam().chrom));
+    ASSERT_EQ(MeasureChromosome(GetParam().path, GetParam().chrom), SearchOutcome::Found);
     EXPECT_EQ(StoredLength(GetParam().path, GetParam().chrom), GetParam().length);
-    ASSERT_TRUE(LoadChromosome(GetParam().path, GetParam().chrom));
+    ASSERT_EQ(LoadChromosome(GetParam().path, GetParam().chrom), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences[GetParam().chrom].size(), static_cast<size_t>(GetParam().length));
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MeasuredLengths,
                                            LengthCase{kCdr1as, "CDR1as_locus", 2924}));
 
 TEST_F(ReferenceTest, LoadedSequenceIsTheFileTextWithoutLineEnds) {
-    ASSERT_TRUE(LoadChromosome(kGenomeData + "reference/chromset/chr2.fa", "chr2"));
+    ASSERT_EQ(LoadChromosome(kGenomeData + "reference/chromset/chr2.fa", "chr2"), SearchOutcome::Found);
     const std::string& sequence = Reference().chromSequences["chr2"];
     EXPECT_EQ(sequence.substr(0, 10), "TGTATTTTTG");
     EXPECT_EQ(sequence.substr(sequence.size() - 19), "TGGGCGGATCACCTGAGGT");
@@ -76,13 +76,13 @@ TEST_F(ReferenceTest, LoadedSequenceIsTheFileTextWithoutLineEnds) {
     // The chromosome-set file and the whole genome hold the same chr2.
     std::string fromGenome = sequence;
     Reference().chromSequences.clear();
-    ASSERT_TRUE(LoadChromosome(kHg19Sub, "chr2"));
+    ASSERT_EQ(LoadChromosome(kHg19Sub, "chr2"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr2"], fromGenome);
 }
 
 TEST_F(ReferenceTest, WindowsLineEndsAndCaseAreHandledAsText) {
     std::string path = Fasta("crlf.fa", ">chrA note\r\nacGT\r\nNN\r\n>chrB\r\nTTTT\r\n");
-    ASSERT_TRUE(LoadChromosome(path, "chrA"));
+    ASSERT_EQ(LoadChromosome(path, "chrA"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chrA"], "acGTNN");
     std::vector<std::pair<std::string, int>> lengths;
     EXPECT_TRUE(ReadChromosomeLengths(path, lengths));
@@ -190,9 +190,9 @@ TEST_F(ReferenceTest, LoadingReplacesTheOneStoredChromosome) {
 
 TEST_F(ReferenceTest, AChromosomeListedTwiceIsReadFromItsFirstRecord) {
     std::string path = Fasta("twice.fa", ">chr1\nAAAA\n>chr1\nCCCCCC\n");
-    ASSERT_TRUE(MeasureChromosome(path, "chr1"));
+    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 4);
-    ASSERT_TRUE(LoadChromosome(path, "chr1"));
+    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "AAAA");
 }
 
@@ -328,13 +328,13 @@ protected:
 TEST_F(FaiTest, ATrustedIndexIsUsedForLengthsAndSequences) {
     // The index tells lengths the scan could not: proof that it was used.
     Index("chr1\t9\t6\t4\t5\nchr2\t3\t25\t3\t4\n");
-    ASSERT_TRUE(MeasureChromosome(path, "chr1"));
+    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 9);
-    ASSERT_TRUE(LoadChromosome(path, "chr2"));
+    ASSERT_EQ(LoadChromosome(path, "chr2"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr2"], "TTT");
     EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{"chr1"});
     Reference().chromosomesSeen.clear();
-    EXPECT_FALSE(MeasureChromosome(path, "chr3"));
+    EXPECT_EQ(MeasureChromosome(path, "chr3"), SearchOutcome::Missing);
     EXPECT_EQ(Reference().chromosomesSeen, (std::vector<std::string>{"chr1", "chr2"}));
     WindowRequests requests{{"chr2", {{52, 52}}}};
     EXPECT_EQ(ExtractSequenceWindows(path, requests, 1)["chr2"], std::vector<std::string>{"x"});
@@ -349,9 +349,9 @@ class UntrustedIndex : public FaiTest, public ::testing::WithParamInterface<Untr
 
 TEST_P(UntrustedIndex, IsIgnored) {
     Index(GetParam().index, GetParam().age);
-    ASSERT_TRUE(MeasureChromosome(path, "chr1"));
+    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 10);
-    ASSERT_TRUE(LoadChromosome(path, "chr1"));
+    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "ACGTACGTAC");
 }
 
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaiTest, AnIndexWhoseBytesDoNotGiveItsBasesFallsBackToReading) {
     // Fits inside the file, but the bytes at the offset hold a header, not 10 bases.
     Index("chr1\t10\t0\t4\t5\n");
-    ASSERT_TRUE(LoadChromosome(path, "chr1"));
+    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "ACGTACGTAC");
 }
 

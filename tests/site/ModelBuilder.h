@@ -16,14 +16,14 @@ public:
     // Adds a gene; its transcripts follow with AddTranscript until the next gene. The gene span is
     // given, so a test can make it differ from its transcripts'.
     int AddGene(const std::string& name, int start, int end, bool strand = true) {
-        gene_ = RegisterName(name, strand);
+        gene_ = Annotation().RegisterName(name, strand);
         Annotation().genesByChrom[chrom_].push_back({start, end, gene_, strand});
         return gene_;
     }
 
     // Parts as stored (for a GFF3 minus-strand transcript: descending); the span covers them all.
     int AddTranscript(const std::string& name, std::vector<StructurePart> parts, bool strand = true) {
-        int id = RegisterName(name, strand);
+        int id = Annotation().RegisterName(name, strand);
         int start = parts.empty() ? 0 : parts.front().start, end = 0;
         for (StructurePart& part : parts) {
             part.strand = strand;

@@ -26,7 +26,7 @@ protected:
         fs::create_directories(workspace + "output/SiteInfo_result");
         ResetAllRecords();
         Shared().databasePath = kChrT + ".fa";
-        Shared().annotationType = "gtf";
+        Shared().annotationType = AnnotationType::Gtf;
     }
     void UseAnnotation(const std::string& exonLines) {
         WriteFile(workspace + "chrT.gtf", exonLines);

@@ -11,7 +11,7 @@ namespace {
 
 SiteStructures found;  // the last search's result
 
-void Find(const std::string& type, const std::string& chrom, int start, int end) {
+void Find(AnnotationType type, const std::string& chrom, int start, int end) {
     found = FindSiteStructures(Annotation(), type, {chrom, start, end});
 }
 
@@ -38,7 +38,7 @@ protected:
 
 TEST_P(StructureWalk, GivesTheCircleOfTheSite) {
     const WalkCase& c = GetParam();
-    Find("gtf", "chr1", c.start, c.end);
+    Find(AnnotationType::Gtf, "chr1", c.start, c.end);
     const auto& entries = found.structureByEntry;
     if (!*c.structure) {
         EXPECT_TRUE(entries.empty()) << c.what;
@@ -74,7 +74,7 @@ TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
     for (int start : {50, 120, 170, 250, 420}) {
         for (int end : {180, 310, 450, 550, 700}) {
             if (end <= start) continue;
-            Find("gtf", "chr1", start, end);
+            Find(AnnotationType::Gtf, "chr1", start, end);
             for (const auto& [entry, text] : found.structureByEntry) {
                 int sum = 0;
                 for (size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at + 1))
@@ -91,7 +91,7 @@ TEST(SiteStructures, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
     model.AddTranscript("second", {Cds(100, 200), Cds(300, 400)});
     model.AddTranscript("first", {Cds(50, 200), Cds(300, 500)});  // same circle inside [150, 350)
     model.AddTranscript("other", {Cds(160, 200), Cds(300, 400)});
-    Find("gtf", "chr1", 150, 350);
+    Find(AnnotationType::Gtf, "chr1", 150, 350);
     const auto& entries = found.structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("second&first"), "CDS\t50\nintron\t100\nCDS\t50\n");
@@ -108,7 +108,7 @@ TEST(SiteStructures, LongGeneBeforeAShortLastGeneIsFound) {
     model.AddTranscript("long-1", {Cds(100, 200), Cds(9000, 10000)});
     model.AddGene("short", 500, 600);
     model.AddTranscript("short-1", {Cds(500, 600)});
-    Find("gtf", "chr1", 5000, 5100);
+    Find(AnnotationType::Gtf, "chr1", 5000, 5100);
     ASSERT_EQ(found.structureByEntry.size(), 1u);
     EXPECT_EQ(found.structureByEntry.at("long-1"), "intron\t100\n");
 }
@@ -119,7 +119,7 @@ TEST(SiteStructures, BisectionFindsTheGenesAmongMany) {
         model.AddGene("g" + std::to_string(i), i * 1000, i * 1000 + 500);
         model.AddTranscript("t" + std::to_string(i), {Cds(i * 1000, i * 1000 + 500)});
     }
-    Find("gtf", "chr1", 456400, 457100);
+    Find(AnnotationType::Gtf, "chr1", 456400, 457100);
     const auto& entries = found.structureByEntry;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("t456"), "CDS\t100\nintergenic\t600\n");
@@ -130,13 +130,13 @@ TEST(SiteStructures, Gff3MinusStrandPartsAreWalkedAscending) {
     ModelBuilder model("chr1");
     model.AddGene("G", 100, 400, false);
     model.AddTranscript("minus", {Utr3(300, 400), Cds(100, 200)}, false);  // transcript order
-    Find("gff3", "chr1", 150, 350);
+    Find(AnnotationType::Gff3, "chr1", 150, 350);
     EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
     // Other formats store parts ascending and are taken as they are.
     ModelBuilder ascending("chr1");
     ascending.AddGene("G", 100, 400, false);
     ascending.AddTranscript("minus", {Cds(100, 200), Utr3(300, 400)}, false);
-    Find("gtf", "chr1", 150, 350);
+    Find(AnnotationType::Gtf, "chr1", 150, 350);
     EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
 }
 
@@ -145,19 +145,19 @@ TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
     model.AddGene("G", 100, 1000);
     model.AddTranscript("early", {Cds(100, 200)});
     model.AddTranscript("late", {Cds(100, 200), Cds(900, 1000)});
-    Find("gtf", "chr1", 500, 600);
+    Find(AnnotationType::Gtf, "chr1", 500, 600);
     ASSERT_EQ(found.structureByEntry.size(), 1u);
     EXPECT_EQ(found.structureByEntry.at("late"), "intron\t100\n");
 }
 
 TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
     ModelBuilder model("chr1");
-    Find("gtf", "chr1", 1, 100);
+    Find(AnnotationType::Gtf, "chr1", 1, 100);
     EXPECT_TRUE(found.structureByEntry.empty());
-    Find("gtf", "chr2", 1, 100);
+    Find(AnnotationType::Gtf, "chr2", 1, 100);
     EXPECT_TRUE(found.overlapTranscripts.empty());
     SitePipelineState pipeline;
-    ComputeSiteCircles(pipeline, CurrentSite{"chr2", "1", "100", 1, 100}, Annotation(), "gtf");
+    ComputeSiteCircles(pipeline, CurrentSite{"chr2", "1", "100", 1, 100}, Annotation(), AnnotationType::Gtf);
     EXPECT_TRUE(pipeline.drawOrder.empty());
     EXPECT_EQ(pipeline.drawSite.chrom, "chr2");
 }
@@ -165,7 +165,7 @@ TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
 TEST(SiteStructures, ComputeMarksEveryEntryForDrawing) {
     BuildOneTranscript();
     SitePipelineState pipeline;
-    ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, Annotation(), "gtf");
+    ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, Annotation(), AnnotationType::Gtf);
     EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"T", 1}}));
     EXPECT_EQ(pipeline.strandByIsoform, (std::map<std::string, bool>{{"T", true}}));
     EXPECT_EQ(pipeline.chooserStatus, -1);
@@ -190,7 +190,7 @@ protected:
 };
 
 TEST_F(SiteLocus, TakesNeighboursAndTheMarginOnceEach) {
-    FindSiteLocus("gtf", "chr1", 5020, 5050, 60, 1);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 5020, 5050, 60, 1);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{4000, 5000, 6000}));
     const auto& parts = SitePipeline().viewerParts.at(Annotation().nameIds.at("t5").id);
     ASSERT_EQ(parts.size(), 3u);
@@ -203,19 +203,19 @@ TEST_F(SiteLocus, TakesNeighboursAndTheMarginOnceEach) {
 }
 
 TEST_F(SiteLocus, SiteBeforeTheFirstGeneTakesTheFirstGenesOnItsRight) {
-    FindSiteLocus("gtf", "chr1", 10, 20, 2500, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 2500, 3);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{1000, 2000, 3000}));
 }
 
 TEST_F(SiteLocus, GeneDesertStillShowsNeighbours) {
-    FindSiteLocus("gtf", "chr1", 5500, 5600, 10, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 5500, 5600, 10, 3);
     EXPECT_EQ(GeneStarts(), (std::vector<int>{2000, 3000, 4000, 5000, 6000, 7000, 8000}));
 }
 
 TEST(SiteLocusEmpty, ChromosomeWithoutGenesLeavesNothing) {
     ResetSitePipeline();
     ModelBuilder model("chr1");
-    FindSiteLocus("gtf", "chr1", 10, 20, 100, 3);
+    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 100, 3);
     EXPECT_TRUE(SitePipeline().viewerGenes.empty());
     EXPECT_EQ(SitePipeline().rangeLo, INT_MAX);
 }

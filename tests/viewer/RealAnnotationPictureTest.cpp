@@ -26,8 +26,8 @@ int CountNear(const BgrImage& image, const Colour& colour, int tolerance) {
 TEST_F(RealAnnotationPictureTest, Noc2lLocusDrawsItsIsoformsAroundTheSite) {
     BuildSmallModel();  // resets everything; the real model replaces the small one
     const std::string annotation = TALLOWBY_TEST_DATA "/genome/annotation/gencode_v29_human_chr1.gtf";
-    ASSERT_TRUE(LoadAnnotation(annotation, "gtf", "chr1", "site"));
-    Shared().annotationType = "gtf";
+    ASSERT_TRUE(LoadAnnotation(Annotation(), annotation, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    Shared().annotationType = AnnotationType::Gtf;
     CurrentSite& site = Site();
     site.siteChrom = "chr1";
     site.siteStart = 950000;

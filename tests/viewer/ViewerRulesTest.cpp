@@ -168,7 +168,7 @@ protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
         BuildSmallModel();
-        ASSERT_TRUE(FindSiteLocus("gtf", "chrT", 10000, 11000, 1000, 3));
+        ASSERT_TRUE(FindSiteLocus(AnnotationType::Gtf, "chrT", 10000, 11000, 1000, 3));
     }
     static TrackInput Input(float scale, bool siteMode) {
         TrackInput input;
@@ -220,7 +220,7 @@ TEST_F(TranscriptRowsTest, OtherModesStartHigherWhenZoomedAndMarksFollowTheSwitc
 }
 
 TEST_F(TranscriptRowsTest, ATranscriptWithoutPartsStillTakesItsRow) {
-    SitePipeline().viewerParts.erase(LookUpNameId("T1"));
+    SitePipeline().viewerParts.erase(Annotation().LookUpNameId("T1"));
     const std::vector<TranscriptRow> rows = ComputeTranscriptRows(Input(1, true), ComputeTrackSizes(1, 1000, true));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].hasParts);

@@ -54,7 +54,7 @@ int PixelY(double sceneY, int height, double bottom) {
 
 namespace {
 int AddSpan(const std::string& name, bool plus, int start, int end, std::vector<FeatureSpan>& into) {
-    const int id = RegisterName(name, plus);
+    const int id = Annotation().RegisterName(name, plus);
     into.push_back({start, end, id, plus});
     return id;
 }
@@ -84,7 +84,7 @@ void BuildSmallModel() {
     AddParts(t3, true, {{9600, 9700, kTypeExon}, {9700, 9800, kTypeOther}});
     AddParts(t2, false,
              {{10650, 10800, kTypeCds}, {10900, 11100, kTypeCds}, {11200, 11400, kTypeFivePrimeUtr}});
-    Shared().annotationType = "gtf";
+    Shared().annotationType = AnnotationType::Gtf;
     CurrentSite& site = Site();
     site.siteChrom = "chrT";
     site.siteStartText = "10000";

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
 
     // Start values the user asked for; without options the shared state starts empty.
     if (parser.isSet(annotationOption)) Shared().annotationPath = annotationPath;
-    if (parser.isSet(typeOption)) Shared().annotationType = type.toStdString();
+    if (parser.isSet(typeOption))
+        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
     if (parser.isSet(databaseOption)) Shared().databasePath = databasePath;
 
     if (!grabFolder.empty()) return GrabForms(grabFolder) ? 0 : 1;

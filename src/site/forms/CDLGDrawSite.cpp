@@ -44,8 +44,9 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStri
     setMinimumWidth(520);
 
     FormState& state = Shared();
-    if (state.annotationType.empty()) state.annotationType = "gff3";
-    annotationTypeList->setCurrentIndex(state.annotationType == "gtf" ? 1 : state.annotationType == "refFlat" ? 2 : 0);
+    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
+                                        : state.annotationType == AnnotationType::RefFlat ? 2
+                                                                                          : 0);
     if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
     if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
     databaseLabel->setText(ToQt(state.databaseLabel));
@@ -67,8 +68,9 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStri
     connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
         if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
     });
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this,
-            [](const QString& type) { Shared().annotationType = type.toStdString(); });
+    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
+        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
+    });
 
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(SiteFormTest, OpensWithSharedStateAndEmptySite) {
-    Shared().annotationType = "refFlat";
+    Shared().annotationType = AnnotationType::RefFlat;
     Shared().annotationPath = "/data/genes.txt";
     Shared().databasePath = "/data/list.txt";
     Shared().databaseLabel = "Database list";
@@ -86,7 +86,7 @@ TEST_F(SiteFormTest, OpensWithSharedStateAndEmptySite) {
     EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
     EXPECT_TRUE(form.chromEdit->text().isEmpty());
     form.annotationTypeList->setCurrentIndex(1);
-    EXPECT_EQ(Shared().annotationType, "gtf");
+    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
 }
 
 TEST_F(SiteFormTest, ControlsOfPicturesNotBuiltYetAreDisabled) {
@@ -360,7 +360,7 @@ TEST_F(SiteFormTest, AcceptingTheSiteInfoOfferMovesTheSiteInBothForms) {
 }
 
 TEST_F(SiteFormTest, CancelledOfferKeepsTheSite) {
-    Shared().annotationType = "gtf";
+    Shared().annotationType = AnnotationType::Gtf;
     Shared().annotationPath = kChrT + ".gtf";
     Shared().databasePath = kChrT + ".fa";
     StoreSiteFields(Site(), "chrT", "16", "26");
