@@ -14,7 +14,11 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+
+#include <sys/resource.h>
 
 namespace tallowby::test {
 namespace {
@@ -325,6 +329,62 @@ TEST(BmpFileTest, HeaderFieldsAt24BitsWithPaddedRows) {
                                   40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,
                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < 54; ++i) EXPECT_EQ(header[i], expected[i]) << "byte " << i;
+}
+
+// Lowers this process's file size limit for one scope, so that a write past it fails as on a
+// full disk (EFBIG instead of ENOSPC), with no stand-in for the system calls.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+BgrImage Filled(int width, int height, uint8_t value) {
+    BgrImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(BgrImage::RowBytes(width)) * static_cast<size_t>(height), value);
+    return image;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(BmpFileTest, APictureIsWrittenWholeOverTheEarlierOneOrNotAtAll) {
+    const std::string folder = MakeTempFolder("bmp-whole");
+    const std::string path = folder + "picture.bmp";
+    ASSERT_TRUE(WriteBmpFile(path, Filled(4, 3, 0x11)));
+    const std::string earlier = ReadFile(path);
+    ASSERT_EQ(earlier.size(), 54u + 12u * 3u);
+
+    {
+        // The disk fills up 4096 bytes into the next picture.
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteBmpFile(path, Filled(680, 680, 0x22)));
+    }
+    EXPECT_EQ(ReadFile(path), earlier) << "the earlier picture was lost";
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"picture.bmp"}) << "a partial file was left behind";
+
+    ASSERT_TRUE(WriteBmpFile(path, Filled(680, 680, 0x22)));
+    EXPECT_EQ(std::filesystem::file_size(path), 54u + 2040u * 680u);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"picture.bmp"});
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
