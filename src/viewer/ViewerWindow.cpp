@@ -25,6 +25,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 namespace tallowby {
 
 namespace {
@@ -99,9 +101,14 @@ void CreateGlutWindow() { gNewWindow = glutCreateWindow(gNewWindowTitle); }
 constexpr int kConnectTries = 20;
 void WaitBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
+// freeglut's display connection belongs to the process that opened it. A process forked from this
+// one (a test's death-test child) inherits the memory saying it was opened, but must not write
+// into the parent's connection: it opens its own, or finds out that it cannot.
+pid_t gGlutStartedIn = 0;
+
 bool StartGlut() {
-    static bool started = false;
-    if (started) return true;
+    if (gGlutStartedIn == getpid()) return true;
+    bool started = false;
     if (!ViewerDisplayAvailable()) {
         ShowError("The viewer windows need an X display with OpenGL, and none could be opened.");
         return false;
@@ -115,6 +122,7 @@ bool StartGlut() {
         ShowError(std::string("The viewer windows could not be opened: ") + gGlutError + ".");
         return false;
     }
+    gGlutStartedIn = getpid();
     // A closed viewer returns to the form that opened it; it must not end the program.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     SetViewerLoopLeaver(LeaveAllViewers);

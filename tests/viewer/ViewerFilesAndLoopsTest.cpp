@@ -266,7 +266,12 @@ TEST_F(ViewerLoopTest, FormsEventsAreServedWhileAViewerIsOpen) {
     EXPECT_FALSE(Guard().fired);
 }
 
-TEST(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
+using ViewerWithoutDisplayTest = ViewerTest;
+
+TEST_F(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
+    // This process has had viewer windows: the child forked below inherits the memory of that,
+    // but not the right to use this process's display connection.
+    WithStructureViewer("site", [](int) {});
     // In a child process, so that this process keeps its display.
     EXPECT_EXIT(
         {
@@ -276,9 +281,13 @@ TEST(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
             const bool told = scripted.MessageTexts() ==
                               std::vector<std::string>{"The viewer windows need an X display with OpenGL, and none "
                                                        "could be opened."};
-            std::exit(!opened && told ? 0 : 1);
+            // Not exit(): the exit handlers the child inherited would close the display
+            // connection it shares with this process.
+            _exit(!opened && told ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+    // This process's windows still open.
+    WithStructureViewer("site", [](int) {});
 }
 
 }  // namespace
