@@ -5,7 +5,9 @@
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
 #include "viewer/ViewerCapture.h"
+#include "viewer/ViewerInputs.h"
 
 namespace tallowby {
 
@@ -29,11 +31,22 @@ int RunView() {
     Shared().annotationType = options.type;
     if (options.chromosomeSet) Shared().databaseFormat = 1;
     StoreSiteFields(chrom, start, end);
-    bool ready = options.mode == "pos" ? CheckSiteAndMeasureChromosome(options.database)
-                                       : CheckSiteAndLoadAnnotation(options.annotation);
+    const bool position = options.mode == "pos";
+    bool ready =
+        position ? CheckSiteAndMeasureChromosome(options.database) : CheckSiteAndLoadAnnotation(options.annotation);
     if (!ready) return 1;
-    ViewerCaptureRequest request{options.mode, options.zoom, options.pan, options.bmp};
-    return CaptureViewerPicture(request) ? 0 : 1;
+    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    ViewerCaptureRequest request;
+    if (position)
+        request.window = PositionViewerInput{site, IndexedChromosomeLength(Shared().databasePath, site.chrom),
+                                             ViewerColoursInForce(false)};
+    else
+        request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(Annotation(), options.type, site),
+                                              LinearSwitches{}, ViewerColoursInForce(false)};
+    request.zoomPresses = options.zoom;
+    request.panPresses = options.pan;
+    request.bmpPath = options.bmp;
+    return CaptureViewerPicture(request).written ? 0 : 1;
 }
 
 const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {

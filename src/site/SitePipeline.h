@@ -1,8 +1,8 @@
 #pragma once
 // The circle pipeline's state for one site: the isoforms that overlap it, the circle each forms
-// (its structure text), which circles to draw in which order, and the genes the linear viewer
-// draws around it. One process-wide record, reached through SitePipeline(); ResetSitePipeline()
-// restores the start values (tests call it).
+// (its structure text) and which circles to draw in which order (the linear viewer's genes are a
+// value of their own: site/SiteLocus.h). One process-wide record, reached through SitePipeline();
+// ResetSitePipeline() restores the start values (tests call it).
 //
 // Coordinates are the gene model's: starts 0-based, ends as in the file, a record covers
 // [start, end). A site covers [site start, site end) and is compared with the model as it stands.
@@ -32,12 +32,6 @@ struct SitePipelineState {
     std::map<std::string, int> drawOrder;     // entry name -> draw position; -1: not drawn
     SiteRange drawSite;                       // the site the current drawing was prepared for
     float chooserStatus = -1;                 // -1 while choosing or after Cancel, 0 after OK
-
-    // Around the site, for the linear structure viewer.
-    std::vector<FeatureSpan> viewerGenes;
-    std::map<int, std::vector<StructurePart>> viewerParts;  // transcript id -> parts with introns inserted
-    int rangeLo = INT_MAX;
-    int rangeHi = 0;
 };
 
 SitePipelineState& SitePipeline();
@@ -54,10 +48,5 @@ bool FindSiteStructures(const std::string& annotationType, const std::string& ch
 
 // drawSite := the site; every entry gets draw order 1.
 bool PrepareDrawOrder(const std::string& chrom, int start, int end);
-
-// The genes around a site for the linear viewer: the overlapping ones, `neighbours` on each side of
-// the site, and all within `margin` bases; their transcripts with intron parts in every gap.
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
-                   int neighbours);
 
 }  // namespace tallowby

@@ -69,10 +69,6 @@ void ClearSiteResults(const std::string& chrom, int start, int end) {
     state.overlapTranscripts.clear();
     state.structureByEntry.clear();
     state.overlapPartsByTranscript.clear();
-    state.viewerGenes.clear();
-    state.viewerParts.clear();
-    state.rangeLo = INT_MAX;
-    state.rangeHi = 0;
 }
 
 const std::vector<FeatureSpan>& GenesOf(const std::string& chrom) {
@@ -116,48 +112,6 @@ bool PrepareDrawOrder(const std::string& chrom, int start, int end) {
     state.drawSite = {chrom, start, end};
     state.drawOrder.clear();
     for (const auto& entry : state.structureByEntry) state.drawOrder[entry.first] = 1;
-    return true;
-}
-
-bool FindSiteLocus(const std::string& annotationType, const std::string& chrom, int start, int end, int margin,
-                   int neighbours) {
-    ClearSiteResults(chrom, start, end);
-    SitePipelineState& state = SitePipeline();
-    const std::vector<FeatureSpan>& genes = GenesOf(chrom);
-    const int count = static_cast<int>(genes.size());
-    const int k = LastGeneStartingBefore(genes, end);
-    auto add = [&state](const FeatureSpan& gene) {
-        auto same = [&gene](const FeatureSpan& g) {
-            return g.start == gene.start && g.end == gene.end && g.id == gene.id && g.strand == gene.strand;
-        };
-        if (std::none_of(state.viewerGenes.begin(), state.viewerGenes.end(), same)) state.viewerGenes.push_back(gene);
-    };
-    for (int e = -neighbours; e <= neighbours; ++e)
-        if (k + e >= 0 && k + e < count) add(genes[static_cast<size_t>(k + e)]);
-    for (int i = std::max(k, 0); i < count && static_cast<long long>(genes[static_cast<size_t>(i)].start) <
-                                                  static_cast<long long>(end) + margin;
-         ++i)
-        add(genes[static_cast<size_t>(i)]);
-    if (k >= 0) {
-        std::vector<FeatureSpan> byEnd = CandidatesByEnd(genes, k);
-        for (int i = k; i >= 0 && static_cast<long long>(byEnd[static_cast<size_t>(i)].end) >
-                                      static_cast<long long>(start) - margin;
-             --i)
-            add(byEnd[static_cast<size_t>(i)]);
-    }
-    AppendTranscriptsOf(state.viewerGenes);
-    for (const FeatureSpan& transcript : state.overlapTranscripts) {
-        std::vector<StructurePart> parts = PartsInWalkOrder(annotationType, transcript);
-        if (parts.empty()) continue;
-        std::vector<StructurePart>& drawn = state.viewerParts[transcript.id];
-        for (size_t i = 0; i < parts.size(); ++i) {
-            state.rangeLo = std::min(state.rangeLo, parts[i].start);
-            state.rangeHi = std::max(state.rangeHi, parts[i].end);
-            if (i > 0 && parts[i - 1].end < parts[i].start)
-                drawn.push_back({parts[i - 1].end, parts[i].start, kTypeIntron, parts[i].strand});
-            drawn.push_back(parts[i]);
-        }
-    }
     return true;
 }
 
