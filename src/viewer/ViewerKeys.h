@@ -13,6 +13,11 @@ enum class ArrowKey { Left, Right, Up, Down };
 // siteLength is the site's end - start. Returns whether the view changed.
 bool ApplyArrowKey(ViewerView& view, ArrowKey key, int siteLength);
 
+// The most up-arrow presses that change anything from the opening view: the 25th passes scale 10.
+constexpr int kMostZoomInPresses = 25;
+// The most down-arrow presses that can change anything from the opening view: by then the
+// farthest a gene can reach, a whole chromosome of 2^31 bases beside a one-base site, fits.
+constexpr int kMostZoomOutPresses = 228;
 
 // 's' and 'S' save the picture; every other key does nothing.
 [[nodiscard]] bool IsSaveKey(unsigned char key);

@@ -290,6 +290,21 @@ TEST(ViewerKeysTest, ZoomingOutStopsOnceEverythingFitsAndPanFollowsTheZoom) {
     EXPECT_NEAR(panned.panOffset, panned.scaleX * panned.translateX, 1e-5);
 }
 
+TEST(ViewerKeysTest, PressCountsOfTheCommandLineSpanWhatTheKeysCanChange) {
+    // Zooming in: the last press that changes anything is the 25th.
+    ViewerView in = ViewWithExtents(900, 900);
+    int zoomedIn = 0;
+    while (zoomedIn < 1000 && ApplyArrowKey(in, ArrowKey::Up, 1000)) ++zoomedIn;
+    EXPECT_EQ(zoomedIn, kMostZoomInPresses);
+    // Zooming out: genes reaching as far as positions go, beside a one-base site, fit after the
+    // last press the command line allows.
+    ViewerView out = ViewWithExtents(2147483647.0f, 2147483647.0f);
+    int zoomedOut = 0;
+    while (zoomedOut < 1000 && ApplyArrowKey(out, ArrowKey::Down, 1)) ++zoomedOut;
+    EXPECT_LE(zoomedOut, kMostZoomOutPresses);
+    EXPECT_GE(zoomedOut, kMostZoomOutPresses - 1);
+}
+
 TEST(ViewerKeysTest, OnlyLowerAndUpperSSave) {
     for (unsigned char key : {'s', 'S'}) EXPECT_TRUE(IsSaveKey(key));
     for (unsigned char key : {'a', 'x', 'q', ' ', '\r', '5'}) EXPECT_FALSE(IsSaveKey(key));
