@@ -4,22 +4,36 @@
 #include "app/SharedState.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
+#include "formats/LinearFormat.h"
+#include "formats/ViewerColours.h"
 #include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
 #include "viewer/ViewerCapture.h"
+#include "viewer/ViewerInputs.h"
+#include "viewer/ViewerKeys.h"
 
 namespace tallowby {
 
 namespace {
 
 struct ViewOptions {
-    std::string site, mode = "site", annotation, type = "gff3", database, bmp;
+    std::string site, mode = "site", annotation, type = "gff3", database, bmp, colour;
     bool chromosomeSet = false;
     int zoom = 0, pan = 0;
+    LinearSwitches format;
 };
 
 ViewOptions& Options() {
     static ViewOptions options;
     return options;
+}
+
+// The colours as the linear format form would leave them after Apply with these choices; without
+// either choice, the viewer's defaults.
+ViewerColourSets ChosenColours(const ViewOptions& options) {
+    if (!options.colour.empty() || options.format.singleColour)
+        SetGeneColours(options.format.singleColour, options.colour.empty() ? LinearSchemeName(0) : options.colour);
+    return ViewerColoursInForce(options.format.singleColour);
 }
 
 int RunView() {
@@ -30,12 +44,22 @@ int RunView() {
     if (options.chromosomeSet) Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
     Shared().databasePath = options.database;
     StoreSiteFields(Site(), chrom, start, end);
-    bool ready = options.mode == "pos"
-                     ? CheckSiteAndMeasureChromosome(Site(), Shared().Database())
-                     : CheckSiteAndLoadAnnotation(Site(), options.annotation, Shared().annotationType, Annotation());
+    const bool position = options.mode == "pos";
+    bool ready = position ? CheckSiteAndMeasureChromosome(Site(), Shared().Database())
+                          : CheckSiteAndLoadAnnotation(Site(), options.annotation, Shared().annotationType, Annotation());
     if (!ready) return 1;
-    ViewerCaptureRequest request{options.mode, options.zoom, options.pan, options.bmp};
-    return CaptureViewerPicture(request) ? 0 : 1;
+    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    ViewerCaptureRequest request;
+    if (position)
+        request.window = PositionViewerInput{site, IndexedChromosomeLength(Shared().databasePath, site.chrom),
+                                             ChosenColours(options)};
+    else
+        request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(Annotation(), Shared().annotationType, site),
+                                              options.format, ChosenColours(options)};
+    request.zoomPresses = options.zoom;
+    request.panPresses = options.pan;
+    request.bmpPath = options.bmp;
+    return CaptureViewerPicture(request).written ? 0 : 1;
 }
 
 const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
@@ -49,8 +73,18 @@ const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--database", options.database, "Reference genome (mode pos)")->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a chromosome-set list");
     sub->add_option("--bmp", options.bmp, "The picture to write")->required()->transform(AbsolutePath());
-    sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture")->check(CLI::NonNegativeNumber);
+    sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture (down-arrow for a negative number)")
+        ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses));
     sub->add_option("--pan", options.pan, "Right-arrow presses (left for a negative number)");
+    LinearSwitches& format = options.format;
+    sub->add_flag("--names,!--no-names", format.geneName, "Write the transcripts' names (the default) or not");
+    sub->add_flag("--direction,!--no-direction", format.geneDirection,
+                  "Mark each transcript's direction (the default) or not");
+    sub->add_flag("--axis-numbers", format.coordinateAxis, "Number the axis ticks");
+    sub->add_flag("--background-lines", format.backgroundLines, "Draw a line down from every tick");
+    sub->add_flag("--single-colour", format.singleColour, "Flat colours instead of gradients");
+    sub->add_option("--colour", options.colour, "The gene colours, as the linear format form lists them")
+        ->check(CLI::IsMember(LinearSchemeNames()));
     sub->callback([&chosen] { chosen = RunView; });
 }};
 

@@ -1,6 +1,7 @@
 #pragma once
 // The circles of a site: the isoforms that overlap it, the circle each forms (its structure text),
-// and, in the forms' record, which circles to draw in which order.
+// and, in the forms' record, which circles to draw in which order. The linear viewer's genes around
+// a site are a value of their own (site/SiteLocus.h).
 //
 // Coordinates are the gene model's: starts 0-based, ends as in the file, a record covers
 // [start, end). A site covers [site start, site end) and is compared with the model as it stands.
@@ -36,19 +37,10 @@ struct SitePipelineState : SiteStructures {
     std::map<std::string, int> drawOrder;     // entry name -> draw position; -1: not drawn
     SiteRange drawSite;                       // the site the current drawing was prepared for
     float chooserStatus = -1;                 // -1 while choosing or after Cancel, 0 after OK
-
-    // Around the site, for the linear structure viewer.
-    std::vector<FeatureSpan> viewerGenes;
-    std::map<int, std::vector<StructurePart>> viewerParts;  // transcript id -> parts with introns inserted
-    int rangeLo = INT_MAX;
-    int rangeHi = 0;
 };
 
 SitePipelineState& SitePipeline();
 void ResetSitePipeline();
-
-// Index of the last gene whose start lies before end, or -1 when there is none (genes sorted by start).
-[[nodiscard]] int LastGeneStartingBefore(const std::vector<FeatureSpan>& genes, int end);
 
 // The site's circles for every overlapping isoform of the model's chromosome (isoforms giving the
 // same circle share one entry). AnnotationType::Gff3 reverses a minus-strand transcript's parts,
@@ -58,10 +50,5 @@ void ResetSitePipeline();
 
 // The circles to draw: drawSite, the found entries with their draw order and strands.
 [[nodiscard]] CircleSet SiteCircleSet(const SitePipelineState& state);
-
-// The genes around a site for the linear viewer: the overlapping ones, `neighbours` on each side of
-// the site, and all within `margin` bases; their transcripts with intron parts in every gap.
-bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
-                   int neighbours);
 
 }  // namespace tallowby

@@ -12,16 +12,6 @@ namespace tallowby {
 
 namespace {
 
-// Parts of a transcript in ascending position.
-std::vector<StructurePart> PartsInWalkOrder(const AnnotationModel& model, AnnotationType annotationType,
-                                            const FeatureSpan& transcript) {
-    const auto& parts = model.partsByTranscript;
-    auto found = parts.find(transcript.id);
-    std::vector<StructurePart> walk = found == parts.end() ? std::vector<StructurePart>{} : found->second;
-    if (annotationType == AnnotationType::Gff3 && !transcript.strand) std::reverse(walk.begin(), walk.end());
-    return walk;
-}
-
 bool Overlaps(const StructurePart& part, int start, int end) { return start < part.end && part.start < end; }
 
 // The structure text of one transcript, or "" when the site misses its parts outside any gap.
@@ -66,21 +56,6 @@ void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::str
     for (const auto& [text, entry] : entryByText) found.structureByEntry[entry] = text;
 }
 
-void ClearSiteResults(const std::string& chrom, int start, int end) {
-    SitePipelineState& state = SitePipeline();
-    static_cast<SiteStructures&>(state) = SiteStructures{{chrom, start, end}, {}, {}, {}, {}};
-    state.viewerGenes.clear();
-    state.viewerParts.clear();
-    state.rangeLo = INT_MAX;
-    state.rangeHi = 0;
-}
-
-const std::vector<FeatureSpan>& GenesOf(const AnnotationModel& model, const std::string& chrom) {
-    static const std::vector<FeatureSpan> kNone;
-    auto found = model.genesByChrom.find(chrom);
-    return found == model.genesByChrom.end() ? kNone : found->second;
-}
-
 void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<FeatureSpan>& genes,
                          std::vector<FeatureSpan>& overlap) {
     const auto& transcripts = model.transcriptsByGene;
@@ -112,49 +87,6 @@ SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType a
     }
     MergeIntoEntries(model, textById, found);
     return found;
-}
-
-bool FindSiteLocus(AnnotationType annotationType, const std::string& chrom, int start, int end, int margin,
-                   int neighbours) {
-    ClearSiteResults(chrom, start, end);
-    SitePipelineState& state = SitePipeline();
-    const AnnotationModel& model = Annotation();
-    const std::vector<FeatureSpan>& genes = GenesOf(model, chrom);
-    const int count = static_cast<int>(genes.size());
-    const int k = LastGeneStartingBefore(genes, end);
-    auto add = [&state](const FeatureSpan& gene) {
-        auto same = [&gene](const FeatureSpan& g) {
-            return g.start == gene.start && g.end == gene.end && g.id == gene.id && g.strand == gene.strand;
-        };
-        if (std::none_of(state.viewerGenes.begin(), state.viewerGenes.end(), same)) state.viewerGenes.push_back(gene);
-    };
-    for (int e = -neighbours; e <= neighbours; ++e)
-        if (k + e >= 0 && k + e < count) add(genes[static_cast<size_t>(k + e)]);
-    for (int i = std::max(k, 0); i < count && static_cast<long long>(genes[static_cast<size_t>(i)].start) <
-                                                  static_cast<long long>(end) + margin;
-         ++i)
-        add(genes[static_cast<size_t>(i)]);
-    if (k >= 0) {
-        std::vector<FeatureSpan> byEnd = CandidatesByEnd(genes, k);
-        for (int i = k; i >= 0 && static_cast<long long>(byEnd[static_cast<size_t>(i)].end) >
-                                      static_cast<long long>(start) - margin;
-             --i)
-            add(byEnd[static_cast<size_t>(i)]);
-    }
-    AppendTranscriptsOf(model, state.viewerGenes, state.overlapTranscripts);
-    for (const FeatureSpan& transcript : state.overlapTranscripts) {
-        std::vector<StructurePart> parts = PartsInWalkOrder(model, annotationType, transcript);
-        if (parts.empty()) continue;
-        std::vector<StructurePart>& drawn = state.viewerParts[transcript.id];
-        for (size_t i = 0; i < parts.size(); ++i) {
-            state.rangeLo = std::min(state.rangeLo, parts[i].start);
-            state.rangeHi = std::max(state.rangeHi, parts[i].end);
-            if (i > 0 && parts[i - 1].end < parts[i].start)
-                drawn.push_back({parts[i - 1].end, parts[i].start, kTypeIntron, parts[i].strand});
-            drawn.push_back(parts[i]);
-        }
-    }
-    return true;
 }
 
 }  // namespace tallowby

@@ -40,11 +40,11 @@ void ChooseLabelSize(const AxisInput& input, double length, AxisLayout& layout) 
     } else {
         layout.font = 12;
     }
-    if (input.mode != "site") {
+    if (input.mode != ViewerMode::Site) {
         layout.tickHeight /= 1.75;
         layout.labelY /= 1.75;
     }
-    if (input.mode == "express") layout.labelY = -layout.labelY * 1.1667;
+    if (input.mode == ViewerMode::Express) layout.labelY = -layout.labelY * 1.1667;
 }
 }  // namespace
 

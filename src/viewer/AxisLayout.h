@@ -6,6 +6,8 @@
 // units (see viewer/ViewerScene.h: the site spans -0.5 .. 0.5, a point lands on the screen at
 // scale * (x + translate)).
 
+#include "viewer/ViewerScene.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ struct AxisInput {
     int rangeLo = 0, rangeHi = 0;  // smallest start and largest end of the drawn parts
     float scale = 1;               // scaleX
     float panOffset = 0;
-    std::string mode = "site";     // "site", "circle", "linear" or "express"
+    ViewerMode mode = ViewerMode::Site;
 };
 
 struct AxisTick {
@@ -37,7 +39,7 @@ struct AxisLayout {
     double axisLength = 0;    // scene length of the axis line
     double tickStep = 0;      // scene length of a tenth of width
     int font = 12;            // pixel size of the numbers
-    double labelY = 0;        // scene y of the numbers (below the axis in "express" mode)
+    double labelY = 0;        // scene y of the numbers (below the axis in mode Express)
     double tickHeight = 0;    // before the division by scale
     int step = 5;             // tenths of width between ticks
     double increment = 0.5;   // label increment, in widths

@@ -1,10 +1,40 @@
 #include "viewer/BmpFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tallowby {
 
 namespace {
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A new file beside `path`, hidden and named for this process, so that no reader takes it for the
+// picture; -1 when none can be made.
+int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+    const std::filesystem::path target(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
+                                             std::to_string(attempt) + ".part"))
+                        .string();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 void Put(std::array<uint8_t, kBmpHeaderBytes>& header, size_t at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) header[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
@@ -26,15 +56,17 @@ std::array<uint8_t, kBmpHeaderBytes> BmpHeader(int width, int height) {
 }
 
 bool WriteBmpFile(const std::string& path, const BgrImage& image) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(path, temporary);
+    if (fd < 0) return false;
     const auto header = BmpHeader(image.width, image.height);
-    bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size();
-    written = written && std::fwrite(image.pixels.data(), 1, image.pixels.size(), file) == image.pixels.size();
-    const bool closed = std::fclose(file) == 0;
-    // A half-written picture would look like a result; leave none behind.
-    if (!(written && closed)) std::remove(path.c_str());
-    return written && closed;
+    bool written = WriteAll(fd, header.data(), header.size()) && WriteAll(fd, image.pixels.data(), image.pixels.size());
+    // Synced before the rename: after a crash the name holds the old picture or the whole new one.
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) ::unlink(temporary.c_str());
+    return written;
 }
 
 }  // namespace tallowby

@@ -21,8 +21,9 @@ struct BgrImage {
 
 [[nodiscard]] std::array<uint8_t, kBmpHeaderBytes> BmpHeader(int width, int height);
 
-// Writes header and pixels. False when the file cannot be created or written completely (nothing
-// is reported here; the caller says so).
+// Writes header and pixels whole or not at all: under a temporary name in the same folder, synced,
+// then renamed over path. False when that fails at any step; an earlier file of that name is then
+// left as it was, and no temporary file stays behind (nothing is reported here; the caller says so).
 [[nodiscard]] bool WriteBmpFile(const std::string& path, const BgrImage& image);
 
 }  // namespace tallowby

@@ -1,9 +1,7 @@
 #include "viewer/ViewerPictures.h"
 
-#include "app/SharedState.h"
 #include "app/Text.h"
 #include "formats/ViewerColours.h"
-#include "genome/ReferenceStore.h"
 #include "viewer/ViewerFonts.h"
 
 #include <GL/gl.h>
@@ -13,17 +11,8 @@
 namespace tallowby {
 
 namespace {
-// The chromosome's length for the current database, 0 when the index does not know it. Only
-// read: an invented 0 entry would later pass for a measured chromosome.
-int KnownChromosomeLength() {
-    const auto& index = Reference().chromLengthIndex;
-    auto found = index.find({Shared().databasePath, Site().siteChrom});
-    return found == index.end() ? 0 : found->second;
-}
-
-void SiteBandColour() {
+void SiteBandColour(const GeneColourSet& set) {
     // The band takes the CDS colour of the gene colours: a narrow site must still stand out.
-    const GeneColourSet& set = GeneColours();
     if (set.size() > kGeneCds && set[kGeneCds].size() >= 3)
         glColor3f(set[kGeneCds][0], set[kGeneCds][1], set[kGeneCds][2]);
     else
@@ -38,15 +27,15 @@ void VerticalLine(double x, double fromY, double toY) {
 }
 }  // namespace
 
-void DrawPosition() {
-    const CurrentSite& site = Site();
-    const int length = KnownChromosomeLength();
+void DrawPosition(const ViewerScene& scene) {
+    const SiteRange& site = scene.site;
+    const int length = scene.chromosomeLength;
     glClear(GL_COLOR_BUFFER_BIT);
     glShadeModel(GL_SMOOTH);
     if (length > 0) {
-        const double x1 = static_cast<double>(site.siteStart) / length * 1.6 - 0.8;
-        const double x2 = static_cast<double>(site.siteEnd) / length * 1.6 - 0.8;
-        SiteBandColour();
+        const double x1 = static_cast<double>(site.start) / length * 1.6 - 0.8;
+        const double x2 = static_cast<double>(site.end) / length * 1.6 - 0.8;
+        SiteBandColour(scene.colours.gene);
         glRectd(x1, -0.5, x2, 0.5);
         glLineWidth(0.5f);
         glColor3f(0.6f, 0.5f, 0.5f);
@@ -65,9 +54,9 @@ void DrawPosition() {
     glVertex2d(0.8, 0);
     glEnd();
     glFlush();
-    DrawText(15, -0.8f, -0.1f, "0");
-    DrawText(15, 0.75f, -0.1f, std::to_string(length));
-    DrawText(18, -0.85f, 0.6f, Format("%s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd));
+    DrawText(scene, 15, -0.8f, -0.1f, "0");
+    DrawText(scene, 15, 0.75f, -0.1f, std::to_string(length));
+    DrawText(scene, 18, -0.85f, 0.6f, Format("%s:%d..%d", site.chrom.c_str(), site.start, site.end));
 }
 
 }  // namespace tallowby

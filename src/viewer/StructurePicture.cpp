@@ -1,8 +1,6 @@
 #include "viewer/ViewerPictures.h"
 
-#include "app/SharedState.h"
 #include "app/Text.h"
-#include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "viewer/AxisLayout.h"
 #include "viewer/TrackLayout.h"
@@ -18,8 +16,7 @@ namespace tallowby {
 
 namespace {
 // Colour `index` (counted from 0) of a gene colour entry; black when the entry is short.
-void UseColour(GeneColourEntry entry, size_t index) {
-    const GeneColourSet& set = GeneColours();
+void UseColour(const GeneColourSet& set, GeneColourEntry entry, size_t index) {
     if (entry >= set.size() || set[entry].size() < (index + 1) * 3) {
         glColor3f(0, 0, 0);
         return;
@@ -37,12 +34,12 @@ void VerticalLine(double x, double fromY, double toY) {
 
 // A box whose top edge takes colour `top` and bottom edge colour `bottom` of the entry; smooth
 // shading turns it into a vertical gradient.
-void ShadedBox(GeneColourEntry entry, double xs, double xe, double yTop, double yBottom) {
+void ShadedBox(const GeneColourSet& set, GeneColourEntry entry, double xs, double xe, double yTop, double yBottom) {
     glBegin(GL_QUADS);
-    UseColour(entry, 0);
+    UseColour(set, entry, 0);
     glVertex2d(xs, yTop);
     glVertex2d(xe, yTop);
-    UseColour(entry, 1);
+    UseColour(set, entry, 1);
     glVertex2d(xe, yBottom);
     glVertex2d(xs, yBottom);
     glEnd();
@@ -59,45 +56,44 @@ void StartSmoothDrawing() {
     glShadeModel(GL_SMOOTH);
 }
 
-void DrawSiteBand() {
-    UseColour(kGeneSiteBand, 0);
+void DrawSiteBand(const GeneColourSet& set) {
+    UseColour(set, kGeneSiteBand, 0);
     glRectf(-0.5f, -800.0f, 0.5f, 800.0f);
     glLineWidth(0.5f);
-    UseColour(kGeneSiteBand, 1);
+    UseColour(set, kGeneSiteBand, 1);
     VerticalLine(0.5, 800, -800);
     VerticalLine(-0.5, 800, -800);
 }
 
-AxisInput CurrentAxisInput(const char* mode) {
-    const ViewerScene& scene = Scene();
-    const DrawnRange range = CurrentDrawnRange();
+AxisInput AxisInputOf(const ViewerScene& scene) {
+    const DrawnRange range = DrawnRangeOf(scene);
     AxisInput input;
-    input.siteStart = Site().siteStart;
-    input.siteEnd = Site().siteEnd;
+    input.siteStart = scene.site.start;
+    input.siteEnd = scene.site.end;
     input.rangeLo = range.lo;
     input.rangeHi = range.hi;
-    input.scale = scene.scaleX;
-    input.panOffset = scene.panOffset;
-    input.mode = mode;
+    input.scale = scene.view.scaleX;
+    input.panOffset = scene.view.panOffset;
+    input.mode = scene.mode;
     return input;
 }
 }  // namespace
 
-void DrawAxis(const char* mode) {
+double DrawAxis(const ViewerScene& scene) {
     StartSmoothDrawing();
-    DrawSiteBand();
-    const AxisLayout axis = ComputeAxisLayout(CurrentAxisInput(mode));
-    Scene().rangeLoX = static_cast<float>(axis.rangeLoX);
-    const LinearFormat& format = LinearFormatState();
-    const float s = Scene().scaleX;
+    DrawSiteBand(scene.colours.gene);
+    const AxisLayout axis = ComputeAxisLayout(AxisInputOf(scene));
+    const LinearSwitches& format = scene.format;
+    const float s = scene.view.scaleX;
     for (const AxisTick& tick : axis.ticks) {
-        if (format.showBackgroundLines) {
+        if (format.backgroundLines) {
             glLineWidth(static_cast<float>(axis.tickLineWidth * 0.2));
             glColor3f(0.8f, 0.8f, 0.8f);
             VerticalLine(tick.x, 0.8 / s, -2.0 / s);
         }
-        if (format.showCoordinateAxis && tick.labelled)
-            DrawText(axis.font, static_cast<float>(tick.x), static_cast<float>(axis.labelY), std::to_string(tick.label));
+        if (format.coordinateAxis && tick.labelled)
+            DrawText(scene, axis.font, static_cast<float>(tick.x), static_cast<float>(axis.labelY),
+                     std::to_string(tick.label));
         glLineWidth(static_cast<float>(axis.tickWidth));
         glColor3f(0.5f, 0.5f, 0.5f);
         VerticalLine(tick.x, axis.tickHeight / s, 0);
@@ -109,19 +105,20 @@ void DrawAxis(const char* mode) {
     glVertex2d(axis.x0 + axis.axisLength, 0);
     glEnd();
     glFlush();
+    return axis.rangeLoX;
 }
 
-void DrawUtrBox(double xs, double xe, double top, double height) {
-    ShadedBox(kGeneUtr, xs, xe, top, top - height);
+void DrawUtrBox(const GeneColourSet& colours, double xs, double xe, double top, double height) {
+    ShadedBox(colours, kGeneUtr, xs, xe, top, top - height);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    UseColour(kGeneUtr, 2);
+    UseColour(colours, kGeneUtr, 2);
     glRectd(xs, top, xe, top - height);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-void DrawDirectionMark(double x, bool plusStrand, double top, double height) {
-    const double root = std::sqrt(static_cast<double>(Scene().scaleX));
-    const double d = DirectionHeadLength(Site().siteEnd - Site().siteStart) / root;
+void DrawDirectionMark(const ViewerScene& scene, double x, bool plusStrand, double top, double height) {
+    const double root = std::sqrt(static_cast<double>(scene.view.scaleX));
+    const double d = DirectionHeadLength(scene.site.end - scene.site.start) / root;
     const double middle = top - height / 2;
     const double sign = plusStrand ? 1 : -1;
     const double headY = plusStrand ? top - 0.2 * height : top - 0.8 * height;
@@ -135,36 +132,37 @@ void DrawDirectionMark(double x, bool plusStrand, double top, double height) {
     glEnd();
 }
 
-void DrawTranscriptTracks(bool siteMode) {
-    const float s = Scene().scaleX;
+void DrawTranscriptTracks(const ViewerScene& scene) {
+    const float s = scene.view.scaleX;
+    const bool siteMode = scene.mode == ViewerMode::Site;
+    const GeneColourSet& colours = scene.colours.gene;
     // The line state the rows start from, as every picture of this window expects.
     glColor3f(0.3f, 0.5f, 0.95f);
     glLineWidth((s + 1) * 0.6f);
-    const TrackSizes sizes = ComputeTrackSizes(s, Site().siteEnd - Site().siteStart, siteMode);
+    const TrackSizes sizes = ComputeTrackSizes(s, scene.site.end - scene.site.start, siteMode);
     TrackInput input;
-    input.siteStart = Site().siteStart;
-    input.siteEnd = Site().siteEnd;
+    input.siteStart = scene.site.start;
+    input.siteEnd = scene.site.end;
     input.scale = s;
     input.siteMode = siteMode;
-    input.showDirection = LinearFormatState().showGeneDirection != 0;
-    const bool showNames = LinearFormatState().showGeneName != 0;
+    input.showDirection = scene.format.geneDirection;
     const double h = sizes.rowHeight;
-    for (const TranscriptRow& row : ComputeTranscriptRows(input, sizes)) {
-        if (showNames && row.hasParts)
-            DrawText(sizes.nameFont, static_cast<float>(row.nameX), static_cast<float>(row.nameY), row.name);
-        for (const DirectionMark& mark : row.marks) DrawDirectionMark(mark.x, mark.plusStrand, row.top, h);
+    for (const TranscriptRow& row : ComputeTranscriptRows(scene.locus, input, sizes)) {
+        if (scene.format.geneName && row.hasParts)
+            DrawText(scene, sizes.nameFont, static_cast<float>(row.nameX), static_cast<float>(row.nameY), row.name);
+        for (const DirectionMark& mark : row.marks) DrawDirectionMark(scene, mark.x, mark.plusStrand, row.top, h);
         for (const PartBox& part : row.parts) {
             switch (part.type) {
                 case kTypeCds:
-                    ShadedBox(kGeneCds, part.xs, part.xe, row.top, row.top - h);
+                    ShadedBox(colours, kGeneCds, part.xs, part.xe, row.top, row.top - h);
                     break;
                 case kTypeFivePrimeUtr:
                 case kTypeThreePrimeUtr:
                 case kTypeUtr:
-                    DrawUtrBox(part.xs, part.xe, row.top, h);
+                    DrawUtrBox(colours, part.xs, part.xe, row.top, h);
                     break;
                 case kTypeIntron:
-                    ShadedBox(kGeneIntron, part.xs, part.xe, row.top - 0.4 * h, row.top - 0.6 * h);
+                    ShadedBox(colours, kGeneIntron, part.xs, part.xe, row.top - 0.4 * h, row.top - 0.6 * h);
                     break;
                 default:
                     break;  // exons, genes, mRNAs and unknown types have no box of their own
@@ -174,16 +172,16 @@ void DrawTranscriptTracks(bool siteMode) {
     glFlush();
 }
 
-void DrawStructureScene() {
-    const ViewerScene& scene = Scene();
-    DrawAxis(scene.viewMode.c_str());
-    if (scene.viewMode == "site" || scene.viewMode == "express") {
-        const CurrentSite& site = Site();
-        const std::string label = Format("%s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
-        DrawText(17, -0.95f / scene.scaleX - scene.translateX, 0.5f / scene.scaleX, label);
+void DrawStructureScene(ViewerScene& scene) {
+    scene.rangeLoX = static_cast<float>(DrawAxis(scene));
+    if (scene.mode == ViewerMode::Site || scene.mode == ViewerMode::Express) {
+        const SiteRange& site = scene.site;
+        const std::string label = Format("%s:%d..%d", site.chrom.c_str(), site.start, site.end);
+        const ViewerView& view = scene.view;
+        DrawText(scene, 17, -0.95f / view.scaleX - view.translateX, 0.5f / view.scaleX, label);
     }
     // The sequence and expression views draw their own layers over these rows.
-    DrawTranscriptTracks(scene.viewMode == "site");
+    DrawTranscriptTracks(scene);
 }
 
 }  // namespace tallowby

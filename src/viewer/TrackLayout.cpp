@@ -1,7 +1,5 @@
 #include "viewer/TrackLayout.h"
 
-#include "site/SitePipeline.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,13 +16,6 @@ int NameFont(float s, int length) {
     if (s > 1.25f) return 17;
     if (s > 1.0f) return 15;
     return s < 0.03f || s * 800.0 / length < 0.03 ? 12 : 14;
-}
-
-const std::vector<StructurePart>& PartsOf(int transcriptId) {
-    static const std::vector<StructurePart> kNone;
-    const auto& parts = SitePipeline().viewerParts;
-    auto found = parts.find(transcriptId);
-    return found == parts.end() ? kNone : found->second;
 }
 }  // namespace
 
@@ -47,27 +38,24 @@ double DirectionHeadLength(int siteLength) {
     return 0.065;
 }
 
-std::vector<TranscriptRow> ComputeTranscriptRows(const TrackInput& input, const TrackSizes& sizes) {
+std::vector<TranscriptRow> ComputeTranscriptRows(const SiteLocus& locus, const TrackInput& input,
+                                                 const TrackSizes& sizes) {
     const double mid = (static_cast<double>(input.siteStart) + input.siteEnd) / 2.0;
     const double length = std::max(1, input.siteEnd - input.siteStart);
     auto x = [&](int position) { return (position - mid) / length; };
     const double rowPitch = sizes.rowHeight + sizes.gap;
     const double depth = input.siteMode ? input.scale : std::pow(static_cast<double>(input.scale), 7.0 / 8.0);
-    const AnnotationModel& model = Annotation();
 
     std::vector<TranscriptRow> rows;
-    for (const FeatureSpan& gene : SitePipeline().viewerGenes) {
+    for (const LocusGene& gene : locus.genes) {
         double top = -0.3 / depth + rowPitch;
-        auto transcripts = model.transcriptsByGene.find(gene.id);
-        if (transcripts == model.transcriptsByGene.end()) continue;
-        for (const FeatureSpan& transcript : transcripts->second) {
+        for (const LocusTranscript& transcript : gene.transcripts) {
             TranscriptRow row;
             top -= rowPitch;
-            row.transcriptId = transcript.id;
             row.top = top;
-            row.name = model.NameOfId(transcript.id);
-            row.plusStrand = model.StrandOfId(transcript.id, transcript.strand);
-            const std::vector<StructurePart>& parts = PartsOf(transcript.id);
+            row.name = transcript.name;
+            row.plusStrand = transcript.plusStrand;
+            const std::vector<StructurePart>& parts = transcript.parts;
             row.hasParts = !parts.empty();
             if (row.hasParts) {
                 row.nameX = x(parts.front().start);

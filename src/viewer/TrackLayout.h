@@ -1,13 +1,13 @@
 #pragma once
 // Where the transcript rows of the structure picture go: row heights, the name font, each
 // transcript's row and name, each part's box and the direction marks. Plain computation over the
-// genes FindSiteLocus chose (site/SitePipeline.h) and the gene model; DrawTranscriptTracks draws
-// it, tests check it directly.
+// genes FindSiteLocus chose (site/SiteLocus.h); DrawTranscriptTracks draws it, tests check it
+// directly.
 //
 // x values are scene units (viewer/ViewerScene.h); y values too, growing upward. A row's boxes span
 // y = top - height .. top.
 
-#include "genome/AnnotationModel.h"
+#include "site/SiteLocus.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +36,6 @@ struct DirectionMark {
 };
 
 struct TranscriptRow {
-    int transcriptId = 0;
     std::string name;
     bool plusStrand = true;
     double top = 0;       // Y: the row's upper edge
@@ -53,9 +52,10 @@ struct TrackInput {
     bool showDirection = true;
 };
 
-// One row per transcript, gene by gene in viewerGenes order. Every gene starts again from the same
+// One row per transcript, gene by gene in the locus's order. Every gene starts again from the same
 // top row, so the first transcripts of neighbouring genes share a row.
-[[nodiscard]] std::vector<TranscriptRow> ComputeTranscriptRows(const TrackInput& input, const TrackSizes& sizes);
+[[nodiscard]] std::vector<TranscriptRow> ComputeTranscriptRows(const SiteLocus& locus, const TrackInput& input,
+                                                               const TrackSizes& sizes);
 
 // Length of a direction mark's stroke before the zoom correction, by site length.
 [[nodiscard]] double DirectionHeadLength(int siteLength);

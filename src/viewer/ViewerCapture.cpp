@@ -1,42 +1,39 @@
 #include "viewer/ViewerCapture.h"
 
-#include "app/Messages.h"
 #include "viewer/BmpExport.h"
-#include "viewer/ViewerWindow.h"
-
-#include <GL/freeglut.h>
+#include "viewer/ViewerKeys.h"
 
 #include <cstdlib>
 
 namespace tallowby {
 
 namespace {
-void PressArrows(int zoomPresses, int panPresses) {
-    for (int i = 0; i < zoomPresses; ++i) OnViewerSpecialKey(GLUT_KEY_UP, 0, 0);
-    const int panKey = panPresses > 0 ? GLUT_KEY_RIGHT : GLUT_KEY_LEFT;
-    for (int i = 0; i < std::abs(panPresses); ++i) OnViewerSpecialKey(panKey, 0, 0);
+// Presses one key `count` times. A press the rule refuses ends the run: every further press the
+// same way would be refused too.
+void Press(ArrowKey key, long long count) {
+    for (long long i = 0; i < count; ++i)
+        if (!PressViewerArrow(key)) return;
+}
+
+void PressArrows(long long zoomPresses, long long panPresses) {
+    Press(zoomPresses > 0 ? ArrowKey::Up : ArrowKey::Down, std::llabs(zoomPresses));
+    Press(panPresses > 0 ? ArrowKey::Right : ArrowKey::Left, std::llabs(panPresses));
 }
 }  // namespace
 
-bool CaptureViewerPicture(const ViewerCaptureRequest& request) {
-    if (request.zoomPresses < 0) {
-        ShowError("The number of zoom presses must be 0 or more.");
-        return false;
-    }
-    const bool position = request.mode == "pos";
-    if (!position && request.mode != "site" && request.mode != "circle" && request.mode != "linear" &&
-        request.mode != "express") {
-        ShowError("The viewer mode " + request.mode + " does not exist; use site, circle, linear, express or pos.");
-        return false;
-    }
-    bool written = false;
+ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request) {
+    const auto* structure = std::get_if<StructureViewerInput>(&request.window);
+    ViewerCaptureResult result;
     RunWhenViewerShown([&](int window) {
-        if (!position) PressArrows(request.zoomPresses, request.panPresses);
-        written = WriteWindowBmp(request.bmpPath);
+        if (structure) PressArrows(request.zoomPresses, request.panPresses);
+        result.written = WriteWindowBmp(request.bmpPath);
+        if (const ViewerScene* scene = CurrentViewerScene()) result.view = scene->view;
         CloseViewerWindow(window);
     });
-    const bool opened = position ? OpenPositionViewer() : OpenStructureViewer(request.mode);
-    return opened && written;
+    const bool opened =
+        structure ? OpenStructureViewer(*structure) : OpenPositionViewer(std::get<PositionViewerInput>(request.window));
+    result.written = result.written && opened;
+    return result;
 }
 
 }  // namespace tallowby

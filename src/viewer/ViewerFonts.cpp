@@ -1,9 +1,7 @@
 #include "viewer/ViewerFonts.h"
 
 #include "app/Messages.h"
-#include "viewer/ViewerScene.h"
 
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -86,12 +84,6 @@ const std::map<int, GlyphSet>& Glyphs() {
     return glyphs;
 }
 
-// Window -> pixel size -> first display list.
-std::map<int, std::map<int, unsigned>>& WindowFonts() {
-    static std::map<int, std::map<int, unsigned>> fonts;
-    return fonts;
-}
-
 unsigned CompileLists(const GlyphSet& set) {
     const GLuint base = glGenLists(kCharCount);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -123,7 +115,7 @@ const std::string& ViewerFontFile() {
     return file;
 }
 
-bool BuildFonts() {
+bool BuildFonts(ViewerScene& scene) {
     const auto& glyphs = Glyphs();
     if (glyphs.size() != ViewerFontSizes().size()) {
         static bool told = false;
@@ -131,20 +123,16 @@ bool BuildFonts() {
         told = true;
         return false;
     }
-    std::map<int, unsigned>& table = WindowFonts()[glutGetWindow()];
-    for (const auto& [size, set] : glyphs) table[size] = CompileLists(set);
-    Scene().fontListBase = table;
-    Scene().fontsReady = true;
+    scene.fontListBase.clear();
+    for (const auto& [size, set] : glyphs) scene.fontListBase[size] = CompileLists(set);
+    scene.fontsReady = true;
     return true;
 }
 
-void ForgetWindowFonts(int window) { WindowFonts().erase(window); }
-
-void DrawText(int size, float x, float y, const std::string& text) {
-    auto window = WindowFonts().find(glutGetWindow());
-    if (window == WindowFonts().end()) return;
-    auto font = window->second.find(size);
-    if (font == window->second.end() || text.empty()) return;
+void DrawText(const ViewerScene& scene, int size, float x, float y, const std::string& text) {
+    if (!scene.fontsReady) return;
+    auto font = scene.fontListBase.find(size);
+    if (font == scene.fontListBase.end() || text.empty()) return;
     const std::string shown = Printable(text);
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);

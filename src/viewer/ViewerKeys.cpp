@@ -7,44 +7,44 @@ namespace {
 struct Reach {
     float left, right;
 };
-Reach ReachOf(const ViewerScene& scene, int siteLength) {
-    const double s = scene.scaleX;
-    const double p = scene.panOffset;
+Reach ReachOf(const ViewerView& view, int siteLength) {
+    const double s = view.scaleX;
+    const double p = view.panOffset;
     return {static_cast<float>((p + 0.8) / s * siteLength), static_cast<float>((0.8 - p) / s * siteLength)};
 }
 
-void Zoom(ViewerScene& scene, double factor) {
-    scene.scaleX = static_cast<float>(scene.scaleX * factor);
-    scene.scaleY = static_cast<float>(scene.scaleY * factor);
-    scene.panOffset = static_cast<float>(scene.panOffset * factor);
+void Zoom(ViewerView& view, double factor) {
+    view.scaleX = static_cast<float>(view.scaleX * factor);
+    view.scaleY = static_cast<float>(view.scaleY * factor);
+    view.panOffset = static_cast<float>(view.panOffset * factor);
 }
 
-void Pan(ViewerScene& scene, double screenUnits) {
-    scene.translateX = static_cast<float>(scene.translateX + screenUnits / scene.scaleX);
-    scene.panOffset = static_cast<float>(scene.panOffset + screenUnits);
+void Pan(ViewerView& view, double screenUnits) {
+    view.translateX = static_cast<float>(view.translateX + screenUnits / view.scaleX);
+    view.panOffset = static_cast<float>(view.panOffset + screenUnits);
 }
 }  // namespace
 
-bool ApplyArrowKey(ViewerScene& scene, ArrowKey key, int siteLength) {
-    const Reach reach = ReachOf(scene, siteLength);
-    const bool moreLeft = scene.leftExtent > reach.left;
-    const bool moreRight = scene.rightExtent > reach.right;
+bool ApplyArrowKey(ViewerView& view, ArrowKey key, int siteLength) {
+    const Reach reach = ReachOf(view, siteLength);
+    const bool moreLeft = view.leftExtent > reach.left;
+    const bool moreRight = view.rightExtent > reach.right;
     switch (key) {
         case ArrowKey::Left:
             if (!moreLeft) return false;
-            Pan(scene, 0.1);
+            Pan(view, 0.1);
             return true;
         case ArrowKey::Right:
             if (!moreRight) return false;
-            Pan(scene, -0.1);
+            Pan(view, -0.1);
             return true;
         case ArrowKey::Up:
-            if (!(scene.scaleX < 10)) return false;
-            Zoom(scene, 1.1);
+            if (!(view.scaleX < 10)) return false;
+            Zoom(view, 1.1);
             return true;
         case ArrowKey::Down:
             if (!moreLeft && !moreRight) return false;
-            Zoom(scene, 0.9091);
+            Zoom(view, 0.9091);
             return true;
     }
     return false;

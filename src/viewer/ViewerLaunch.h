@@ -1,24 +1,23 @@
 #pragma once
-// What the site form calls for its linear draw types: the viewer help (unless "Not show again"
-// was ticked), then the viewer window. Each returns when its window is closed (or the main window
-// closes), false when no window was opened (after a message saying why).
-//
-// Reads: the current site (Site(): siteChrom, siteStart, siteEnd, as Draw stored and checked it).
-// The structure viewer also reads Shared().annotationType and the gene model, which must hold the
-// site's chromosome (LoadAnnotation); it finds the genes around the site itself. The position
-// viewer reads Shared().databasePath and the chromosome's entry in the reference store's length
-// index, which Draw makes sure of (EnsureChromosomeLength, CheckSiteInLengthIndex); it reads no
-// annotation.
+// What the forms call to open a viewer: the viewer help (unless "Not show again" was ticked), then
+// the viewer window, drawn with the linear format the user applied and the colours in force. Each
+// returns when its window is closed (or the main window closes), false when no window was opened
+// (after a message saying why).
+
+#include "site/SiteLocus.h"
+#include "viewer/ViewerScene.h"
 
 #include <string>
 
 namespace tallowby {
 
-// Draw type "Linear struct": mode "site". The sequence and expression pictures pass their modes.
-bool ShowViewerHelpThenOpenStructure(const std::string& mode = "site");
+// Draw type "Linear struct" (mode Site); the sequence and expression pictures pass their modes.
+// The locus comes from FindViewerLocus (site/SiteLocus.h).
+bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus);
 
-// Draw type "Linear pos".
-bool ShowViewerHelpThenOpenPosition();
+// Draw type "Linear pos": the site on its chromosome in databasePath, whose length the reference
+// store's length index holds once the form made sure of it (EnsureChromosomeLength).
+bool ShowViewerHelpThenOpenPosition(const SiteRange& site, const std::string& databasePath);
 
 // The help form alone, run modally through the platform.
 void ShowViewerHelp();

@@ -1,32 +1,34 @@
 #pragma once
-// The pictures of a genomic site, drawn into the current viewer window from Scene(), the current
-// site, the genes FindSiteLocus chose, the linear format and the gene colours. Scene coordinates
-// are those of viewer/ViewerScene.h; the structure functions expect the model transform (zoom and
-// pan) to be set already.
+// The pictures of a genomic site, drawn into the current viewer window from that window's scene
+// alone: its site, its genes, its linear format switches and its colours. Scene coordinates are
+// those of viewer/ViewerScene.h; the structure functions expect the model transform (zoom and pan)
+// to be set already.
+
+#include "viewer/ViewerScene.h"
 
 namespace tallowby {
 
-// The structure window's picture: the axis, the site label in "site" and "express" mode, and the
-// transcript rows.
-void DrawStructureScene();
+// The structure window's picture: the axis, the site label in modes Site and Express, and the
+// transcript rows. Records where the axis put the leftmost part (rangeLoX).
+void DrawStructureScene(ViewerScene& scene);
 
 // Smoothing, a cleared window, the site band, then ticks, numbers, background lines and the axis
-// line (see viewer/AxisLayout.h) for the mode "site", "circle", "linear" or "express".
-void DrawAxis(const char* mode);
+// line (see viewer/AxisLayout.h) for the scene's mode. Returns the scene x of the leftmost part.
+double DrawAxis(const ViewerScene& scene);
 
-// Every transcript of the chosen genes as a row of boxes (see viewer/TrackLayout.h).
-void DrawTranscriptTracks(bool siteMode);
+// Every transcript of the scene's genes as a row of boxes (see viewer/TrackLayout.h).
+void DrawTranscriptTracks(const ViewerScene& scene);
 
 // A UTR part: a shaded box with an outline, from xs to xe on the row with top y and height h.
-void DrawUtrBox(double xs, double xe, double top, double height);
+void DrawUtrBox(const GeneColourSet& colours, double xs, double xe, double top, double height);
 
 // The half arrow leaving a transcript's 3' end at x, on the row with top y and height h: to the
 // right with its head above for '+', to the left with its head below for '-'.
-void DrawDirectionMark(double x, bool plusStrand, double top, double height);
+void DrawDirectionMark(const ViewerScene& scene, double x, bool plusStrand, double top, double height);
 
 // The "Linear pos" window's picture: the site as a band on its chromosome, which spans x = -0.8 ..
-// 0.8, with ticks, the chromosome's length and the site text. The chromosome length comes from
-// the reference store's length index for the current database; without one no band is drawn.
-void DrawPosition();
+// 0.8, with ticks, the chromosome's length and the site text. Without a known chromosome length
+// no band is drawn.
+void DrawPosition(const ViewerScene& scene);
 
 }  // namespace tallowby

@@ -1,7 +1,9 @@
-// tallowby-cli view: the viewer's picture of a site written as a BMP file (on the test's X display).
+// tallowby-cli view: the viewer's picture of a site written as a BMP file (on the test's X display),
+// with the linear format's switches and zoom in both directions.
 
 #include "support/TestWorkspace.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -11,6 +13,7 @@ namespace {
 
 const std::string kCli = TALLOWBY_BIN_DIR "/tallowby-cli";
 const std::string kExamples = TALLOWBY_EXAMPLES;
+const std::string kCflar = "--site CFLAR:29273-33731 --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf";
 
 class ViewCliTest : public ::testing::Test {
 protected:
@@ -20,6 +23,13 @@ protected:
     }
     CommandOutput Run(const std::string& arguments) {
         return RunShell("cd " + ShellQuote(folder) + " && " + kCli + " --workspace ws view " + arguments);
+    }
+    // The picture of CFLAR's locus with these further arguments; fails the test when none is written.
+    std::string Picture(const std::string& name, const std::string& arguments) {
+        CommandOutput result = Run(kCflar + " --bmp " + name + " " + arguments);
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.err;
+        EXPECT_EQ(result.out, "") << arguments;
+        return ReadFile(folder + name);
     }
     std::string folder;
 };
@@ -31,6 +41,16 @@ std::pair<int, int> BmpSize(const std::string& bytes) {
                int(static_cast<unsigned char>(bytes[at + 2])) << 16 | int(static_cast<unsigned char>(bytes[at + 3])) << 24;
     };
     return {number(18), number(22)};
+}
+
+struct Rgb {
+    int red, green, blue;
+};
+// A pixel of a 680-wide 24-bit BMP, x from the left, y from the bottom.
+Rgb PixelOf(const std::string& bytes, int x, int y) {
+    const size_t at = 54 + static_cast<size_t>(y) * 2040 + static_cast<size_t>(x) * 3;
+    return {static_cast<unsigned char>(bytes[at + 2]), static_cast<unsigned char>(bytes[at + 1]),
+            static_cast<unsigned char>(bytes[at])};
 }
 
 TEST_F(ViewCliTest, BothModesWriteTheWindowAsBmp) {
@@ -50,15 +70,108 @@ TEST_F(ViewCliTest, BothModesWriteTheWindowAsBmp) {
     EXPECT_EQ(structure.out + position.out, "");
 }
 
+struct SwitchCase {
+    const char* arguments;
+    bool sameAsDefault;  // the default picture has names and direction marks, nothing else
+};
+
+class ViewSwitchTest : public ViewCliTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ViewSwitchTest, EachSwitchChangesThePictureOrSaysWhatItAlreadyShows) {
+    const SwitchCase& c = GetParam();
+    // Zoomed out, so that the transcripts' names and 3' ends are in the window.
+    const std::string plain = Picture("plain.bmp", "--zoom -6");
+    const std::string switched = Picture("switched.bmp", std::string("--zoom -6 ") + c.arguments);
+    ASSERT_EQ(switched.size(), plain.size());
+    EXPECT_EQ(switched == plain, c.sameAsDefault) << c.arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ViewSwitchTest,
+                         ::testing::Values(SwitchCase{"--names --direction", true}, SwitchCase{"--no-names", false},
+                                           SwitchCase{"--no-direction", false}, SwitchCase{"--axis-numbers", false},
+                                           SwitchCase{"--background-lines", false},
+                                           SwitchCase{"--single-colour", false}, SwitchCase{"--colour grey", false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ViewCliTest, ColourSchemesAndSingleColourPaintTheSiteBandAndTheCodingParts) {
+    // Above the axis at the window's middle only the site band shows: its fill is the scheme's.
+    const Rgb blue = PixelOf(Picture("blue.bmp", ""), 340, 600);
+    EXPECT_GT(blue.blue, blue.red + 40);
+    const Rgb red = PixelOf(Picture("red.bmp", "--colour red"), 340, 600);
+    EXPECT_GT(red.red, red.blue + 10);
+    const Rgb greenBlue = PixelOf(Picture("gb.bmp", "--colour 'green & blue'"), 340, 600);
+    EXPECT_GT(greenBlue.green, greenBlue.red + 10);
+    // A single-colour band is the scheme's fill without its 0.02 darkening, as the form applies it.
+    const Rgb flatRed = PixelOf(Picture("flat.bmp", "--colour red --single-colour"), 340, 600);
+    EXPECT_GT(flatRed.red, red.red);
+}
+
+TEST_F(ViewCliTest, ZoomingOutStopsWhereTheWholeLocusFits) {
+    const std::string plain = Picture("plain.bmp", "");
+    const std::string out = Picture("out.bmp", "--zoom -3");
+    const std::string furthest = Picture("furthest.bmp", "--zoom -228");
+    const std::string past = Picture("past.bmp", "--zoom -60");
+    EXPECT_NE(out, plain);
+    EXPECT_NE(furthest, out);
+    EXPECT_EQ(past, furthest) << "presses past the viewer's limit changed the picture";
+    // Zoomed out, the band is narrower than the window's middle third.
+    auto bandAt = [](const std::string& bmp, int x) {
+        const Rgb pixel = PixelOf(bmp, x, 600);
+        return pixel.blue > pixel.red + 40;
+    };
+    EXPECT_TRUE(bandAt(plain, 250));
+    EXPECT_FALSE(bandAt(furthest, 250));
+    EXPECT_TRUE(bandAt(furthest, 340));
+}
+
+struct RefusalCase {
+    const char* arguments;
+    const char* firstLine;  // of stderr; the usage follows
+};
+
+class ViewRefusalTest : public ViewCliTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ViewRefusalTest, AWrongValueIsNamedInPlainNumbersWithTheUsage) {
+    const RefusalCase& c = GetParam();
+    CommandOutput result = Run(kCflar + " --bmp s.bmp " + c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
+    EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder + "s.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ViewRefusalTest,
+    ::testing::Values(RefusalCase{"--zoom -229", "--zoom: Value -229 not in range -228 to 25"},
+                      RefusalCase{"--zoom 26", "--zoom: Value 26 not in range -228 to 25"},
+                      RefusalCase{"--zoom 1.5", "--zoom: Value 1.5 not in range -228 to 25"},
+                      RefusalCase{"--colour pink",
+                                  "--colour: pink not in {blue,green & blue,green,yellow,red,purple,grey}"},
+                      RefusalCase{"--mode circle", "--mode: circle not in {site,pos}"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(ViewCliTest, RefusedInput) {
-    EXPECT_EQ(Run("--site HIPK3:1-2 --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --bmp s.bmp --zoom -1").status, 2);
     CommandOutput missing = Run("--site HIPK3:1-2 --mode pos --database nothing.fa --bmp p.bmp");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Tallowby-Error: The input database file " + folder + "nothing.fa dosn't exists.\n");
     CommandOutput beyond = Run("--site HIPK3:1-200000 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp --yes");
     EXPECT_EQ(beyond.status, 1);
     EXPECT_FALSE(fs::exists(folder + "p.bmp"));
-    EXPECT_FALSE(fs::exists(folder + "s.bmp"));
+}
+
+TEST_F(ViewCliTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {
+    fs::create_directory(folder + "taken.bmp");
+    CommandOutput blocked = Run(kCflar + " --bmp taken.bmp");
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(blocked.out, "");
+    EXPECT_EQ(blocked.err.substr(blocked.err.find("Tallowby-Error")),
+              "Tallowby-Error: Failed to write " + folder + "taken.bmp.\n");
+    EXPECT_TRUE(fs::is_directory(folder + "taken.bmp"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"taken.bmp", "ws"})) << "a partial file was left behind";
 }
 
 }  // namespace

@@ -171,54 +171,5 @@ TEST(SiteStructures, ComputeMarksEveryEntryForDrawing) {
     EXPECT_EQ(pipeline.chooserStatus, -1);
 }
 
-class SiteLocus : public ::testing::Test {
-protected:
-    // Genes at 1000, 2000, ... 9000, each 100 long with one transcript of two parts.
-    void SetUp() override {
-        ResetSitePipeline();
-        ModelBuilder model("chr1");
-        for (int i = 1; i <= 9; ++i) {
-            model.AddGene("g" + std::to_string(i), i * 1000, i * 1000 + 100);
-            model.AddTranscript("t" + std::to_string(i), {Cds(i * 1000, i * 1000 + 40), Cds(i * 1000 + 60, i * 1000 + 100)});
-        }
-    }
-    std::vector<int> GeneStarts() {
-        std::vector<int> starts;
-        for (const FeatureSpan& gene : SitePipeline().viewerGenes) starts.push_back(gene.start);
-        return starts;
-    }
-};
-
-TEST_F(SiteLocus, TakesNeighboursAndTheMarginOnceEach) {
-    FindSiteLocus(AnnotationType::Gtf, "chr1", 5020, 5050, 60, 1);
-    EXPECT_EQ(GeneStarts(), (std::vector<int>{4000, 5000, 6000}));
-    const auto& parts = SitePipeline().viewerParts.at(Annotation().nameIds.at("t5").id);
-    ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[1].type, kTypeIntron);
-    EXPECT_EQ(parts[1].start, 5040);
-    EXPECT_EQ(parts[1].end, 5060);
-    EXPECT_EQ(SitePipeline().rangeLo, 4000);
-    EXPECT_EQ(SitePipeline().rangeHi, 6100);
-    EXPECT_TRUE(SitePipeline().structureByEntry.empty());
-}
-
-TEST_F(SiteLocus, SiteBeforeTheFirstGeneTakesTheFirstGenesOnItsRight) {
-    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 2500, 3);
-    EXPECT_EQ(GeneStarts(), (std::vector<int>{1000, 2000, 3000}));
-}
-
-TEST_F(SiteLocus, GeneDesertStillShowsNeighbours) {
-    FindSiteLocus(AnnotationType::Gtf, "chr1", 5500, 5600, 10, 3);
-    EXPECT_EQ(GeneStarts(), (std::vector<int>{2000, 3000, 4000, 5000, 6000, 7000, 8000}));
-}
-
-TEST(SiteLocusEmpty, ChromosomeWithoutGenesLeavesNothing) {
-    ResetSitePipeline();
-    ModelBuilder model("chr1");
-    FindSiteLocus(AnnotationType::Gtf, "chr1", 10, 20, 100, 3);
-    EXPECT_TRUE(SitePipeline().viewerGenes.empty());
-    EXPECT_EQ(SitePipeline().rangeLo, INT_MAX);
-}
-
 }  // namespace
 }  // namespace tallowby::test

@@ -1,10 +1,9 @@
 // The "Linear Struct" window on a real X display: its picture read back pixel by pixel over the
-// small model of ViewerTestSupport.h (window 680 x 680, tall projection in "site" mode: x -1..1,
+// small model of ViewerTestSupport.h (window 680 x 680, tall projection in mode Site: x -1..1,
 // y -2.5..1).
 
 #include "ViewerTestSupport.h"
 
-#include "formats/LinearFormat.h"
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerFonts.h"
 #include "viewer/ViewerScene.h"
@@ -56,11 +55,12 @@ bool AnyDark(const BgrImage& image, int x0, int x1, int y0, int y1) {
     return AnyPixel(image, x0, x1, y0, y1, [](const Colour& c) { return c.red + c.green + c.blue < 120; });
 }
 
-BgrImage PictureOf(const std::string& mode) {
+BgrImage PictureOf(const StructureViewerInput& input) {
     BgrImage picture;
-    WithStructureViewer(mode, [&](int) { picture = ReadWindowPicture(); });
+    WithStructureViewer(input, [&](int) { picture = ReadWindowPicture(); });
     return picture;
 }
+BgrImage PictureOf(ViewerMode mode) { return PictureOf(SmallModelInput(mode)); }
 
 #define EXPECT_COLOUR(image, x, y, colour, tolerance)                                              \
     do {                                                                                           \
@@ -72,7 +72,7 @@ BgrImage PictureOf(const std::string& mode) {
 using StructureWindowTest = ViewerTest;
 
 TEST_F(StructureWindowTest, SiteBandFillsTheSiteWithItsBorderAtBothEnds) {
-    const BgrImage picture = PictureOf("site");
+    const BgrImage picture = PictureOf(ViewerMode::Site);
     ASSERT_EQ(picture.width, kSize);
     ASSERT_EQ(picture.height, kSize);
     const int above = Py(0.7);  // above the label and the rows
@@ -85,7 +85,7 @@ TEST_F(StructureWindowTest, SiteBandFillsTheSiteWithItsBorderAtBothEnds) {
 }
 
 TEST_F(StructureWindowTest, CdsBoxIsAVerticalGradientFromItsTopColourToItsBottomColour) {
-    const BgrImage picture = PictureOf("site");
+    const BgrImage picture = PictureOf(ViewerMode::Site);
     // T1's second CDS piece, row one: top y -0.3, height 0.09.
     const int x = Px(X(10300));
     const double top = Py(-0.3), bottom = Py(-0.39);
@@ -103,7 +103,7 @@ TEST_F(StructureWindowTest, CdsBoxIsAVerticalGradientFromItsTopColourToItsBottom
 }
 
 TEST_F(StructureWindowTest, IntronIsAThinBarThroughTheRowMiddle) {
-    const BgrImage picture = PictureOf("site");
+    const BgrImage picture = PictureOf(ViewerMode::Site);
     const int x = Px(X(10050));  // inside T1's intron 9900-10100, inside the band
     EXPECT_COLOUR(picture, x, Py(-0.345), kIntron, 3);
     EXPECT_COLOUR(picture, x, Py(-0.305), kBandFill, 3);
@@ -114,7 +114,7 @@ TEST_F(StructureWindowTest, IntronIsAThinBarThroughTheRowMiddle) {
 }
 
 TEST_F(StructureWindowTest, UtrBoxIsShadedAndOutlined) {
-    const BgrImage picture = PictureOf("site");
+    const BgrImage picture = PictureOf(ViewerMode::Site);
     // T2's five_prime_UTR 11200-11400 (x 0.7 .. 0.9), right of the band.
     const int middle = Px(X(11300));
     EXPECT_TRUE(Near(PixelAt(picture, middle, Py(-0.3) - 2), Scaled(1, 1, 1), 12));
@@ -126,7 +126,7 @@ TEST_F(StructureWindowTest, UtrBoxIsShadedAndOutlined) {
 }
 
 TEST_F(StructureWindowTest, DirectionMarksLeaveTheThreePrimeEndWithTheirHeadOnTheStrandsSide) {
-    const BgrImage picture = PictureOf("site");
+    const BgrImage picture = PictureOf(ViewerMode::Site);
     const int middle = Py(-0.345), above = Py(-0.318), below = Py(-0.372);
     // T1 (+) ends at x -0.05: the stroke runs right to 0.01, the head comes back above it.
     EXPECT_TRUE(AnyNear(picture, Px(-0.04), Px(0.0), middle - 1, middle + 1, kMark, 30)) << "'+' stroke";
@@ -142,7 +142,7 @@ TEST_F(StructureWindowTest, DirectionMarksLeaveTheThreePrimeEndWithTheirHeadOnTh
 }
 
 TEST_F(StructureWindowTest, ExonAndUnknownPartsDrawNoBoxAndSwitchedOffMarksAndNamesAreGone) {
-    const BgrImage withMarks = PictureOf("site");
+    const BgrImage withMarks = PictureOf(ViewerMode::Site);
     // T3, row two (top -0.57): an exon 9600-9700 and an unknown part 9700-9800 (x -0.9 .. -0.7).
     const int x0 = Px(-0.89), x1 = Px(-0.71), y0 = Py(-0.655), y1 = Py(-0.575);
     EXPECT_FALSE(AnyPixel(withMarks, x0, x1, y0, y1, [](const Colour& c) { return !Near(c, kWhite, 0); }));
@@ -151,9 +151,10 @@ TEST_F(StructureWindowTest, ExonAndUnknownPartsDrawNoBoxAndSwitchedOffMarksAndNa
     const int nameRow = Py(-0.57 + 0.054);
     EXPECT_TRUE(AnyDark(withMarks, Px(-0.9), Px(-0.8), nameRow, nameRow + 12));
 
-    LinearFormatState().showGeneDirection = 0;
-    LinearFormatState().showGeneName = 0;
-    const BgrImage bare = PictureOf("site");
+    StructureViewerInput switchedOff = SmallModelInput();
+    switchedOff.format.geneDirection = false;
+    switchedOff.format.geneName = false;
+    const BgrImage bare = PictureOf(switchedOff);
     EXPECT_FALSE(AnyNear(bare, Px(-0.69), Px(-0.65), Py(-0.615) - 1, Py(-0.615) + 1, kMark, 30));
     EXPECT_FALSE(AnyDark(bare, Px(-0.9), Px(-0.8), nameRow, nameRow + 12));
     EXPECT_FALSE(AnyNear(bare, Px(-0.04), Px(0.0), Py(-0.345) - 1, Py(-0.345) + 1, kMark, 30));
@@ -163,15 +164,16 @@ TEST_F(StructureWindowTest, BackgroundLinesAndAxisNumbersFollowTheirSwitches) {
     // Ticks every 500 bases from 9600: x -0.9, -0.4, 0.1, 0.6; the one at 0.6 stands over white.
     const int tick = Px(0.6);
     const int lineRow = Py(0.7), numberRow = Py(0.12), tickRow = Py(0.02);
-    const BgrImage plain = PictureOf("site");
+    const BgrImage plain = PictureOf(ViewerMode::Site);
     EXPECT_FALSE(AnyNear(plain, tick - 1, tick + 1, lineRow, lineRow, kBackgroundLine, 3));
     EXPECT_FALSE(AnyDark(plain, tick, tick + 40, numberRow, numberRow + 12));
     EXPECT_TRUE(AnyNear(plain, tick - 1, tick + 1, tickRow, tickRow, kTick, 6)) << "the tick is always drawn";
     EXPECT_TRUE(AnyNear(plain, Px(0.75), Px(0.75), Py(0.0) - 2, Py(0.0) + 2, kAxisLine, 4)) << "axis line";
 
-    LinearFormatState().showBackgroundLines = 1;
-    LinearFormatState().showCoordinateAxis = 1;
-    const BgrImage marked = PictureOf("site");
+    StructureViewerInput switchedOn = SmallModelInput();
+    switchedOn.format.backgroundLines = true;
+    switchedOn.format.coordinateAxis = true;
+    const BgrImage marked = PictureOf(switchedOn);
     EXPECT_TRUE(AnyNear(marked, tick - 1, tick + 1, lineRow, lineRow, kBackgroundLine, 3));
     EXPECT_TRUE(AnyNear(marked, tick - 1, tick + 1, Py(-1.9), Py(-1.9), kBackgroundLine, 3));
     EXPECT_TRUE(AnyDark(marked, tick, tick + 40, numberRow, numberRow + 12)) << "the number 11100";
@@ -180,33 +182,38 @@ TEST_F(StructureWindowTest, BackgroundLinesAndAxisNumbersFollowTheirSwitches) {
 
 TEST_F(StructureWindowTest, SiteModeReachesDownToMinusTwoPointFiveAndTheOthersToMinusOne) {
     struct Case {
-        const char* mode;
+        ViewerMode mode;
         double bottom;
         bool label;
-    } cases[] = {{"site", kTall, true}, {"linear", -1, false}, {"circle", -1, false}, {"express", -1, true}};
+    } cases[] = {{ViewerMode::Site, kTall, true},
+                 {ViewerMode::Linear, -1, false},
+                 {ViewerMode::Circle, -1, false},
+                 {ViewerMode::Express, -1, true}};
     for (const Case& c : cases) {
-        BuildSmallModel();
         const BgrImage picture = PictureOf(c.mode);
         const int axisRow = Py(0.0, c.bottom);
-        EXPECT_TRUE(AnyNear(picture, Px(0.75), Px(0.75), axisRow - 1, axisRow + 1, kAxisLine, 4)) << c.mode;
+        const int mode = static_cast<int>(c.mode);
+        EXPECT_TRUE(AnyNear(picture, Px(0.75), Px(0.75), axisRow - 1, axisRow + 1, kAxisLine, 4)) << mode;
         const int labelRow = Py(0.5, c.bottom);
-        EXPECT_EQ(AnyDark(picture, Px(-0.95), Px(-0.7), labelRow, labelRow + 14), c.label) << c.mode;
+        EXPECT_EQ(AnyDark(picture, Px(-0.95), Px(-0.7), labelRow, labelRow + 14), c.label) << mode;
     }
 }
 
 TEST_F(StructureWindowTest, ArrowKeysZoomAndPanTheRealWindow) {
-    WithStructureViewer("site", [&](int) {
+    WithStructureViewer(SmallModelInput(), [&](int) {
         // Genes reach 900 bases either side; one press to the right shows them up to x 0.8.
         OnViewerSpecialKey(GLUT_KEY_RIGHT, 0, 0);
         OnViewerSpecialKey(GLUT_KEY_RIGHT, 0, 0);
-        EXPECT_FLOAT_EQ(Scene().panOffset, -0.1f);
+        const ViewerView& view = CurrentScene().view;
+        EXPECT_FLOAT_EQ(view.panOffset, -0.1f);
         const BgrImage panned = ReadWindowPicture();
-        EXPECT_TRUE(AnyNear(panned, Px(0.5) - 1, Px(0.5), Py(0.7), Py(0.7), kBandBorder, 3));
-        EXPECT_COLOUR(panned, Px(0.5) - 1 + 34, Py(0.7), kWhite, 0);  // the old border place
+        const int border = PixelX(0.5, kSize, view);
+        EXPECT_TRUE(AnyNear(panned, border - 1, border, Py(0.7), Py(0.7), kBandBorder, 3));
+        EXPECT_COLOUR(panned, border - 1 + 34, Py(0.7), kWhite, 0);  // the old border place
 
         for (int press = 0; press < 26; ++press) OnViewerSpecialKey(GLUT_KEY_UP, 0, 0);
-        EXPECT_GT(Scene().scaleX, 10);
-        EXPECT_LT(Scene().scaleX, 11);
+        EXPECT_GT(view.scaleX, 10);
+        EXPECT_LT(view.scaleX, 11);
         const BgrImage zoomed = ReadWindowPicture();
         EXPECT_COLOUR(zoomed, 20, 660, kBandFill, 3);  // the band now covers the whole window
         EXPECT_COLOUR(zoomed, 660, 20, kBandFill, 3);
@@ -222,15 +229,16 @@ TEST_F(StructureWindowTest, WindowsSmallerThanTheFloorAreRaisedBackToIt) {
         }
         return false;
     };
-    WithStructureViewer("site", [&](int) {
+    WithStructureViewer(SmallModelInput(), [&](int) {
+        const ViewerView& view = CurrentScene().view;
         glutReshapeWindow(500, 900);
         EXPECT_TRUE(waitForSize(680, 900)) << glutGet(GLUT_WINDOW_WIDTH) << "x" << glutGet(GLUT_WINDOW_HEIGHT);
-        EXPECT_EQ(Scene().windowWidth, 680);
-        EXPECT_EQ(Scene().windowHeight, 900);
+        EXPECT_EQ(view.windowWidth, 680);
+        EXPECT_EQ(view.windowHeight, 900);
         glutReshapeWindow(900, 500);
         EXPECT_TRUE(waitForSize(900, 680)) << glutGet(GLUT_WINDOW_WIDTH) << "x" << glutGet(GLUT_WINDOW_HEIGHT);
-        EXPECT_EQ(Scene().windowWidth, 900);
-        EXPECT_EQ(Scene().windowHeight, 680);
+        EXPECT_EQ(view.windowWidth, 900);
+        EXPECT_EQ(view.windowHeight, 680);
         // The picture stretches over the whole window.
         const BgrImage picture = ReadWindowPicture();
         ASSERT_EQ(picture.width, 900);
@@ -241,13 +249,13 @@ TEST_F(StructureWindowTest, WindowsSmallerThanTheFloorAreRaisedBackToIt) {
 
 TEST_F(StructureWindowTest, TextComesInSixSizesInBlackAndLeavesTheColourAsItWas) {
     EXPECT_FALSE(ViewerFontFile().empty());
-    WithStructureViewer("site", [&](int) {
+    WithStructureViewer(SmallModelInput(), [&](int) {
         glClearColor(1, 1, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glLoadIdentity();
         glColor3f(0.2f, 0.4f, 0.6f);
         const int sizes[] = {11, 12, 14, 15, 17, 18, 13};  // 13 is not one of them
-        for (int k = 0; k < 7; ++k) DrawText(sizes[k], -0.95f + 0.27f * k, 0.5f, "H\xe9");
+        for (int k = 0; k < 7; ++k) DrawText(CurrentScene(), sizes[k], -0.95f + 0.27f * k, 0.5f, "H\xe9");
         GLfloat colour[4];
         glGetFloatv(GL_CURRENT_COLOR, colour);
         EXPECT_FLOAT_EQ(colour[0], 0.2f);

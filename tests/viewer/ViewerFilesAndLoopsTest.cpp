@@ -5,12 +5,12 @@
 #include "ViewerTestSupport.h"
 #include "WindowManagerClose.h"
 
-#include "app/SharedState.h"
 #include "app/ViewerLoops.h"
 #include "genome/ReferenceStore.h"
 #include "support/QtApp.h"
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerCapture.h"
+#include "viewer/ViewerInputs.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
 
@@ -50,7 +50,7 @@ void ExpectFileHoldsPicture(const std::string& path, const BgrImage& shown) {
 TEST_F(BmpSaveTest, SKeySavesWhatTheWindowShowsThroughTheSaveDialog) {
     const std::string path = workspace + "picture.bmp";
     platform->saveFiles.push_back(path);
-    WithStructureViewer("site", [&](int) {
+    WithStructureViewer(SmallModelInput(), [&](int) {
         OnViewerSpecialKey(GLUT_KEY_UP, 0, 0);  // a zoomed picture, so the file is not the opening one by chance
         OnViewerKey('S', 0, 0);
         const BgrImage shown = ReadWindowPicture();
@@ -66,7 +66,7 @@ TEST_F(BmpSaveTest, SKeySavesWhatTheWindowShowsThroughTheSaveDialog) {
 }
 
 TEST_F(BmpSaveTest, OtherKeysAndACancelledDialogSaveNothing) {
-    WithStructureViewer("site", [&](int) {
+    WithStructureViewer(SmallModelInput(), [&](int) {
         for (unsigned char key : {'x', 'a', 'q', '\r'}) OnViewerKey(key, 0, 0);
         EXPECT_TRUE(platform->saveRequests.empty());
         OnViewerKey('s', 0, 0);  // the dialog is cancelled: its queue is empty
@@ -83,7 +83,7 @@ TEST_F(BmpSaveTest, APictureThatCannotBeWrittenIsReported) {
     for (const std::string& path : {missingFolder, folderInTheWay}) {
         platform->Clear();
         platform->saveFiles.push_back(path);
-        WithStructureViewer("site", [&](int) { OnViewerKey('s', 0, 0); });
+        WithStructureViewer(SmallModelInput(), [&](int) { OnViewerKey('s', 0, 0); });
         ASSERT_EQ(platform->messages.size(), 1u) << path;
         EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
         EXPECT_EQ(platform->messages[0].text, "Failed to write " + path + ".");
@@ -93,39 +93,51 @@ TEST_F(BmpSaveTest, APictureThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(BmpSaveTest, CapturePressesTheArrowsThroughTheirRulesThenWritesAndCloses) {
+    // The small model's genes reach 900 bases either side of the site middle: two presses down
+    // (reach 800, then 880 bases) still show more, the third would show everything.
     struct Case {
         int zoom, pan;
         float scale, panOffset;
-    } cases[] = {{0, 0, 1, 0}, {3, 0, 1.331f, 0}, {0, 5, 1, -0.1f}, {0, -5, 1, 0.1f}, {30, 0, 10.8347f, 0}};
+    } cases[] = {{0, 0, 1, 0},         {3, 0, 1.331f, 0},      {0, 5, 1, -0.1f},
+                 {0, -5, 1, 0.1f},     {30, 0, 10.8347f, 0},   {-1, 0, 0.9091f, 0},
+                 {-5, 0, 0.82646f, 0}, {-2, 4, 0.82646f, 0}};
     for (const Case& c : cases) {
-        BuildSmallModel();
         const std::string path = workspace + "capture.bmp";
         ViewerCaptureRequest request;
+        request.window = SmallModelInput();
         request.zoomPresses = c.zoom;
         request.panPresses = c.pan;
         request.bmpPath = path;
-        EXPECT_TRUE(CaptureViewerPicture(request));
-        EXPECT_NEAR(Scene().scaleX, c.scale, 1e-3) << c.zoom << " " << c.pan;
-        EXPECT_NEAR(Scene().panOffset, c.panOffset, 1e-5) << c.zoom << " " << c.pan;
+        const ViewerCaptureResult result = CaptureViewerPicture(request);
+        EXPECT_TRUE(result.written);
+        EXPECT_NEAR(result.view.scaleX, c.scale, 1e-3) << c.zoom << " " << c.pan;
+        EXPECT_NEAR(result.view.panOffset, c.panOffset, 1e-5) << c.zoom << " " << c.pan;
         EXPECT_EQ(OpenViewerCount(), 0);
         EXPECT_EQ(std::filesystem::file_size(path), 54u + 2040u * 680u);
     }
-    ViewerCaptureRequest refused;
-    refused.zoomPresses = -1;
-    refused.bmpPath = workspace + "refused.bmp";
-    EXPECT_FALSE(CaptureViewerPicture(refused));
-    EXPECT_FALSE(std::filesystem::exists(refused.bmpPath));
-    EXPECT_EQ(platform->MessageTexts().back(), "The number of zoom presses must be 0 or more.");
+}
+
+TEST_F(BmpSaveTest, ACaptureThatCannotWriteItsPictureSaysSoAndWritesNothing) {
+    ViewerCaptureRequest request;
+    request.window = SmallModelInput();
+    request.bmpPath = workspace + "no/such/folder/capture.bmp";
+    EXPECT_FALSE(CaptureViewerPicture(request).written);
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + request.bmpPath + "."});
+    EXPECT_TRUE(std::filesystem::is_empty(workspace));
+    EXPECT_EQ(OpenViewerCount(), 0);
 }
 
 class PositionWindowTest : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        Shared().databasePath = workspace + "genome.fa";
-        Reference().chromLengthIndex[{Shared().databasePath, "chrT"}] = 20000;
+        databasePath = workspace + "genome.fa";
+        Reference().chromLengthIndex[{databasePath, "chrT"}] = 20000;
     }
-    BgrImage Picture(const std::string& bmpPath) {
+    PositionViewerInput Input(const std::string& chrom = "chrT") {
+        return {{chrom, 10000, 11000}, IndexedChromosomeLength(databasePath, chrom), ViewerColoursInForce(false)};
+    }
+    BgrImage Picture(const PositionViewerInput& input, const std::string& bmpPath) {
         BgrImage picture;
         RunWhenViewerShown([&](int window) {
             picture = ReadWindowPicture();
@@ -134,14 +146,15 @@ protected:
             }
             CloseViewerWindow(window);
         });
-        EXPECT_TRUE(OpenPositionViewer());
+        EXPECT_TRUE(OpenPositionViewer(input));
         return picture;
     }
+    std::string databasePath;
 };
 
 TEST_F(PositionWindowTest, SiteBandStandsWhereTheSiteLiesOnItsChromosome) {
     // chrT:10000-11000 of 20000 bases: x 0.0 .. 0.08 of the line from -0.8 to 0.8.
-    const BgrImage picture = Picture(workspace + "pos.bmp");
+    const BgrImage picture = Picture(Input(), workspace + "pos.bmp");
     ASSERT_EQ(picture.width, 680);
     EXPECT_TRUE(Near(PixelAt(picture, PixelX(0.04, 680), PixelY(0.3, 680, -2.5)), Scaled(0.1, 0.2, 0.95), 3));
     EXPECT_TRUE(Near(PixelAt(picture, PixelX(0.2, 680), PixelY(0.3, 680, -2.5)), Scaled(1, 1, 1), 0));
@@ -151,10 +164,11 @@ TEST_F(PositionWindowTest, SiteBandStandsWhereTheSiteLiesOnItsChromosome) {
 }
 
 TEST_F(PositionWindowTest, AnUnknownChromosomeLengthDrawsNoBandAndIsNotInvented) {
-    Site().siteChrom = "chrU";
     const auto before = Reference().chromLengthIndex;
-    const BgrImage picture = Picture("");
+    const PositionViewerInput input = Input("chrU");
+    EXPECT_EQ(input.chromosomeLength, 0);
     EXPECT_EQ(Reference().chromLengthIndex, before);
+    const BgrImage picture = Picture(input, "");
     for (double x : {-0.8, -0.4, 0.0, 0.4})
         EXPECT_TRUE(Near(PixelAt(picture, PixelX(x, 680), PixelY(0.3, 680, -2.5)), Scaled(1, 1, 1), 0)) << x;
     EXPECT_TRUE(Near(PixelAt(picture, PixelX(-0.5, 680), PixelY(0.0, 680, -2.5)), Scaled(0.3, 0.3, 0.3), 4));
@@ -166,15 +180,16 @@ TEST_F(PositionWindowTest, ArrowKeysDoNothingHere) {
         // ignores its counts for this window too.
         CloseViewerWindow(window);
     });
-    EXPECT_TRUE(OpenPositionViewer());
+    EXPECT_TRUE(OpenPositionViewer(Input()));
     ViewerCaptureRequest request;
-    request.mode = "pos";
+    request.window = Input();
     request.zoomPresses = 4;
     request.panPresses = 3;
     request.bmpPath = workspace + "pos.bmp";
-    EXPECT_TRUE(CaptureViewerPicture(request));
-    EXPECT_FLOAT_EQ(Scene().scaleX, 1);
-    EXPECT_FLOAT_EQ(Scene().panOffset, 0);
+    const ViewerCaptureResult result = CaptureViewerPicture(request);
+    EXPECT_TRUE(result.written);
+    EXPECT_FLOAT_EQ(result.view.scaleX, 1);
+    EXPECT_FLOAT_EQ(result.view.panOffset, 0);
 }
 
 // A guard for tests that wait for something else to close a window: closes it after three
@@ -206,11 +221,11 @@ TEST_F(ViewerLoopTest, ClosingTheWindowReturnsItsOpenCallAndTheProgramGoesOn) {
         StartCloseGuard(window);
         SendWindowManagerClose();
     });
-    EXPECT_TRUE(OpenStructureViewer("site"));
+    EXPECT_TRUE(OpenStructureViewer(SmallModelInput()));
     EXPECT_FALSE(Guard().fired) << "the window did not close on the window manager's request";
     EXPECT_EQ(OpenViewerCount(), 0);
     // A further viewer opens as usual.
-    WithStructureViewer("site", [](int) {});
+    WithStructureViewer(SmallModelInput(), [](int) {});
 }
 
 TEST_F(ViewerLoopTest, ClosingOneViewerLeavesTheOthersRunning) {
@@ -225,9 +240,9 @@ TEST_F(ViewerLoopTest, ClosingOneViewerLeavesTheOthersRunning) {
             events.push_back("still open: " + std::to_string(OpenViewerCount()));
             CloseViewerWindow(second);
         });
-        events.push_back(OpenPositionViewer() ? "second returned" : "second failed");
+        events.push_back(OpenPositionViewer({{"chrT", 10000, 11000}, 20000, {}}) ? "second returned" : "second failed");
     });
-    EXPECT_TRUE(OpenStructureViewer("site"));
+    EXPECT_TRUE(OpenStructureViewer(SmallModelInput()));
     EXPECT_EQ(events, (std::vector<std::string>{"still open: 1", "second returned"}));
     EXPECT_EQ(OpenViewerCount(), 0);
 }
@@ -238,16 +253,16 @@ TEST_F(ViewerLoopTest, TheMainWindowClosingEndsEveryViewerLoop) {
         RunWhenViewerShown([&](int) {
             LeaveViewerLoops();  // what the main window does when it closes
         });
-        events.push_back(OpenStructureViewer("site") ? "inner returned" : "inner failed");
+        events.push_back(OpenStructureViewer(SmallModelInput()) ? "inner returned" : "inner failed");
         events.push_back("windows: " + std::to_string(OpenViewerCount()));
         (void)first;
     });
-    EXPECT_TRUE(OpenStructureViewer("site"));
+    EXPECT_TRUE(OpenStructureViewer(SmallModelInput()));
     events.push_back("outer returned");
     EXPECT_EQ(events, (std::vector<std::string>{"inner returned", "windows: 0", "outer returned"}));
     EXPECT_EQ(OpenViewerCount(), 0);
     // The next viewer runs again until it is closed.
-    WithStructureViewer("site", [](int) { EXPECT_EQ(OpenViewerCount(), 1); });
+    WithStructureViewer(SmallModelInput(), [](int) { EXPECT_EQ(OpenViewerCount(), 1); });
 }
 
 TEST_F(ViewerLoopTest, FormsEventsAreServedWhileAViewerIsOpen) {
@@ -261,24 +276,33 @@ TEST_F(ViewerLoopTest, FormsEventsAreServedWhileAViewerIsOpen) {
             CloseViewerWindow(window);
         });
     });
-    EXPECT_TRUE(OpenStructureViewer("site"));
+    EXPECT_TRUE(OpenStructureViewer(SmallModelInput()));
     EXPECT_TRUE(qtServed);
     EXPECT_FALSE(Guard().fired);
 }
 
-TEST(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
+using ViewerWithoutDisplayTest = ViewerTest;
+
+TEST_F(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
+    // This process has had viewer windows: the child forked below inherits the memory of that,
+    // but not the right to use this process's display connection.
+    WithStructureViewer(SmallModelInput(), [](int) {});
     // In a child process, so that this process keeps its display.
     EXPECT_EXIT(
         {
             setenv("DISPLAY", ":9997", 1);
             ScriptedPlatform& scripted = ScriptedPlatform::Install();
-            const bool opened = OpenPositionViewer();
+            const bool opened = OpenPositionViewer({{"chrT", 10000, 11000}, 20000, {}});
             const bool told = scripted.MessageTexts() ==
                               std::vector<std::string>{"The viewer windows need an X display with OpenGL, and none "
                                                        "could be opened."};
-            std::exit(!opened && told ? 0 : 1);
+            // Not exit(): the exit handlers the child inherited would close the display
+            // connection it shares with this process.
+            _exit(!opened && told ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+    // This process's windows still open.
+    WithStructureViewer(SmallModelInput(), [](int) {});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/forms/FormCatalog.h"
 #include "app/forms/FormDialog.h"
-#include "app/SharedState.h"
 #include "genome/ReferenceStore.h"
 #include "support/QtApp.h"
 #include "viewer/ViewerLaunch.h"
@@ -35,6 +34,10 @@ protected:
             return help.result();
         });
     }
+    static bool OpenSmallModel() {
+        const StructureViewerInput input = SmallModelInput();
+        return ShowViewerHelpThenOpenStructure(ViewerMode::Site, input.site, input.locus);
+    }
     int windowsOpened = 0;
     void CloseNextViewer() {
         RunWhenViewerShown([this](int window) {
@@ -58,16 +61,16 @@ TEST_F(ViewerHelpTest, TellsTheKeysAndIsRegistered) {
 TEST_F(ViewerHelpTest, NotShowAgainKeepsTheHelpAwayForTheRestOfTheRun) {
     QueueHelpAnswer(false);
     CloseNextViewer();
-    EXPECT_TRUE(ShowViewerHelpThenOpenStructure());
-    EXPECT_EQ(Scene().viewerHelpSuppressed, 0);
+    EXPECT_TRUE(OpenSmallModel());
+    EXPECT_EQ(ViewerRun().viewerHelpSuppressed, 0);
 
     QueueHelpAnswer(true);
     CloseNextViewer();
-    EXPECT_TRUE(ShowViewerHelpThenOpenStructure());
-    EXPECT_EQ(Scene().viewerHelpSuppressed, 1);
+    EXPECT_TRUE(OpenSmallModel());
+    EXPECT_EQ(ViewerRun().viewerHelpSuppressed, 1);
 
     CloseNextViewer();
-    EXPECT_TRUE(ShowViewerHelpThenOpenStructure());
+    EXPECT_TRUE(OpenSmallModel());
     EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGOpenGLMessage", "CDLGOpenGLMessage"}));
     EXPECT_EQ(windowsOpened, 3);
     // Run directly, the form closes itself unseen.
@@ -77,15 +80,15 @@ TEST_F(ViewerHelpTest, NotShowAgainKeepsTheHelpAwayForTheRestOfTheRun) {
 }
 
 TEST_F(ViewerHelpTest, LinearPosShowsTheHelpThenTheSiteOnItsChromosome) {
-    Shared().databasePath = workspace + "genome.fa";
-    Reference().chromLengthIndex[{Shared().databasePath, "chrT"}] = 20000;
+    const std::string databasePath = workspace + "genome.fa";
+    Reference().chromLengthIndex[{databasePath, "chrT"}] = 20000;
     QueueHelpAnswer(false);
     std::string title;
     RunWhenViewerShown([&](int window) {
         title = glutGet(GLUT_WINDOW_WIDTH) == 680 ? "680 wide" : "wrong width";
         CloseViewerWindow(window);
     });
-    EXPECT_TRUE(ShowViewerHelpThenOpenPosition());
+    EXPECT_TRUE(ShowViewerHelpThenOpenPosition({"chrT", 10000, 11000}, databasePath));
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGOpenGLMessage"});
     EXPECT_EQ(title, "680 wide");
 }

@@ -3,7 +3,7 @@
 
 #include "ViewerTestSupport.h"
 
-#include "site/SitePipeline.h"
+#include "site/SiteLocus.h"
 #include "viewer/AxisLayout.h"
 #include "viewer/BmpFile.h"
 #include "viewer/TrackLayout.h"
@@ -14,12 +14,16 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+
+#include <sys/resource.h>
 
 namespace tallowby::test {
 namespace {
 
-AxisInput Axis(int start, int end, int rangeLo, int rangeHi, float scale, const char* mode = "site") {
+AxisInput Axis(int start, int end, int rangeLo, int rangeHi, float scale, ViewerMode mode = ViewerMode::Site) {
     AxisInput input;
     input.siteStart = start;
     input.siteEnd = end;
@@ -119,12 +123,12 @@ TEST(AxisLayoutTest, LabelSizeByScaleAndLengthAndSmallerOutsideSiteMode) {
         EXPECT_EQ(site.font, c.font) << c.length << " at " << c.scale;
         EXPECT_DOUBLE_EQ(site.tickHeight, c.tickHeight) << c.length << " at " << c.scale;
 
-        const AxisLayout linear = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, "linear"));
+        const AxisLayout linear = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Linear));
         EXPECT_NEAR(linear.tickHeight * 1.75, site.tickHeight, 1e-12);
         EXPECT_NEAR(linear.labelY * 1.75, site.labelY, 1e-12);
         EXPECT_GT(linear.labelY, 0);
 
-        const AxisLayout express = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, "express"));
+        const AxisLayout express = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Express));
         EXPECT_NEAR(express.labelY, -linear.labelY * 1.1667, 1e-12);  // below the axis
     }
     const AxisLayout zoomed = ComputeAxisLayout(Axis(1000, 2000, 1000, 2000, 4.0f));
@@ -163,13 +167,9 @@ TEST(TrackLayoutTest, DirectionHeadShortensWithTheSiteLength) {
     for (const auto& [length, head] : cases) EXPECT_DOUBLE_EQ(DirectionHeadLength(length), head) << length;
 }
 
-class TranscriptRowsTest : public WorkspaceTest {
+class TranscriptRowsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        WorkspaceTest::SetUp();
-        BuildSmallModel();
-        ASSERT_TRUE(FindSiteLocus(AnnotationType::Gtf, "chrT", 10000, 11000, 1000, 3));
-    }
+    void SetUp() override { locus = FindSiteLocus(SmallModel(), AnnotationType::Gtf, {"chrT", 10000, 11000}, 1000, 3); }
     static TrackInput Input(float scale, bool siteMode) {
         TrackInput input;
         input.siteStart = 10000;
@@ -178,11 +178,12 @@ protected:
         input.siteMode = siteMode;
         return input;
     }
+    SiteLocus locus;
 };
 
 TEST_F(TranscriptRowsTest, NeighbouringGenesShareRowsAndMarksLeaveTheThreePrimeEnd) {
     const TrackSizes sizes = ComputeTrackSizes(1, 1000, true);
-    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(Input(1, true), sizes);
+    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(locus, Input(1, true), sizes);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].name, "T1");
     EXPECT_EQ(rows[1].name, "T3");
@@ -213,15 +214,16 @@ TEST_F(TranscriptRowsTest, OtherModesStartHigherWhenZoomedAndMarksFollowTheSwitc
     const TrackSizes sizes = ComputeTrackSizes(2, 1000, false);
     TrackInput input = Input(2, false);
     input.showDirection = false;
-    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(input, sizes);
+    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(locus, input, sizes);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NEAR(rows[0].top, -0.3 / std::pow(2.0, 7.0 / 8.0), 1e-12);
     for (const TranscriptRow& row : rows) EXPECT_TRUE(row.marks.empty());
 }
 
 TEST_F(TranscriptRowsTest, ATranscriptWithoutPartsStillTakesItsRow) {
-    SitePipeline().viewerParts.erase(Annotation().LookUpNameId("T1"));
-    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(Input(1, true), ComputeTrackSizes(1, 1000, true));
+    ASSERT_EQ(locus.genes[0].transcripts[0].name, "T1");
+    locus.genes[0].transcripts[0].parts.clear();
+    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(locus, Input(1, true), ComputeTrackSizes(1, 1000, true));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].hasParts);
     EXPECT_TRUE(rows[0].parts.empty());
@@ -229,30 +231,30 @@ TEST_F(TranscriptRowsTest, ATranscriptWithoutPartsStillTakesItsRow) {
     EXPECT_NEAR(rows[1].top, -0.57, 1e-12);
 }
 
-ViewerScene SceneWithExtents(float left, float right) {
-    ViewerScene scene;
-    scene.leftExtent = left;
-    scene.rightExtent = right;
-    return scene;
+ViewerView ViewWithExtents(float left, float right) {
+    ViewerView view;
+    view.leftExtent = left;
+    view.rightExtent = right;
+    return view;
 }
 
 TEST(ViewerKeysTest, ZoomingInStopsOncePastTen) {
-    ViewerScene scene = SceneWithExtents(900, 900);
-    for (int press = 1; press <= 25; ++press) EXPECT_TRUE(ApplyArrowKey(scene, ArrowKey::Up, 1000)) << press;
-    EXPECT_NEAR(scene.scaleX, std::pow(1.1, 25), 1e-3);
-    EXPECT_GT(scene.scaleX, 10);
-    EXPECT_FALSE(ApplyArrowKey(scene, ArrowKey::Up, 1000));
-    EXPECT_NEAR(scene.scaleX, std::pow(1.1, 25), 1e-3);
-    EXPECT_EQ(scene.scaleY, scene.scaleX);
+    ViewerView view = ViewWithExtents(900, 900);
+    for (int press = 1; press <= 25; ++press) EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Up, 1000)) << press;
+    EXPECT_NEAR(view.scaleX, std::pow(1.1, 25), 1e-3);
+    EXPECT_GT(view.scaleX, 10);
+    EXPECT_FALSE(ApplyArrowKey(view, ArrowKey::Up, 1000));
+    EXPECT_NEAR(view.scaleX, std::pow(1.1, 25), 1e-3);
+    EXPECT_EQ(view.scaleY, view.scaleX);
 }
 
 TEST(ViewerKeysTest, GenesWithinTheScreenAllowNeitherPanningNorZoomingOut) {
-    ViewerScene scene = SceneWithExtents(700, 800);  // 800 bases reach exactly x = 0.8 at scale 1
+    ViewerView view = ViewWithExtents(700, 800);  // 800 bases reach exactly x = 0.8 at scale 1
     for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Down}) {
-        EXPECT_FALSE(ApplyArrowKey(scene, key, 1000));
-        EXPECT_EQ(scene.scaleX, 1);
-        EXPECT_EQ(scene.translateX, 0);
-        EXPECT_EQ(scene.panOffset, 0);
+        EXPECT_FALSE(ApplyArrowKey(view, key, 1000));
+        EXPECT_EQ(view.scaleX, 1);
+        EXPECT_EQ(view.translateX, 0);
+        EXPECT_EQ(view.panOffset, 0);
     }
 }
 
@@ -264,28 +266,43 @@ TEST(ViewerKeysTest, PanningStopsOnceTheGenesNoLongerReachPastPointEight) {
         float sign;
     } cases[] = {{ArrowKey::Right, 0, 1050, 3, -1}, {ArrowKey::Left, 1050, 0, 3, 1}, {ArrowKey::Right, 0, 700, 0, -1}};
     for (const Case& c : cases) {
-        ViewerScene scene = SceneWithExtents(c.left, c.right);
-        scene.scaleX = scene.scaleY = 1;
+        ViewerView view = ViewWithExtents(c.left, c.right);
+        view.scaleX = view.scaleY = 1;
         int moved = 0;
-        while (moved < 100 && ApplyArrowKey(scene, c.key, 1000)) ++moved;
+        while (moved < 100 && ApplyArrowKey(view, c.key, 1000)) ++moved;
         EXPECT_EQ(moved, c.presses);
-        EXPECT_NEAR(scene.panOffset, c.sign * 0.1f * c.presses, 1e-5);
-        EXPECT_NEAR(scene.translateX, scene.panOffset / scene.scaleX, 1e-5);
+        EXPECT_NEAR(view.panOffset, c.sign * 0.1f * c.presses, 1e-5);
+        EXPECT_NEAR(view.translateX, view.panOffset / view.scaleX, 1e-5);
     }
 }
 
 TEST(ViewerKeysTest, ZoomingOutStopsOnceEverythingFitsAndPanFollowsTheZoom) {
-    ViewerScene scene = SceneWithExtents(900, 900);
-    EXPECT_TRUE(ApplyArrowKey(scene, ArrowKey::Down, 1000));  // reach 800 < 900
-    EXPECT_TRUE(ApplyArrowKey(scene, ArrowKey::Down, 1000));  // reach 880 < 900
-    EXPECT_FALSE(ApplyArrowKey(scene, ArrowKey::Down, 1000));  // reach 968: everything fits
-    EXPECT_NEAR(scene.scaleX, 0.9091 * 0.9091, 1e-6);
+    ViewerView view = ViewWithExtents(900, 900);
+    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 800 < 900
+    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 880 < 900
+    EXPECT_FALSE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 968: everything fits
+    EXPECT_NEAR(view.scaleX, 0.9091 * 0.9091, 1e-6);
 
-    ViewerScene panned = SceneWithExtents(5000, 5000);
+    ViewerView panned = ViewWithExtents(5000, 5000);
     for (ArrowKey key : {ArrowKey::Up, ArrowKey::Right, ArrowKey::Right, ArrowKey::Up, ArrowKey::Left, ArrowKey::Down})
         ApplyArrowKey(panned, key, 1000);
     // What was on screen stays put: the pan in screen units is always scale times translation.
     EXPECT_NEAR(panned.panOffset, panned.scaleX * panned.translateX, 1e-5);
+}
+
+TEST(ViewerKeysTest, PressCountsOfTheCommandLineSpanWhatTheKeysCanChange) {
+    // Zooming in: the last press that changes anything is the 25th.
+    ViewerView in = ViewWithExtents(900, 900);
+    int zoomedIn = 0;
+    while (zoomedIn < 1000 && ApplyArrowKey(in, ArrowKey::Up, 1000)) ++zoomedIn;
+    EXPECT_EQ(zoomedIn, kMostZoomInPresses);
+    // Zooming out: genes reaching as far as positions go, beside a one-base site, fit after the
+    // last press the command line allows.
+    ViewerView out = ViewWithExtents(2147483647.0f, 2147483647.0f);
+    int zoomedOut = 0;
+    while (zoomedOut < 1000 && ApplyArrowKey(out, ArrowKey::Down, 1)) ++zoomedOut;
+    EXPECT_LE(zoomedOut, kMostZoomOutPresses);
+    EXPECT_GE(zoomedOut, kMostZoomOutPresses - 1);
 }
 
 TEST(ViewerKeysTest, OnlyLowerAndUpperSSave) {
@@ -325,6 +342,62 @@ TEST(BmpFileTest, HeaderFieldsAt24BitsWithPaddedRows) {
                                   40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,
                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < 54; ++i) EXPECT_EQ(header[i], expected[i]) << "byte " << i;
+}
+
+// Lowers this process's file size limit for one scope, so that a write past it fails as on a
+// full disk (EFBIG instead of ENOSPC), with no stand-in for the system calls.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+BgrImage Filled(int width, int height, uint8_t value) {
+    BgrImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(BgrImage::RowBytes(width)) * static_cast<size_t>(height), value);
+    return image;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(BmpFileTest, APictureIsWrittenWholeOverTheEarlierOneOrNotAtAll) {
+    const std::string folder = MakeTempFolder("bmp-whole");
+    const std::string path = folder + "picture.bmp";
+    ASSERT_TRUE(WriteBmpFile(path, Filled(4, 3, 0x11)));
+    const std::string earlier = ReadFile(path);
+    ASSERT_EQ(earlier.size(), 54u + 12u * 3u);
+
+    {
+        // The disk fills up 4096 bytes into the next picture.
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteBmpFile(path, Filled(680, 680, 0x22)));
+    }
+    EXPECT_EQ(ReadFile(path), earlier) << "the earlier picture was lost";
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"picture.bmp"}) << "a partial file was left behind";
+
+    ASSERT_TRUE(WriteBmpFile(path, Filled(680, 680, 0x22)));
+    EXPECT_EQ(std::filesystem::file_size(path), 54u + 2040u * 680u);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"picture.bmp"});
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "formats/ViewerColours.h"
 #include "genome/AnnotationModel.h"
 #include "genome/ReferenceStore.h"
-#include "site/SitePipeline.h"
+#include "site/SiteLocus.h"
+#include "viewer/GlutStart.h"
+#include "viewer/ViewerInputs.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
 
@@ -41,67 +43,81 @@ Colour PixelAt(const BgrImage& image, int x, int y) {
     return {image.pixels[at + 2], image.pixels[at + 1], image.pixels[at]};
 }
 
-int PixelX(double sceneX, int width) {
-    const ViewerScene& scene = Scene();
-    const double screen = scene.scaleX * (sceneX + scene.translateX);
+int CountNear(const BgrImage& image, const Colour& colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) count += Near(PixelAt(image, x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+int PixelX(double sceneX, int width, const ViewerView& view) {
+    const double screen = view.scaleX * (sceneX + view.translateX);
     return static_cast<int>(std::floor((screen + 1) / 2 * width));
 }
 
-int PixelY(double sceneY, int height, double bottom) {
-    const double screen = Scene().scaleY * sceneY;
+int PixelY(double sceneY, int height, double bottom, const ViewerView& view) {
+    const double screen = view.scaleY * sceneY;
     return static_cast<int>(std::floor((screen - bottom) / (1 - bottom) * height));
 }
 
 namespace {
-int AddSpan(const std::string& name, bool plus, int start, int end, std::vector<FeatureSpan>& into) {
-    const int id = Annotation().RegisterName(name, plus);
-    into.push_back({start, end, id, plus});
-    return id;
-}
-
-void AddParts(int transcriptId, bool plus, std::initializer_list<std::tuple<int, int, short>> parts) {
-    auto& list = Annotation().partsByTranscript[transcriptId];
-    for (const auto& [start, end, type] : parts) list.push_back({start, end, type, plus});
-}
+class ModelFiller {
+public:
+    int Span(const std::string& name, bool plus, int start, int end, std::vector<FeatureSpan>& into) {
+        const int id = model.nextNameId++;
+        model.idNames.push_back(name);
+        model.nameIds[name] = {id, plus};
+        into.push_back({start, end, id, plus});
+        return id;
+    }
+    void Parts(int transcriptId, bool plus, std::initializer_list<std::tuple<int, int, short>> parts) {
+        auto& list = model.partsByTranscript[transcriptId];
+        for (const auto& [start, end, type] : parts) list.push_back({start, end, type, plus});
+    }
+    AnnotationModel model;
+};
 }  // namespace
 
-void BuildSmallModel() {
-    ResetSharedState();
-    ResetSitePipeline();
-    ResetAnnotationModel();
-    ResetReferenceStore();
-    ResetViewerScene();
-    ResetLinearFormat();
-    ResetColourTables();
-    AnnotationModel& model = Annotation();
+AnnotationModel SmallModel() {
+    ModelFiller filler;
+    AnnotationModel& model = filler.model;
     std::vector<FeatureSpan>& genes = model.genesByChrom["chrT"];
-    const int g1 = AddSpan("G1", true, 9600, 10450, genes);
-    const int g2 = AddSpan("G2", false, 10650, 11400, genes);
-    const int t1 = AddSpan("T1", true, 9600, 10450, model.transcriptsByGene[g1]);
-    const int t3 = AddSpan("T3", true, 9600, 9800, model.transcriptsByGene[g1]);
-    const int t2 = AddSpan("T2", false, 10650, 11400, model.transcriptsByGene[g2]);
-    AddParts(t1, true, {{9600, 9650, kTypeFivePrimeUtr}, {9650, 9900, kTypeCds}, {10100, 10450, kTypeCds}});
-    AddParts(t3, true, {{9600, 9700, kTypeExon}, {9700, 9800, kTypeOther}});
-    AddParts(t2, false,
-             {{10650, 10800, kTypeCds}, {10900, 11100, kTypeCds}, {11200, 11400, kTypeFivePrimeUtr}});
-    Shared().annotationType = AnnotationType::Gtf;
-    CurrentSite& site = Site();
-    site.siteChrom = "chrT";
-    site.siteStartText = "10000";
-    site.siteEndText = "11000";
-    site.siteStart = 10000;
-    site.siteEnd = 11000;
+    const int g1 = filler.Span("G1", true, 9600, 10450, genes);
+    const int g2 = filler.Span("G2", false, 10650, 11400, genes);
+    const int t1 = filler.Span("T1", true, 9600, 10450, model.transcriptsByGene[g1]);
+    const int t3 = filler.Span("T3", true, 9600, 9800, model.transcriptsByGene[g1]);
+    const int t2 = filler.Span("T2", false, 10650, 11400, model.transcriptsByGene[g2]);
+    filler.Parts(t1, true, {{9600, 9650, kTypeFivePrimeUtr}, {9650, 9900, kTypeCds}, {10100, 10450, kTypeCds}});
+    filler.Parts(t3, true, {{9600, 9700, kTypeExon}, {9700, 9800, kTypeOther}});
+    filler.Parts(t2, false, {{10650, 10800, kTypeCds}, {10900, 11100, kTypeCds}, {11200, 11400, kTypeFivePrimeUtr}});
+    return model;
 }
 
-void WithStructureViewer(const std::string& mode, const std::function<void(int window)>& look) {
+StructureViewerInput SmallModelInput(ViewerMode mode) {
+    const SiteRange site{"chrT", 10000, 11000};
+    ResetColourTables();
+    return {mode, site, FindViewerLocus(SmallModel(), AnnotationType::Gtf, site), LinearSwitches{}, ViewerColoursInForce(false)};
+}
+
+void WithStructureViewer(const StructureViewerInput& input, const std::function<void(int window)>& look) {
     bool looked = false;
     RunWhenViewerShown([&](int window) {
         look(window);
         looked = true;
         CloseViewerWindow(window);
     });
-    EXPECT_TRUE(OpenStructureViewer(mode));
+    EXPECT_TRUE(OpenStructureViewer(input));
     EXPECT_TRUE(looked) << "the viewer window never drew itself";
+}
+
+ViewerScene& CurrentScene() {
+    static ViewerScene none;
+    ViewerScene* scene = CurrentViewerScene();
+    if (!scene) {
+        ADD_FAILURE() << "no viewer window is current";
+        return none;
+    }
+    return *scene;
 }
 
 uint32_t Little(const std::string& bytes, size_t at, int count) {
@@ -127,19 +143,27 @@ BmpFileContents ReadBmp(const std::string& path) {
     return contents;
 }
 
+namespace {
+void ResetViewerRecords() {
+    ResetSharedState();
+    ResetAnnotationModel();
+    ResetReferenceStore();
+    ResetViewerRun();
+    ResetLinearFormat();
+    ResetColourTables();
+}
+}  // namespace
+
 void ViewerTest::SetUp() {
     WorkspaceTest::SetUp();
     ASSERT_TRUE(ViewerDisplayAvailable()) << "the viewer tests need an X display with GLX (scripts/test runs them "
                                              "under xvfb-run)";
-    BuildSmallModel();
+    ResetViewerRecords();
 }
 
 void ViewerTest::TearDown() {
-    ResetSitePipeline();
-    ResetAnnotationModel();
-    ResetViewerScene();
-    ResetLinearFormat();
-    ResetColourTables();
+    EXPECT_EQ(OpenViewerCount(), 0) << "a viewer window was left open";
+    ResetViewerRecords();
     WorkspaceTest::TearDown();
 }
 

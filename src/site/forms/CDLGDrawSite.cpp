@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
 #include "site/SiteText.h"
 #include "viewer/ViewerLaunch.h"
@@ -25,6 +26,9 @@ namespace {
 CDLGDrawSite* gOpenForm = nullptr;
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The current site as Draw stored and checked it.
+SiteRange CheckedSite() { return {Site().siteChrom, Site().siteStart, Site().siteEnd}; }
 
 void EnableItem(QComboBox* list, int index, bool enabled) {
     if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
@@ -153,7 +157,8 @@ void CDLGDrawSite::OnDraw() {
     const int drawType = drawTypeList->currentIndex();
     if (drawType == 2) {
         state.databasePath = databaseEdit->text().toStdString();
-        if (CheckSiteAndMeasureChromosome(Site(), state.Database())) ShowViewerHelpThenOpenPosition();
+        if (CheckSiteAndMeasureChromosome(Site(), state.Database()))
+            ShowViewerHelpThenOpenPosition(CheckedSite(), state.databasePath);
         return;
     }
     state.annotationPath = annotationEdit->text().toStdString();
@@ -161,7 +166,8 @@ void CDLGDrawSite::OnDraw() {
     if (drawType == 0)
         DrawCircle();
     else
-        ShowViewerHelpThenOpenStructure("site");
+        ShowViewerHelpThenOpenStructure(ViewerMode::Site, CheckedSite(),
+                                        FindViewerLocus(Annotation(), Shared().annotationType, CheckedSite()));
 }
 
 void CDLGDrawSite::DrawCircle() {

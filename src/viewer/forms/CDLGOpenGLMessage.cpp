@@ -23,7 +23,7 @@ CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
     helpText->setText(QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to enlarge and "
                                      "shrink, '\u2190' and '\u2192' to move to left and right."));
     notShowAgainBox = new QCheckBox(QStringLiteral("Not show again"));
-    notShowAgainBox->setChecked(Scene().viewerHelpSuppressed != 0);
+    notShowAgainBox->setChecked(ViewerRun().viewerHelpSuppressed != 0);
     okButton = new QPushButton(QStringLiteral("OK"));
     okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -39,12 +39,12 @@ CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
 }
 
 int CDLGOpenGLMessage::exec() {
-    if (Scene().viewerHelpSuppressed) return QDialog::Accepted;
+    if (ViewerRun().viewerHelpSuppressed) return QDialog::Accepted;
     return FormDialog::exec();
 }
 
 void CDLGOpenGLMessage::OnOk() {
-    Scene().viewerHelpSuppressed = notShowAgainBox->isChecked() ? 1 : 0;
+    ViewerRun().viewerHelpSuppressed = notShowAgainBox->isChecked() ? 1 : 0;
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "viewer/ViewerLaunch.h"
 
+#include "viewer/ViewerInputs.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
 #include "viewer/forms/CDLGOpenGLMessage.h"
@@ -7,19 +8,22 @@
 namespace tallowby {
 
 void ShowViewerHelp() {
-    if (Scene().viewerHelpSuppressed) return;
+    if (ViewerRun().viewerHelpSuppressed) return;
     CDLGOpenGLMessage help;
     help.RunModally();
 }
 
-bool ShowViewerHelpThenOpenStructure(const std::string& mode) {
+bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus) {
     ShowViewerHelp();
-    return OpenStructureViewer(mode);
+    const LinearSwitches format = AppliedLinearSwitches();
+    return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour)});
 }
 
-bool ShowViewerHelpThenOpenPosition() {
+bool ShowViewerHelpThenOpenPosition(const SiteRange& site, const std::string& databasePath) {
     ShowViewerHelp();
-    return OpenPositionViewer();
+    const bool singleColour = AppliedLinearSwitches().singleColour;
+    return OpenPositionViewer(
+        {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(singleColour)});
 }
 
 }  // namespace tallowby
