@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "app/Text.h"
 #include "genome/ChromosomeNames.h"
+#include "genome/ChromosomeSetList.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
 #include "genome/ReferenceStore.h"
@@ -17,41 +18,12 @@ namespace tallowby {
 
 namespace {
 
-struct ListedFile {
-    std::string path;
-    std::string stem;  // the file name without its extension: the chromosome it should hold
-    bool searched = false;
-};
-
 // A listed file must exist. A name that is no printable text (a binary file chosen as the list) is
 // refused with the same message, shown printable.
 bool CheckListedFile(const std::string& path) {
     if (PrintableText(path) == path) return CheckInput(path, "file on your list", InputKind::File);
     ShowError(Format("The input %s %s dosn't exists.", "file on your list", PrintableText(path).c_str()));
     return false;
-}
-
-// The listed files, each checked to exist. Nothing when the list cannot be read or a listed file
-// is missing (its message has been shown); no files when the list is not there.
-std::optional<std::vector<ListedFile>> ReadChromosomeList(const std::string& listPath) {
-    std::vector<ListedFile> files;
-    LineReader lines(1 << 16);
-    if (!lines.Open(listPath)) {
-        if (OpenFailure(listPath, lines.Source()) == SearchOutcome::ReadFailed) return std::nullopt;
-        return files;
-    }
-    const std::string folder = PathPart(listPath, 1);
-    std::vector<std::string> names;
-    for (std::string_view line; lines.Next(line);)
-        if (!line.empty()) names.emplace_back(line);
-    // A list that failed part-way names files it does not hold: none of it is used.
-    if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
-    for (const std::string& name : names) {
-        std::string path = name.front() == '/' ? name : folder + "/" + name;
-        if (!CheckListedFile(path)) return std::nullopt;
-        files.push_back({path, PathPart(name, 4), false});
-    }
-    return files;
 }
 
 bool AskToSearchAllFiles(const std::string& chrom, const std::vector<ListedFile>& files) {
@@ -67,7 +39,7 @@ bool AskToSearchAllFiles(const std::string& chrom, const std::vector<ListedFile>
 bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, ChromosomePurpose purpose,
                          const std::function<SearchOutcome(const std::string&)>& search,
                          const std::function<void(const std::string&)>& found) {
-    std::optional<std::vector<ListedFile>> files = ReadChromosomeList(listPath);
+    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(listPath);
     if (!files) return false;
     for (ListedFile& file : *files) {
         if (file.stem != chrom) continue;
@@ -93,6 +65,27 @@ bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, 
 }
 
 }  // namespace
+
+std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath) {
+    std::vector<ListedFile> files;
+    LineReader lines(1 << 16);
+    if (!lines.Open(listPath)) {
+        if (OpenFailure(listPath, lines.Source()) == SearchOutcome::ReadFailed) return std::nullopt;
+        return files;
+    }
+    const std::string folder = PathPart(listPath, 1);
+    std::vector<std::string> names;
+    for (std::string_view line; lines.Next(line);)
+        if (!line.empty()) names.emplace_back(line);
+    // A list that failed part-way names files it does not hold: none of it is used.
+    if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
+    for (const std::string& name : names) {
+        std::string path = name.front() == '/' ? name : folder + "/" + name;
+        if (!CheckListedFile(path)) return std::nullopt;
+        files.push_back({path, PathPart(name, 4), false});
+    }
+    return files;
+}
 
 bool MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom) {
     auto& lengths = Reference().chromLengthIndex;

@@ -1,0 +1,24 @@
+#pragma once
+// The FASTA files a chromosome-set list names: one per non-empty line, relative names joined to the
+// list's folder, each checked to exist ("file on your list"). Read with the genome readers' rules
+// (gzip, byte-order mark, CR LF, read errors).
+//
+// Use: if (auto files = ReadChromosomeSetList(listPath)) for (const ListedFile& f : *files) ...
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallowby {
+
+struct ListedFile {
+    std::string path;  // absolute, or as listed when absolute already
+    std::string stem;  // the file name without its extension: the chromosome it should hold
+    bool searched = false;
+};
+
+// Nothing when the list cannot be read or a listed file is missing (its message has been shown);
+// no files when the list is not there.
+[[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath);
+
+}  // namespace tallowby
