@@ -28,7 +28,7 @@ int RunChromLength() {
     if (!CheckInput(options.database, "database file", InputKind::File)) return 1;
     Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     Shared().databasePath = options.database;
-    if (!EnsureChromosomeLength(options.database, options.chrom)) return 1;
+    if (!EnsureChromosomeLength(Shared().Database(), options.chrom)) return 1;
     std::cout << Reference().chromLengthIndex.at({options.database, options.chrom}) << '\n';
     std::cout.flush();
     return std::cout.good() ? 0 : 1;

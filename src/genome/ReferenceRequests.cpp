@@ -1,7 +1,6 @@
 // What the forms ask of the reference: a chromosome's length and a chromosome's sequence, each read
 // once and then served from memory.
 
-#include "app/SharedState.h"
 #include "genome/ReferenceStore.h"
 
 #include <algorithm>
@@ -9,23 +8,25 @@
 
 namespace tallowby {
 
-bool EnsureChromosomeLength(const std::string& databasePath, const std::string& chrom) {
+bool EnsureChromosomeLength(const DatabaseChoice& database, const std::string& chrom) {
+    const std::string& databasePath = database.path;
     ReferenceStore& store = Reference();
     if (store.chromLengthIndex.count({databasePath, chrom})) return true;
     store.chromosomesSeen.clear();
-    if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) return MeasureChromosomeInSet(databasePath, chrom);
+    if (database.format == DatabaseFormat::ChromosomeSet) return MeasureChromosomeInSet(databasePath, chrom);
     SearchOutcome outcome = MeasureChromosome(databasePath, chrom);
     return ReportChromosomeCheck(outcome, ChromosomePurpose::ReferenceLength, chrom, databasePath);
 }
 
-bool LoadReferenceChromosome(const std::string& databasePath, const std::string& chrom) {
+bool LoadReferenceChromosome(const DatabaseChoice& database, const std::string& chrom) {
+    const std::string& databasePath = database.path;
     ReferenceStore& store = Reference();
     if (databasePath == store.loadedReferencePath && store.chromSequences.count(chrom)) return true;
     store.chromSequences.clear();
     store.loadedReferencePath.clear();
     store.chromosomesSeen.clear();
     bool loaded;
-    if (Shared().databaseFormat == DatabaseFormat::ChromosomeSet) {
+    if (database.format == DatabaseFormat::ChromosomeSet) {
         loaded = LoadChromosomeFromSet(databasePath, chrom);
     } else {
         SearchOutcome outcome = LoadChromosome(databasePath, chrom);

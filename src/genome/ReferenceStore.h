@@ -12,6 +12,7 @@
 // after a failure. A file that cannot be read, or fails part-way, is reported with its name and the
 // cause, and nothing read from it is kept (no sequence, no length).
 
+#include "app/DatabaseFormat.h"
 #include "genome/ChromosomeSearch.h"
 
 #include <map>
@@ -37,8 +38,8 @@ ReferenceStore& Reference();
 void ResetReferenceStore();
 
 // Makes sure chromLengthIndex holds the chromosome's length for this database (a FASTA file, or a
-// chromosome-set list when Shared().databaseFormat is 1). A known pair reads nothing.
-[[nodiscard]] bool EnsureChromosomeLength(const std::string& databasePath, const std::string& chrom);
+// chromosome-set list). A known pair reads nothing.
+[[nodiscard]] bool EnsureChromosomeLength(const DatabaseChoice& database, const std::string& chrom);
 
 // Measures the chromosome in one FASTA file and records its length in chromLengthIndex. Names of
 // the records before it are added to chromosomesSeen. Shows no message unless the file cannot be
@@ -51,7 +52,7 @@ void ResetReferenceStore();
 
 // Loads the chromosome's sequence of the database into chromSequences (nothing is read when that
 // database's chromosome is already loaded) and records its length.
-[[nodiscard]] bool LoadReferenceChromosome(const std::string& databasePath, const std::string& chrom);
+[[nodiscard]] bool LoadReferenceChromosome(const DatabaseChoice& database, const std::string& chrom);
 
 // Appends the chromosome's sequence in one FASTA file to chromSequences[chrom]. Shows no message
 // unless the file cannot be read (ReadFailed).

@@ -20,6 +20,7 @@ ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments,
 }
 
 void Platform::SetStatus(const std::string& text) {
+    statusText_ = text;
     if (statusSink_) statusSink_(text);
 }
 

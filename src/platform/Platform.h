@@ -67,12 +67,15 @@ public:
     // The status line of the form in front. Forms install a sink while they are in front.
     virtual void SetStatus(const std::string& text);
     void SetStatusSink(std::function<void(const std::string&)> sink) { statusSink_ = std::move(sink); }
+    // The status text set last ("" when cleared).
+    [[nodiscard]] const std::string& StatusText() const { return statusText_; }
 
     // Folder of the running executable with a trailing '/'.
     virtual std::string ExecutableFolder();
 
 private:
     std::function<void(const std::string&)> statusSink_;
+    std::string statusText_;
 };
 
 // The platform in use; the console one until a front end installs another.

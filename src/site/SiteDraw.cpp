@@ -26,9 +26,7 @@ bool CheckTypedSite(const CurrentSite& site) {
 bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database) {
     if (!CheckTypedSite(site)) return false;
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
-    SetStatusText("Reading database.");
-    bool measured = EnsureChromosomeLength(database.path, site.siteChrom);
-    SetStatusText("");
+    bool measured = (StatusWhile("Reading database."), EnsureChromosomeLength(database, site.siteChrom));
     return measured && CheckSiteInLengthIndex(database.path, site.siteChrom, site.siteStart, site.siteEnd);
 }
 
@@ -37,10 +35,8 @@ bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& anno
     if (!CheckTypedSite(site)) return false;
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return false;
     if (!CheckAnnotationFileType(annotationType, AnnotationFileExtension(annotationPath))) return false;
-    SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site);
-    SetStatusText("");
-    return loaded;
+    StatusWhile reading("reading annotation file...");
+    return LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site);
 }
 
 void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,

@@ -33,10 +33,8 @@ void RefreshInputSiteText(const CurrentSite& site) {
 
 bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database) {
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
-    SetStatusText("reading reference file...");
-    bool loaded = LoadReferenceChromosome(database.path, site.siteChrom);
-    SetStatusText("");
-    return loaded;
+    StatusWhile reading("reading reference file...");
+    return LoadReferenceChromosome(database, site.siteChrom);
 }
 
 namespace {
@@ -136,13 +134,13 @@ std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const D
                                                 const std::string& annotationPath, AnnotationType annotationType,
                                                 AnnotationModel& model) {
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
-    if (!SiteChromosome(site, database)) return std::nullopt;
-    SetStatusText("reading annotation file...");
-    bool loaded = LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site);
-    SetStatusText("");
+    const std::string* sequence = SiteChromosome(site, database);
+    if (!sequence) return std::nullopt;
+    bool loaded = (StatusWhile("reading annotation file..."),
+                   LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site));
     if (!loaded) return std::nullopt;
 
-    SpliceShiftResult r = AnalyseSpliceShift(site.siteStart, site.siteEnd, site.siteChrom);
+    SpliceShiftResult r = AnalyseSpliceShift(model, *sequence, site.siteStart, site.siteEnd, site.siteChrom);
     RefreshInputSiteText(site);
     SiteSearchResult result;
     result.analysis = r;

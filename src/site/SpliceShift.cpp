@@ -1,7 +1,6 @@
 #include "site/SpliceShift.h"
 
 #include "app/Text.h"
-#include "genome/ReferenceStore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,11 +143,9 @@ SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int
     return r;
 }
 
-SpliceShiftResult AnalyseSpliceShift(int start, int end, const std::string& chrom) {
-    auto found = Reference().chromSequences.find(chrom);
-    std::string_view sequence = found == Reference().chromSequences.end() ? std::string_view() : found->second;
-    const AnnotationModel& model = Annotation();
-    SpliceShiftResult r = AnalyseSpliceShiftOn(sequence, start, end, {model.exonStartIndex, model.exonEndIndex});
+SpliceShiftResult AnalyseSpliceShift(const AnnotationModel& model, std::string_view chromSequence, int start, int end,
+                                     const std::string& chrom) {
+    SpliceShiftResult r = AnalyseSpliceShiftOn(chromSequence, start, end, {model.exonStartIndex, model.exonEndIndex});
     r.chrom = chrom;
     return r;
 }

@@ -50,8 +50,10 @@ struct BoundaryIndexes {
 [[nodiscard]] SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int end,
                                                      const BoundaryIndexes& boundaries);
 
-// The analysis on the loaded chromosome of the reference store, with the loaded gene model.
-[[nodiscard]] SpliceShiftResult AnalyseSpliceShift(int start, int end, const std::string& chrom);
+// The analysis on a whole chromosome's sequence, with the exon boundaries of the gene model that
+// holds that chromosome.
+[[nodiscard]] SpliceShiftResult AnalyseSpliceShift(const AnnotationModel& model, std::string_view chromSequence,
+                                                   int start, int end, const std::string& chrom);
 
 // "exon end site\tNAME(+) No.2 exon; ..." for a list of refs, "none" for an empty one.
 [[nodiscard]] std::string BoundaryText(const std::vector<ExonRef>& refs, int kind);

@@ -89,10 +89,10 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
         case Reader::Length:
         case Reader::ChromosomeList:
             Shared().databaseFormat = list ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-            succeeded = EnsureChromosomeLength(path, "HIPK3");
+            succeeded = EnsureChromosomeLength({path, Shared().databaseFormat}, "HIPK3");
             break;
         case Reader::Sequence:
-            succeeded = LoadReferenceChromosome(path, "HIPK3");
+            succeeded = LoadReferenceChromosome({path, Shared().databaseFormat}, "HIPK3");
             break;
         case Reader::Lengths:
             succeeded = ReadChromosomeLengths(path, lengths);
@@ -146,7 +146,7 @@ TEST_F(GenomeTest, AnInputThatCannotBeOpenedSaysWhy) {
         const std::string expected = "The file " + path + " cannot be read: " + reason + ".";
         platform->Clear();
         EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-        EXPECT_FALSE(EnsureChromosomeLength(path, "CFLAR"));
+        EXPECT_FALSE(EnsureChromosomeLength({path, Shared().databaseFormat}, "CFLAR"));
         EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{expected, expected}));
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     }
@@ -167,7 +167,7 @@ TEST_F(GenomeTest, ABinaryFilesBytesReachNoMessage) {
     // A binary file given as a chromosome list names no file with its bytes either.
     WriteFile(workspace + "list.txt", "\x89PNG\x1a\x01\n");
     Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    EXPECT_FALSE(EnsureChromosomeLength(workspace + "list.txt", "chr1"));
+    EXPECT_FALSE(EnsureChromosomeLength({workspace + "list.txt", Shared().databaseFormat}, "chr1"));
     EXPECT_EQ(platform->messages.back().text, "The input file on your list " + workspace + "?PNG?? dosn't exists.");
 }
 
@@ -201,7 +201,7 @@ TEST_F(ByteOrderMarks, AreSkippedInFastaFilesAndChromosomeLists) {
     WriteFile(workspace + "set/CFLAR.fa", ReadFile(kExampleFasta));
     WriteFile(workspace + "set/list.txt", std::string(kMark) + "CFLAR.fa\n");
     Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    ASSERT_TRUE(EnsureChromosomeLength(workspace + "set/list.txt", "CFLAR"));
+    ASSERT_TRUE(EnsureChromosomeLength({workspace + "set/list.txt", Shared().databaseFormat}, "CFLAR"));
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "set/list.txt", "CFLAR"}]), 60582);
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -214,9 +214,9 @@ TEST_F(GenomeTest, BlanksInSequenceLinesAreNoBases) {
     WriteFile(workspace + "blanks.fa", blanked);
     ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3"), SearchOutcome::Found);
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "blanks.fa", "HIPK3"}]), 100351);
-    ASSERT_TRUE(LoadReferenceChromosome(workspace + "blanks.fa", "HIPK3"));
+    ASSERT_TRUE(LoadReferenceChromosome({workspace + "blanks.fa", Shared().databaseFormat}, "HIPK3"));
     std::string withBlanks = Reference().chromSequences["HIPK3"];
-    ASSERT_TRUE(LoadReferenceChromosome(kExampleFasta, "HIPK3"));
+    ASSERT_TRUE(LoadReferenceChromosome({kExampleFasta, Shared().databaseFormat}, "HIPK3"));
     EXPECT_EQ(withBlanks, Reference().chromSequences["HIPK3"]);
     const WindowRequests requests{{"HIPK3", {{29740, 30839}}}};
     EXPECT_EQ(ExtractSequenceWindows(workspace + "blanks.fa", requests, 1),

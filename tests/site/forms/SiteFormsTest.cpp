@@ -154,7 +154,9 @@ TEST_F(SiteFormTest, ASiteTypedKeyByKeyContinuesInTheEndFieldOnceCut) {
         QApplication::setActiveWindow(&form);
         (std::string(field) == "chrom" ? form.chromEdit : form.startEdit)->setFocus();
         TypeKeys(std::string(field) == "chrom" ? "CFLAR_29273_33731" : "29273-33731");
-        if (std::string(field) == "chrom") EXPECT_EQ(form.chromEdit->text().toStdString(), "CFLAR");
+        if (std::string(field) == "chrom") {
+            EXPECT_EQ(form.chromEdit->text().toStdString(), "CFLAR");
+        }
         EXPECT_EQ(form.startEdit->text().toStdString(), "29273") << field;
         EXPECT_EQ(form.endEdit->text().toStdString(), "33731") << field;
     }
