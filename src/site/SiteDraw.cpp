@@ -26,8 +26,11 @@ bool CheckTypedSite(const CurrentSite& site) {
 bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database) {
     if (!CheckTypedSite(site)) return false;
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
-    bool measured = (StatusWhile("Reading database."), EnsureChromosomeLength(database, site.siteChrom));
-    return measured && CheckSiteInLengthIndex(database.path, site.siteChrom, site.siteStart, site.siteEnd);
+    {
+        StatusWhile reading("Reading database.");
+        if (!EnsureChromosomeLength(database, site.siteChrom)) return false;
+    }
+    return CheckSiteInLengthIndex(database.path, site.siteChrom, site.siteStart, site.siteEnd);
 }
 
 bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,

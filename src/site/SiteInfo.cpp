@@ -65,10 +65,10 @@ std::string SpliceText(const SpliceShiftResult& r) {
                   n > 0 ? "backward" : "forward", std::abs(n), r.chrom.c_str(), r.start + n, r.end + n, r.motif.c_str());
 }
 
-std::string BoundaryPart(const SpliceShiftResult& r) {
+std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& r) {
     if (r.bothBoundaries) {
-        std::string first = BoundaryText(r.bothFirstRefs, r.bothFirstKind);
-        std::string second = BoundaryText(r.bothSecondRefs, r.bothSecondKind);
+        std::string first = BoundaryText(model, r.bothFirstRefs, r.bothFirstKind);
+        std::string second = BoundaryText(model, r.bothSecondRefs, r.bothSecondKind);
         int k = r.bothShift;
         if (k == 0)
             return Format("Both start and end site are exon boundary.\nFor start site: %s\nFor end site: %s\n",
@@ -79,8 +79,8 @@ std::string BoundaryPart(const SpliceShiftResult& r) {
                       first.c_str(), second.c_str());
     }
     std::string forward;
-    std::string forwardStart = BoundaryText(r.forwardStartRefs, r.forwardStartKind);
-    std::string forwardEnd = BoundaryText(r.forwardEndRefs, r.forwardEndKind);
+    std::string forwardStart = BoundaryText(model, r.forwardStartRefs, r.forwardStartKind);
+    std::string forwardEnd = BoundaryText(model, r.forwardEndRefs, r.forwardEndKind);
     if (r.forwardBoundaryShift < 0)
         forward = "The site can't be moved forward to exon boundary.";
     else if (r.forwardBoundaryShift == 0)
@@ -93,8 +93,8 @@ std::string BoundaryPart(const SpliceShiftResult& r) {
         backward = "The site can't be moved backward to exon boundary";
     else if (r.backwardBoundaryShift > 0)
         backward = Format("The site can be moved %dbp backward to exon boundary.\nFor start:  %s\t For end: %s",
-                          r.backwardBoundaryShift, BoundaryText(r.backwardStartRefs, r.backwardStartKind).c_str(),
-                          BoundaryText(r.backwardEndRefs, r.backwardEndKind).c_str());
+                          r.backwardBoundaryShift, BoundaryText(model, r.backwardStartRefs, r.backwardStartKind).c_str(),
+                          BoundaryText(model, r.backwardEndRefs, r.backwardEndKind).c_str());
     return forward + "\n" + backward;
 }
 }  // namespace
@@ -136,16 +136,18 @@ std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const D
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
     const std::string* sequence = SiteChromosome(site, database);
     if (!sequence) return std::nullopt;
-    bool loaded = (StatusWhile("reading annotation file..."),
-                   LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site));
-    if (!loaded) return std::nullopt;
+    {
+        StatusWhile reading("reading annotation file...");
+        if (!LoadAnnotation(model, annotationPath, annotationType, site.siteChrom, ChromosomePurpose::Site))
+            return std::nullopt;
+    }
 
     SpliceShiftResult r = AnalyseSpliceShift(model, *sequence, site.siteStart, site.siteEnd, site.siteChrom);
     RefreshInputSiteText(site);
     SiteSearchResult result;
     result.analysis = r;
     result.text = Format("%s\n\n%s\n\n%s\n\n%s", SiteInfo().inputSiteText.c_str(), ShiftText(r).c_str(),
-                         SpliceText(r).c_str(), BoundaryPart(r).c_str());
+                         SpliceText(r).c_str(), BoundaryPart(model, r).c_str());
     result.offer = !r.motif.empty() && r.motifShift != 0 && (!r.bothBoundaries || r.bothShift != 0);
     if (result.offer) {
         SiteInfo().adjustedStart = r.start + r.motifShift;

@@ -150,12 +150,12 @@ SpliceShiftResult AnalyseSpliceShift(const AnnotationModel& model, std::string_v
     return r;
 }
 
-std::string BoundaryText(const std::vector<ExonRef>& refs, int kind) {
+std::string BoundaryText(const AnnotationModel& model, const std::vector<ExonRef>& refs, int kind) {
     if (refs.empty()) return "none";
     std::string text = kind == kBoundaryFromStartIndex ? "exon end site" : "exon start site";
     for (const ExonRef& ref : refs) {
-        const std::string& name = Annotation().NameOfId(ref.transcriptId);
-        text += Format("\t%s(%s) No.%d exon; ", name.c_str(), Annotation().StrandOfName(name, true) ? "+" : "-",
+        const std::string& name = model.NameOfId(ref.transcriptId);
+        text += Format("\t%s(%s) No.%d exon; ", name.c_str(), model.StrandOfName(name, true) ? "+" : "-",
                        ref.exonNumber);
     }
     return text;

@@ -55,7 +55,7 @@ struct BoundaryIndexes {
 [[nodiscard]] SpliceShiftResult AnalyseSpliceShift(const AnnotationModel& model, std::string_view chromSequence,
                                                    int start, int end, const std::string& chrom);
 
-// "exon end site\tNAME(+) No.2 exon; ..." for a list of refs, "none" for an empty one.
-[[nodiscard]] std::string BoundaryText(const std::vector<ExonRef>& refs, int kind);
+// "exon end site\tNAME(+) No.2 exon; ..." for a list of refs into the model, "none" for an empty one.
+[[nodiscard]] std::string BoundaryText(const AnnotationModel& model, const std::vector<ExonRef>& refs, int kind);
 
 }  // namespace tallowby
