@@ -1,0 +1,94 @@
+#include "align/JunctionPlacement.h"
+
+#include "align/OverlapAdjust.h"
+#include "genome/AnnotationLoad.h"
+#include "genome/ReferenceStore.h"
+#include "site/SpliceShift.h"
+
+namespace tallowby {
+
+namespace {
+
+struct Junction {
+    int start;    // 0-based
+    int end;      // 1-based
+    int overlap;  // query bases the two junction pieces share
+};
+
+Junction JunctionOf(const CircleChain& circle) {
+    const BlastHit& hL = circle.headHits.back();
+    const BlastHit& tL = circle.tailHits.back();
+    int overlap = hL.qend - tL.qstart + 1;
+    return {tL.sstart - 1, hL.send - overlap, overlap};
+}
+
+// A shift that keeps the junction inside both junction pieces.
+bool KeepsInside(const CircleChain& circle, int overlap, int shift) {
+    const BlastHit& hL = circle.headHits.back();
+    const BlastHit& tL = circle.tailHits.back();
+    return tL.sstart + shift <= tL.send && hL.sstart <= hL.send - overlap + shift;
+}
+
+bool PreloadedMode(
+const SequenceResults& results, const SequenceSiteInputs& inputs) {
+    return inputs.database.format == DatabaseFormat::SingleFasta && results.circlesByChrom.size() >= 2;
+}
+
+std::map<std::string, std::vector<std::string>> ReadJunctionWindows(const SequenceResults& results,
+                                                                    const SequenceSiteInputs& inputs) {
+    WindowRequests requests;
+    for (const auto& [chrom, circles] : results.circlesByChrom)
+        for (const CircleChain& circle : circles) {
+            Junction junction = JunctionOf(circle);
+            requests[chrom].emplace_back(junction.start, junction.end);
+        }
+    return ExtractSequenceWindows(inputs.database.path, requests, requests.size());
+}
+
+}  // namespace
+
+int JunctionShift(const CircleChain& circle, const SpliceShiftResult& analysis) {
+    int overlap = JunctionOf(circle).overlap;
+    int motif = analysis.motifShift;
+    bool bad = !KeepsInside(circle, overlap, motif) ||
+               (analysis.bothBoundaries && !KeepsInside(circle, overlap, analysis.bothShift));
+    if (bad) return 0;
+    if (motif != 0) return motif;
+    return analysis.bothBoundaries ? analysis.bothShift : 0;
+}
+
+bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs, AnnotationModel& model) {
+    const bool preloaded = PreloadedMode(results, inputs);
+    std::map<std::string, std::vector<std::string>> windows;
+    if (preloaded) {
+        windows = ReadJunctionWindows(results, inputs);
+        if (windows.empty()) return false;
+    }
+    for (auto& [chrom, circles] : results.circlesByChrom) {
+        if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, chrom, ChromosomePurpose::Sequence))
+            return false;
+        if (!preloaded && !LoadReferenceChromosome(inputs.database, chrom)) return false;
+        const BoundaryIndexes boundaries{model.exonStartIndex, model.exonEndIndex};
+        for (size_t row = 0; row < circles.size(); ++row) {
+            CircleChain& circle = circles[row];
+            AdjustCircleOverlaps(circle, model, inputs.blastOverlapAdjust);
+            Junction junction = JunctionOf(circle);
+            SpliceShiftResult analysis;
+            if (preloaded) {
+                const std::vector<std::string>& chromWindows = windows[chrom];
+                std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
+                analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
+            } else {
+                analysis = AnalyseSpliceShift(model, Reference().chromSequences[chrom], junction.start,
+                                              junction.end, chrom);
+            }
+            int shift = JunctionShift(circle, analysis);
+            SiteKey key{chrom, junction.start + shift, junction.end + shift};
+            results.circleSites[key].push_back(static_cast<int>(row));
+            results.junctionShifts[{key, circle.headHits.back().qseqid}] = shift;
+        }
+    }
+    return true;
+}
+
+}  // namespace tallowby

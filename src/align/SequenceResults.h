@@ -1,0 +1,32 @@
+#pragma once
+// What a sequence query found: the queries, their accepted hits grouped by query and chromosome,
+// the circles per chromosome, and the circle and linear sites. FindSequenceSites rebuilds it (all
+// but the queries); the result window and the drawings read it. The forms and the CLI keep one
+// process-wide instance, SequencePipeline(); ResetSequencePipeline() restores the start values.
+
+#include "align/BlastHit.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tallowby {
+
+struct SequenceResults {
+    std::map<std::string, std::string> querySequences;  // query id -> sequence text
+    std::map<HitKey, HitChain> hitsByQueryChrom;        // accepted hits in file order
+    // Accepted circles; a circle's position in its chromosome's list is its row number.
+    std::map<std::string, std::vector<CircleChain>> circlesByChrom;
+    std::map<SiteKey, std::vector<HitChain>> linearSites;
+    std::map<SiteKey, std::vector<int>> circleSites;  // rows into circlesByChrom[site chromosome]
+    std::map<std::pair<SiteKey, std::string>, int> junctionShifts;  // (site, query id) -> shift applied
+
+    // Empties every container but the queries.
+    void ClearSites();
+};
+
+SequenceResults& SequencePipeline();
+void ResetSequencePipeline();
+
+}  // namespace tallowby

@@ -1,0 +1,20 @@
+#pragma once
+// The sequence pipeline after blastn: hits read and filtered, chained into circles and linear
+// chains, junctions placed, variants marked, one result kept per query at each site.
+//
+// Use: if (FindSequenceSites(SequencePipeline(), hitsPath, inputs, model)) ... open the result window ...
+
+#include "align/JunctionPlacement.h"
+#include "align/SequenceResults.h"
+
+#include <string>
+
+namespace tallowby {
+
+// Rebuilds every result container of `results` (its queries stay) from the BLAST output at hitsPath.
+// False only when the output could not be read whole or a circle's chromosome could not be loaded;
+// no hits is success.
+[[nodiscard]] bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath,
+                                     const SequenceSiteInputs& inputs, AnnotationModel& model);
+
+}  // namespace tallowby
