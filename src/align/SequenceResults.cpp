@@ -17,7 +17,15 @@ SequenceResults& SequencePipeline() {
     return results;
 }
 
-void ResetSequencePipeline() { SequencePipeline() = SequenceResults{}; }
+AnnotationModel& SequenceAnnotation() {
+    static AnnotationModel model;
+    return model;
+}
+
+void ResetSequencePipeline() {
+    SequencePipeline() = SequenceResults{};
+    SequenceAnnotation() = AnnotationModel{};
+}
 
 namespace {
 const RecordReset kReset{ResetSequencePipeline};

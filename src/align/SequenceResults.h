@@ -5,6 +5,7 @@
 // process-wide instance, SequencePipeline(); ResetSequencePipeline() restores the start values.
 
 #include "align/BlastHit.h"
+#include "genome/AnnotationModel.h"
 
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ struct SequenceResults {
 };
 
 SequenceResults& SequencePipeline();
+// The gene model the sequence pipeline loads each circle's chromosome into: its own, so that a
+// search never changes the model the site forms work on.
+AnnotationModel& SequenceAnnotation();
 void ResetSequencePipeline();
 
 }  // namespace tallowby

@@ -1,0 +1,102 @@
+#include "align/SequenceBlast.h"
+
+#include "align/QueryFasta.h"
+#include "app/Checks.h"
+#include "app/CommandLines.h"
+#include "app/ExternalRun.h"
+#include "app/Messages.h"
+#include "app/WholeFile.h"
+#include "app/Workspace.h"
+#include "genome/ChromosomeSetList.h"
+#include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace tallowby {
+
+std::string SequenceQueryFile() { return WorkspaceFile("output/blast_result/seq_to_blast.txt"); }
+std::string SequenceBlastOutput() { return WorkspaceFile("output/blast_result/seq_blast.out"); }
+
+std::string DatabaseForCommand(const std::string& databasePath) {
+    const std::string& workspace = WorkspacePath();
+    if (!HasNoSpace(workspace) && databasePath.compare(0, workspace.size(), workspace) == 0)
+        return databasePath.substr(workspace.size());
+    return databasePath;
+}
+
+bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,
+               const std::string& output) {
+    if (!CheckBlastIndex(database)) return false;
+    // blastn would read a blank in -db as the start of a second database.
+    if (!CheckNoSpace(database, "database")) return false;
+    std::optional<std::string> command = BuildSequenceBlastCommand(blastn, database, query, output);
+    if (!command) return false;
+    if (RunCommand(*command)) return true;
+    ReportRunFailure(*command);
+    return false;
+}
+
+bool AppendFileLines(const std::string& source, const std::string& destination) {
+    LineReader lines;
+    std::string text;
+    if (lines.Open(source)) {
+        for (std::string_view line; lines.Next(line);)
+            if (!line.empty()) text.append(line).push_back('\n');
+        if (!CheckReadWhole(source, lines.Source())) return false;
+    }
+    std::ofstream out(destination, std::ios::binary | std::ios::app);
+    out << text;
+    out.flush();
+    if (out) return true;
+    ReportWriteFailure(destination);
+    return false;
+}
+
+bool RunBlastnOnList(const std::string& blastn, const std::string& listPath, const std::string& query,
+                     const std::string& output) {
+    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(listPath);
+    if (!files) return false;
+    std::vector<std::string> databases;
+    for (const ListedFile& file : *files) {
+        databases.push_back(DatabaseForCommand(file.path));
+        if (!CheckNoSpace(databases.back(), "database")) return false;
+    }
+    const std::string temporary = WorkspaceFile("output/blast_result/seq_blast_temp.txt");
+    for (const std::string& database : databases) {
+        std::remove(temporary.c_str());
+        if (!RunBlastn(blastn, database, query, temporary) || !AppendFileLines(temporary, output)) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::remove(temporary.c_str());
+    return true;
+}
+
+bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request) {
+    if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
+    std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
+    if (!blastn) return false;
+    const std::string database = DatabaseForCommand(request.database.path);
+    const std::string query = SequenceQueryFile();
+    const std::string output = SequenceBlastOutput();
+    std::remove(output.c_str());
+    if (!WriteWholeFile(query, request.queryText)) {
+        ReportWriteFailure(query);
+        return false;
+    }
+    if (!ParseQueryFasta(query, results.querySequences)) return false;
+    if (request.database.format == DatabaseFormat::ChromosomeSet) {
+        // Every run appends; the output starts empty so that a search of no hits still leaves one.
+        if (!WriteWholeFile(output, "")) {
+            ReportWriteFailure(output);
+            return false;
+        }
+        return RunBlastnOnList(*blastn, database, query, output);
+    }
+    return RunBlastn(*blastn, database, query, output);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,25 @@
+#include "align/SequenceDraw.h"
+
+#include "align/SequenceSites.h"
+#include "app/Checks.h"
+#include "app/Messages.h"
+#include "genome/AnnotationLoad.h"
+
+namespace tallowby {
+
+bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, const SequenceDrawRequest& request) {
+    if (!CheckInput(request.blast.database.path, "database", InputKind::File)) return false;
+    if (!CheckInput(request.annotationPath, "gene annotation file", InputKind::File)) return false;
+    if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath)))
+        return false;
+    {
+        StatusWhile blasting("start blast...");
+        if (!RunSequenceBlast(results, request.blast)) return false;
+    }
+    StatusWhile looking("looking for site...");
+    const SequenceSiteInputs inputs{request.blast.database, request.annotationPath, request.annotationType,
+                                    request.blastOverlapAdjust};
+    return FindSequenceSites(results, SequenceBlastOutput(), inputs, model);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,26 @@
+#pragma once
+// A sequence search from the inputs of the Draw sequence form: the inputs checked, blastn run on
+// the queries, and the sites found in its output.
+//
+// Use: if (DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) ... open the results ...
+
+#include "align/SequenceBlast.h"
+#include "align/SequenceResults.h"
+#include "genome/AnnotationType.h"
+
+namespace tallowby {
+
+struct SequenceDrawRequest {
+    SequenceBlastRequest blast;
+    std::string annotationPath;
+    AnnotationType annotationType = AnnotationType::Gff3;
+    bool blastOverlapAdjust = true;
+};
+
+// The database and annotation checked, "start blast..." while blastn runs, "looking for site..."
+// while the sites are sought; the status emptied after. False after the message of the step that
+// failed; results then hold what that step left.
+[[nodiscard]] bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model,
+                                       const SequenceDrawRequest& request);
+
+}  // namespace tallowby

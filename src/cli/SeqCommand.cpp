@@ -1,0 +1,101 @@
+// tallowby-cli seq: the sequence search of the Draw sequence form on a query file, printing the
+// circle and linear sites found and the queries that reached none.
+
+#include "align/SequenceDraw.h"
+#include "app/Checks.h"
+#include "app/SharedState.h"
+#include "app/Text.h"
+#include "cli/CliCommands.h"
+#include "genome/AnnotationType.h"
+#include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
+
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace tallowby {
+
+namespace {
+
+struct SeqOptions {
+    std::string database, annotation, type = "gff3", query;
+    bool chromosomeSet = false;
+};
+
+SeqOptions& Options() {
+    static SeqOptions options;
+    return options;
+}
+
+std::string SiteText(const SiteKey& key) { return Format("%s:%d..%d", key.chrom.c_str(), key.start, key.end); }
+
+// The query file whole, as the form's Open loads it; nothing after a message when it cannot be read.
+std::optional<std::string> ReadQueryText(const std::string& path) {
+    if (!CheckInput(path, "query file", InputKind::File)) return std::nullopt;
+    LineReader lines;
+    if (!lines.Open(path)) {
+        ReportUnreadableFile(path, lines.Source());
+        return std::nullopt;
+    }
+    std::string text;
+    for (std::string_view line; lines.Next(line);) text.append(line).push_back('\n');
+    if (!CheckReadWhole(path, lines.Source())) return std::nullopt;
+    return text;
+}
+
+void PrintSites(const SequenceResults& results) {
+    std::set<std::string> reported;
+    for (const auto& [key, rows] : results.circleSites) {
+        const std::vector<CircleChain>& circles = results.circlesByChrom.at(key.chrom);
+        for (int row : rows) {
+            const std::string& query = circles[static_cast<size_t>(row)].headHits[0].qseqid;
+            auto shift = results.junctionShifts.find({key, query});
+            std::cout << "circle\t" << SiteText(key) << '\t' << query << '\t'
+                      << (shift == results.junctionShifts.end() ? 0 : shift->second) << '\n';
+            reported.insert(query);
+        }
+    }
+    for (const auto& [key, chains] : results.linearSites)
+        for (const HitChain& chain : chains) {
+            std::cout << "linear\t" << SiteText(key) << '\t' << chain[0].qseqid << '\n';
+            reported.insert(chain[0].qseqid);
+        }
+    for (const auto& [query, sequence] : results.querySequences)
+        if (!reported.count(query)) std::cout << "none\t" << query << '\n';
+}
+
+int RunSeq() {
+    const SeqOptions& options = Options();
+    std::optional<std::string> queryText = ReadQueryText(options.query);
+    if (!queryText) return 1;
+    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
+    Shared().databasePath = options.database;
+    Shared().annotationPath = options.annotation;
+    SequenceDrawRequest request;
+    request.blast = {*queryText, Shared().Database(), Shared().toolPaths};
+    request.annotationPath = options.annotation;
+    request.annotationType = *ParseAnnotationType(options.type);
+    request.blastOverlapAdjust = Shared().blastOverlapAdjust;
+    if (!DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) return 1;
+    PrintSites(SequencePipeline());
+    std::cout.flush();
+    return std::cout.good() ? 0 : 1;
+}
+
+const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
+    SeqOptions& options = Options();
+    CLI::App* sub = root.add_subcommand("seq", "Find the back-splice and linear junctions of query reads with blastn");
+    sub->add_option("--database", options.database, "BLAST database: the FASTA file it was built from, or a chromosome-set list")
+        ->required()
+        ->transform(AbsolutePath());
+    sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
+    sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
+    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    sub->add_option("--query", options.query, "FASTA file of the query reads")->required()->transform(AbsolutePath());
+    sub->callback([&chosen] { chosen = RunSeq; });
+}};
+
+}  // namespace
+
+}  // namespace tallowby
