@@ -28,9 +28,9 @@ std::string DatabaseForCommand(const std::string& databasePath) {
 
 bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,
                const std::string& output) {
-    if (!CheckBlastIndex(database)) return false;
     // blastn would read a blank in -db as the start of a second database.
     if (!CheckNoSpace(database, "database")) return false;
+    if (!CheckBlastIndex(database)) return false;
     std::optional<std::string> command = BuildSequenceBlastCommand(blastn, database, query, output);
     if (!command) return false;
     if (RunCommand(*command)) return true;

@@ -1,0 +1,204 @@
+// The sequence search with the real blastn: reads of the example loci through the query checks,
+// blastn on one FASTA database and on a chromosome set, and the sites found.
+
+#include "align/QueryFasta.h"
+#include "align/SequenceDraw.h"
+#include "support/TestWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tallowby::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExampleFasta = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa";
+const std::string kExampleGtf = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
+
+class SequenceSearch : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        fs::create_directories(workspace + "output/blast_result");
+        fs::create_directories(workspace + "database");
+    }
+
+    // A BLAST database of the example loci made by the real makeblastdb; its path.
+    std::string BuildDatabase(const std::string& name = "CFLAR_HIPK3.fa", const std::string& text = "") {
+        std::string path = workspace + "database/" + name;
+        WriteFile(path, text.empty() ? ReadFile(kExampleFasta) : text);
+        EXPECT_EQ(RunShell("makeblastdb -in " + ShellQuote(path) + " -dbtype nucl -parse_seqids").status, 0);
+        return path;
+    }
+
+    SequenceDrawRequest Request(const std::string& queryText, const std::string& database,
+                                DatabaseFormat format = DatabaseFormat::SingleFasta) {
+        SequenceDrawRequest request;
+        request.blast.queryText = queryText;
+        request.blast.database = {database, format};
+        request.blast.toolPaths.blastPathMode = BlastLocation::SearchPath;
+        request.annotationPath = kExampleGtf;
+        request.annotationType = AnnotationType::Gtf;
+        return request;
+    }
+
+    bool Search(const SequenceDrawRequest& request) { return DrawSequenceQueries(results, model, request); }
+
+    // "circle CHROM:START..END QUERY SHIFT" and "linear CHROM:START..END QUERY" lines, as the CLI prints them.
+    std::vector<std::string> SiteLines() const {
+        std::vector<std::string> lines;
+        for (const auto& [key, rows] : results.circleSites)
+            for (int row : rows) {
+                const std::string& query = results.circlesByChrom.at(key.chrom)[static_cast<size_t>(row)].headHits[0].qseqid;
+                lines.push_back("circle " + key.chrom + ":" + std::to_string(key.start) + ".." + std::to_string(key.end) +
+                                " " + query + " " + std::to_string(results.junctionShifts.at({key, query})));
+            }
+        for (const auto& [key, chains] : results.linearSites)
+            for (const HitChain& chain : chains)
+                lines.push_back("linear " + key.chrom + ":" + std::to_string(key.start) + ".." +
+                                std::to_string(key.end) + " " + chain[0].qseqid);
+        return lines;
+    }
+
+    SequenceResults results;
+    AnnotationModel model;
+};
+
+TEST_F(SequenceSearch, CircHipk3ReadsGiveItsSiteOnTheAgGtMotif) {
+    std::string database = BuildDatabase();
+    ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), database)));
+    EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
+    ASSERT_EQ(results.circleSites.size(), 1u);
+    const auto& [site, rows] = *results.circleSites.begin();
+    EXPECT_EQ(site, (SiteKey{"HIPK3", 29740, 30839}));
+    EXPECT_EQ(rows.size(), 8u);
+    EXPECT_EQ(results.querySequences.size(), 8u);
+    // blastn ends the junction pieces 3 bases early; the junction moves onto the motif: the two
+    // bases before the site's first base and the two after its last.
+    std::string hipk3 = ReadFile(kExampleFasta);
+    hipk3 = hipk3.substr(hipk3.find(">HIPK3"));
+    hipk3.erase(0, hipk3.find('\n') + 1);
+    std::erase(hipk3, '\n');
+    EXPECT_EQ(hipk3.substr(29738, 2) + "/" + hipk3.substr(30839, 2), "AG/GT");
+    for (const auto& [key, shift] : results.junctionShifts) EXPECT_EQ(shift, 3) << key.second;
+    EXPECT_EQ(platform->statuses, (std::vector<std::string>{"start blast...", "", "looking for site...", ""}));
+}
+
+TEST_F(SequenceSearch, SplicedReadsGiveLinearSitesAndOneBeyondTheChainsReachNone) {
+    std::string database = BuildDatabase();
+    ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/linear_reads.fa"), database)));
+    EXPECT_EQ(SiteLines(), (std::vector<std::string>{"linear CFLAR:17010..19897 SRR2923169.12909861_2",
+                                                     "linear HIPK3:82144..82700 SRR2923169.10095503_2",
+                                                     "linear HIPK3:82838..84321 SRR2923169.11182388_2",
+                                                     "linear HIPK3:84988..90644 SRR2923169.12830209_1",
+                                                     "linear HIPK3:91321..91522 SRR2923169.12670832_1"}));
+    EXPECT_EQ(results.querySequences.count("SRR2923169.11272370_1"), 1u);
+}
+
+TEST_F(SequenceSearch, AChromosomeSetFindsWhatItsSingleFileFinds) {
+    std::string whole = ReadFile(kExampleFasta);
+    size_t second = whole.find(">HIPK3");
+    BuildDatabase("set/CFLAR.fa", whole.substr(0, second));
+    BuildDatabase("set/HIPK3.fa", whole.substr(second));
+    WriteFile(workspace + "database/set/loci.txt", "CFLAR.fa\n\nHIPK3.fa\n");
+    std::string queries = ReadFile(TALLOWBY_EXAMPLES "/demo_queries.fa");
+
+    ASSERT_TRUE(Search(Request(queries, workspace + "database/set/loci.txt", DatabaseFormat::ChromosomeSet)));
+    std::vector<std::string> fromSet = SiteLines();
+    EXPECT_FALSE(fs::exists(workspace + "output/blast_result/seq_blast_temp.txt"));
+    ASSERT_TRUE(Search(Request(queries, BuildDatabase())));
+    EXPECT_EQ(fromSet, SiteLines());
+    EXPECT_EQ(fromSet.size(), 9u);
+}
+
+TEST_F(SequenceSearch, RefusalsStopBeforeBlastnRuns) {
+    std::string database = BuildDatabase();
+    std::string queries = ReadFile(TALLOWBY_EXAMPLES "/demo_queries.fa");
+    platform->runProgramsForReal = false;
+
+    // A database path with a blank would reach -db as two databases.
+    fs::create_directories(workspace + "my db");
+    fs::copy(workspace + "database", workspace + "my db", fs::copy_options::recursive);
+    EXPECT_FALSE(Search(Request(queries, workspace + "my db/CFLAR_HIPK3.fa")));
+    EXPECT_EQ(platform->messages.back().text,
+              "The database path " + workspace + "my db/CFLAR_HIPK3.fa should not contain space.");
+
+    // A listed file of a set with a blank, before any file of the set is searched.
+    WriteFile(workspace + "my db/loci.txt", "CFLAR_HIPK3.fa\n");
+    WriteFile(workspace + "set.txt", database + "\n" + workspace + "my db/CFLAR_HIPK3.fa\n");
+    EXPECT_FALSE(Search(Request(queries, workspace + "set.txt", DatabaseFormat::ChromosomeSet)));
+    EXPECT_EQ(platform->messages.back().text,
+              "The database path " + workspace + "my db/CFLAR_HIPK3.fa should not contain space.");
+
+    // No index beside the FASTA file.
+    WriteFile(workspace + "plain.fa", ">chr1\nACGT\n");
+    EXPECT_FALSE(Search(Request(queries, workspace + "plain.fa")));
+    EXPECT_EQ(platform->messages.back().text, "Blast index file " + workspace +
+                                                  "plain.fa.nhr doesn't exist. Please go to menu->build->blast index "
+                                                  "to make blast database.");
+
+    // The query file cannot be written: the folder it belongs in is a file.
+    fs::remove_all(workspace + "output/blast_result");
+    WriteFile(workspace + "output/blast_result", "");
+    EXPECT_FALSE(Search(Request(queries, database)));
+    EXPECT_EQ(platform->messages.back().text, "Failed to write " + workspace + "output/blast_result/seq_to_blast.txt.");
+    EXPECT_TRUE(platform->programRuns.empty());
+}
+
+TEST_F(SequenceSearch, AFailingBlastnIsReportedWithItsCommand) {
+    std::string database = BuildDatabase();
+    platform->runProgramsForReal = false;
+    platform->fakeExitStatus = 2;
+    EXPECT_FALSE(Search(Request(">q1\nACGTACGTACGTACGTACGTACGT\n", database)));
+    ASSERT_EQ(platform->programRuns.size(), 1u);
+    EXPECT_EQ(platform->messages.back().text.rfind("Failed when running\nblastn -db  \"" + database + "\"", 0), 0u)
+        << platform->messages.back().text;
+    EXPECT_EQ(platform->statuses.back(), "");
+}
+
+struct QueryCase {
+    const char* name;
+    const char* text;
+    const char* notice;  // "" when accepted
+    std::map<std::string, std::string> queries;
+};
+
+class QueryFastaChecks : public WorkspaceTest, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(QueryFastaChecks, RefuseOrReadTheQueries) {
+    WriteFile(workspace + "q.fa", GetParam().text);
+    std::map<std::string, std::string> queries{{"old", "A"}};
+    bool accepted = ParseQueryFasta(workspace + "q.fa", queries);
+    EXPECT_EQ(accepted, std::string(GetParam().notice).empty());
+    if (accepted) {
+        EXPECT_TRUE(platform->messages.empty());
+        EXPECT_EQ(queries, GetParam().queries);
+    } else {
+        ASSERT_EQ(platform->messages.size(), 1u);
+        EXPECT_EQ(platform->messages[0].text, GetParam().notice);
+        EXPECT_EQ(platform->messages[0].title, "Tallowby-Message");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QueryFastaChecks,
+    ::testing::Values(
+        QueryCase{"LinesJoinedExactly", ">q1\nACG\n\nTTa\n>q2\r\nGG\r\n", "", {{"q1", "ACGTTa"}, {"q2", "GG"}}},
+        QueryCase{"AByteOrderMarkIsNoPartOfTheFirstHeader", "\xEF\xBB\xBF>q1\nACGT\n", "", {{"q1", "ACGT"}}},
+        QueryCase{"AHeaderWithoutSequenceMayComeAgain", ">q1\n>q1\nAC\n", "", {{"q1", "AC"}}},
+        QueryCase{"FirstLineIsSequence", "ACGT\n>q1\nACGT\n",
+                  "There should be '>' at the begining of queried sequence ID.", {}},
+        QueryCase{"OnlyBlankLines", "\n\n", "There should be '>' at the begining of queried sequence ID.", {}},
+        QueryCase{"DuplicateId", ">q1\nAC\n>q2\nGG\n>q1\nTT\n", "There are more than one query id 'q1'.", {}},
+        QueryCase{"BlankInId", ">q1 read one\nAC\n", "The query id 'q1 read one' shouldn't contains blank space.", {}},
+        QueryCase{"TabInId", ">q1\tx\nAC\n", "The query id 'q1\tx' shouldn't contains blank space.", {}},
+        QueryCase{"CommaInId", ">q1,x\nAC\n", "The query id 'q1,x' shouldn't contains comma.", {}},
+        // Reading stops at the first refused header; a later problem is not reached.
+        QueryCase{"CommaBeforeADuplicate", ">q1\nAC\n>q2,x\nAC\n>q1\nAC\n", "The query id 'q2,x' shouldn't contains comma.",
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tallowby::test
