@@ -1,0 +1,85 @@
+// tallowby-cli seq, run as a user runs it: the example reads against a database built by the real
+// makeblastdb in the workspace.
+
+#include "support/CliRun.h"
+
+namespace tallowby::test {
+namespace {
+
+const std::string kExamples = TALLOWBY_EXAMPLES;
+
+class SeqCliTest : public CliTestBase {
+protected:
+    // The workspace prepared, and a BLAST database of the example loci made in its database folder.
+    void PrepareWorkspace(const std::string& workspace) {
+        ASSERT_EQ(RunCli("--workspace " + ShellQuote(workspace) + " workspace").status, 0);
+        // makeblastdb reads a blank in its input path as a separator: it runs in the database folder.
+        ASSERT_EQ(RunInFolder("cd " + ShellQuote(workspace + "/database") + " && cp " + kExamples +
+                              "/CFLAR_HIPK3.fa . && makeblastdb -in CFLAR_HIPK3.fa -dbtype nucl -parse_seqids >/dev/null")
+                      .status,
+                  0);
+    }
+
+    CommandOutput Seq(const std::string& workspace, const std::string& query, const std::string& extra = "") {
+        return RunCli("--workspace " + ShellQuote(workspace) + " seq --database " +
+                      ShellQuote(workspace + "/database/CFLAR_HIPK3.fa") + " --annotation " + kExamples +
+                      "/CFLAR_HIPK3.gtf --type gtf --query " + ShellQuote(query) + extra);
+    }
+};
+
+const char* const kDemoSites =
+    "circle\tCFLAR:29273..33731\tSRR2923169.5851153_1\t2\n"
+    "circle\tCFLAR:29273..33731\tSRR2923169.6205260_1\t2\n"
+    "circle\tHIPK3:29740..30839\tSRR2923169.10292327_1\t3\n"
+    "circle\tHIPK3:29740..30839\tSRR2923169.10566863_1\t3\n"
+    "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\n"
+    "linear\tHIPK3:26212..26262\tSRR2923169.10418447_1\n"
+    "linear\tHIPK3:30209..30259\tSRR2923169.11704056_2\n"
+    "linear\tHIPK3:82144..82700\tSRR2923169.10095503_2\n"
+    "linear\tHIPK3:82838..84321\tSRR2923169.11182388_2\n";
+
+TEST_F(SeqCliTest, PrintsTheSitesOfTheDemoReads) {
+    PrepareWorkspace("ws");
+    CommandOutput result = Seq("ws", kExamples + "/demo_queries.fa");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, kDemoSites);
+    EXPECT_EQ(result.err, "status: start blast...\nstatus: looking for site...\n");
+}
+
+// With a blank in the workspace path, blastn and the database are named relative to the workspace.
+TEST_F(SeqCliTest, FindsTheSameSitesInAWorkspaceWithABlank) {
+    PrepareWorkspace("My Documents/ws");
+    CommandOutput result = Seq("My Documents/ws", kExamples + "/demo_queries.fa");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, kDemoSites);
+}
+
+TEST_F(SeqCliTest, ReadsThatReachNoSiteAreListedAsNone) {
+    PrepareWorkspace("ws");
+    WriteFile(folder + "q.fa", ">unrelated\nTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n>SRR2923169.1868584_1\n"
+                               "CTACAATCTCGGTACTACAGGTATGGCCTCACAAGTCTTGGTCTACCCAC\n");
+    CommandOutput result = Seq("ws", folder + "q.fa");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\nnone\tunrelated\n");
+}
+
+TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {
+    PrepareWorkspace("ws");
+    WriteFile(folder + "comma.fa", ">read,1\nACGTACGTACGTACGTACGTACGT\n");
+    CommandOutput comma = Seq("ws", folder + "comma.fa");
+    EXPECT_EQ(comma.status, 1);
+    EXPECT_EQ(comma.out, "");
+    EXPECT_NE(comma.err.find("Tallowby-Message: The query id 'read,1' shouldn't contains comma.\n"), std::string::npos)
+        << comma.err;
+
+    CommandOutput missing = Seq("ws", folder + "absent.fa");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Tallowby-Error: The input query file " + folder + "absent.fa dosn't exists.\n");
+
+    CommandOutput wrongType = RunCli("--workspace ws seq --database x.fa --annotation a.gtf --type bed --query q.fa");
+    EXPECT_EQ(wrongType.status, 2);
+    EXPECT_EQ(wrongType.out, "");
+}
+
+}  // namespace
+}  // namespace tallowby::test
