@@ -1,14 +1,12 @@
 // tallowby-cli seq: the sequence search of the Draw sequence form on a query file, printing the
 // circle and linear sites found and the queries that reached none.
 
+#include "align/QueryFasta.h"
 #include "align/SequenceDraw.h"
-#include "app/Checks.h"
 #include "app/SharedState.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
 #include "genome/AnnotationType.h"
-#include "genome/LineReader.h"
-#include "genome/ReadProblems.h"
 
 #include <iostream>
 #include <set>
@@ -29,20 +27,6 @@ SeqOptions& Options() {
 }
 
 std::string SiteText(const SiteKey& key) { return Format("%s:%d..%d", key.chrom.c_str(), key.start, key.end); }
-
-// The query file whole, as the form's Open loads it; nothing after a message when it cannot be read.
-std::optional<std::string> ReadQueryText(const std::string& path) {
-    if (!CheckInput(path, "query file", InputKind::File)) return std::nullopt;
-    LineReader lines;
-    if (!lines.Open(path)) {
-        ReportUnreadableFile(path, lines.Source());
-        return std::nullopt;
-    }
-    std::string text;
-    for (std::string_view line; lines.Next(line);) text.append(line).push_back('\n');
-    if (!CheckReadWhole(path, lines.Source())) return std::nullopt;
-    return text;
-}
 
 void PrintSites(const SequenceResults& results) {
     std::set<std::string> reported;

@@ -1,0 +1,114 @@
+// The Draw sequence form driven through its real controls, with the real blastn.
+
+#include "align/SequenceResults.h"
+#include "align/forms/CDLGDrawSeq.h"
+#include "app/SharedState.h"
+#include "app/Workspace.h"
+#include "support/QtApp.h"
+#include "support/TestWorkspace.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tallowby::test {
+namespace {
+
+const std::string kExamples = TALLOWBY_EXAMPLES;
+
+class DrawSeqFormTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        WorkspaceTest::SetUp();
+        StartOptions options;
+        options.workspace = workspace;
+        ASSERT_TRUE(StartWorkspace(options));  // blast_bin and the workspace tree, as the program has them
+        platform->Clear();
+    }
+    // The example loci as a BLAST database made by the real makeblastdb in the workspace.
+    std::string BuildDatabase() {
+        std::string path = workspace + "database/CFLAR_HIPK3.fa";
+        WriteFile(path, ReadFile(kExamples + "/CFLAR_HIPK3.fa"));
+        EXPECT_EQ(RunShell("makeblastdb -in " + ShellQuote(path) + " -dbtype nucl -parse_seqids").status, 0);
+        return path;
+    }
+    void FillInputs(CDLGDrawSeq& form, const std::string& database) {
+        form.databaseEdit->setText(QString::fromStdString(database));
+        form.annotationEdit->setText(QString::fromStdString(kExamples + "/CFLAR_HIPK3.gtf"));
+        form.annotationTypeList->setCurrentIndex(1);
+    }
+};
+
+TEST_F(DrawSeqFormTest, OpensWithTheSharedInputs) {
+    Shared().annotationType = AnnotationType::RefFlat;
+    Shared().annotationPath = "/data/genes.txt";
+    Shared().databasePath = "/data/list.txt";
+    Shared().databaseLabel = "Database list";
+    CDLGDrawSeq form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Draw sequence");
+    EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
+    EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/genes.txt");
+    EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/list.txt");
+    EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
+    EXPECT_TRUE(form.queryEdit->toPlainText().isEmpty());
+}
+
+TEST_F(DrawSeqFormTest, DrawFindsTheSitesOfTheDemoReads) {
+    CDLGDrawSeq form;
+    FillInputs(form, BuildDatabase());
+    form.queryEdit->setPlainText(QString::fromStdString(ReadFile(kExamples + "/demo_queries.fa")));
+    form.drawButton->click();
+    EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
+    const SequenceResults& results = SequencePipeline();
+    EXPECT_EQ(results.querySequences.size(), 9u);
+    EXPECT_EQ(results.circleSites.count({"HIPK3", 29740, 30839}), 1u);
+    EXPECT_EQ(results.circleSites.count({"CFLAR", 29273, 33731}), 1u);
+    EXPECT_EQ(results.linearSites.size(), 4u);
+    EXPECT_EQ(form.statusLine->text().toStdString(), "Found 2 circle sites and 4 linear sites of 9 queries.");
+    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
+    EXPECT_EQ(Shared().annotationPath, kExamples + "/CFLAR_HIPK3.gtf");
+    // The site form's model is not where the search loaded its chromosomes.
+    EXPECT_TRUE(Annotation().genesByChrom.empty());
+    EXPECT_EQ(SequenceAnnotation().genesByChrom.count("HIPK3"), 1u);
+}
+
+TEST_F(DrawSeqFormTest, DrawStopsAtTheFirstFailedCheck) {
+    CDLGDrawSeq form;
+    form.drawButton->click();
+    EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"Please input database."}));
+
+    platform->Clear();
+    FillInputs(form, BuildDatabase());
+    form.annotationTypeList->setCurrentIndex(0);  // gff3 for a .gtf file
+    form.drawButton->click();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
+
+    platform->Clear();
+    form.annotationTypeList->setCurrentIndex(1);
+    form.drawButton->click();
+    EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"Please input fasta sequence."}));
+    EXPECT_EQ(form.statusLine->text().toStdString(), "");
+    EXPECT_TRUE(platform->programRuns.empty());
+}
+
+TEST_F(DrawSeqFormTest, OpenLoadsTheWholeQueryFileAndCleanEmptiesTheField) {
+    std::string reads;
+    for (int i = 0; i < 60; ++i) reads += ">read" + std::to_string(i) + "\n" + std::string(50, "ACGT"[i % 4]) + "\n";
+    ASSERT_GT(reads.size(), 1000u);
+    WriteFile(workspace + "reads.fa", reads);
+    platform->openFiles.push_back(workspace + "reads.fa");
+    CDLGDrawSeq form;
+    form.queryOpenButton->click();
+    ASSERT_EQ(platform->openRequests.size(), 1u);
+    EXPECT_EQ(platform->openRequests[0].filter, "(*.fa);;(*.txt);;All Files (*)");
+    EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), reads);
+    form.cleanButton->click();
+    EXPECT_TRUE(form.queryEdit->toPlainText().isEmpty());
+}
+
+}  // namespace
+}  // namespace tallowby::test
