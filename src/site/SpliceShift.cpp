@@ -9,12 +9,14 @@ namespace tallowby {
 
 namespace {
 
+// Bases by chromosome position; the text may be a window whose first base stands at `origin`.
 class SequenceView {
 public:
-    explicit SequenceView(std::string_view sequence) : sequence_(sequence) {}
+    explicit SequenceView(std::string_view sequence, long long origin = 0) : sequence_(sequence), origin_(origin) {}
     int Length() const { return static_cast<int>(sequence_.size()); }
-    // The upper-cased base at i, or 0 outside the sequence.
+    // The upper-cased base at position i, or 0 outside the text.
     char At(long long i) const {
+        i -= origin_;
         if (i < 0 || i >= static_cast<long long>(sequence_.size())) return 0;
         return static_cast<char>(std::toupper(static_cast<unsigned char>(sequence_[static_cast<size_t>(i)])));
     }
@@ -22,6 +24,7 @@ public:
 
 private:
     std::string_view sequence_;
+    long long origin_;
 };
 
 const std::vector<ExonRef>* Find(const std::map<int, std::vector<ExonRef>>& index, int position) {
@@ -86,8 +89,7 @@ int WalkBackward(const SequenceView& q, int s, int e, int rLimit, const Boundary
                                        {&b.exonEndIndex, e + c, kBoundaryFromEndIndex, false},
                                        {&b.exonEndIndex, s + c, kBoundaryFromEndIndex, true},
                                        {&b.exonStartIndex, s + c, kBoundaryFromStartIndex, true}};
-            if (FirstBoundary(lookups, r.backwardStartRefs, r.backwardStartKind, r.backwardEndRefs,
-                              r.backwardEndKind))
+            if (FirstBoundary(lookups, r.backwardStartRefs, r.backwardStartKind, r.backwardEndRefs, r.backwardEndKind))
                 r.backwardBoundaryShift = c;
         }
         if (q.At(s + c) != q.At(e + c) || q.At(e + c) == 0) break;
@@ -125,9 +127,15 @@ void FindCommonBoundary(int s, int e, int j, const BoundaryIndexes& b, SpliceShi
     }
 }
 
+constexpr size_t kWindowMinimum = 50;   // a shorter window is the text of one that did not fit
+constexpr int kWindowMargin = 52;       // bases of a window before the site's start
+constexpr int kWindowWalk = 50;         // longest motif walk in a window
+constexpr int kWindowCommonShift = 20;  // common boundary shifts tried, each way
+
 }  // namespace
 
-SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int end, const BoundaryIndexes& boundaries) {
+SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int end,
+                                       const BoundaryIndexes& boundaries) {
     const SequenceView q(sequence);
     SpliceShiftResult r;
     r.start = start;
@@ -143,6 +151,29 @@ SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int
     return r;
 }
 
+SpliceShiftResult AnalyseSpliceShiftInWindow(int start, int end, std::string_view window,
+                                             const BoundaryIndexes& boundaries) {
+    SpliceShiftResult r;
+    r.start = start;
+    r.end = end;
+    if (window.size() < kWindowMinimum) return r;
+    const SequenceView q(window, static_cast<long long>(start) - kWindowMargin);
+    const long long s = start, e = end;
+    int c = 0;
+    for (;; ++c) {
+        CheckMotif(q, s - c, e - c, -c, r);
+        if (!(c < kWindowWalk && q.At(s - c - 1) == q.At(e - c - 1) && q.At(s - c - 1) != 0)) break;
+    }
+    r.sameCircleForward = c;
+    for (c = 0;; ++c) {
+        CheckMotif(q, s + c, e + c, c, r);
+        if (!(q.At(s + c) == q.At(e + c) && q.At(e + c) != 0 && c + 1 < kWindowWalk)) break;
+    }
+    r.sameCircleBackward = c;
+    FindCommonBoundary(start, end, kWindowCommonShift, boundaries, r);
+    return r;
+}
+
 SpliceShiftResult AnalyseSpliceShift(const AnnotationModel& model, std::string_view chromSequence, int start, int end,
                                      const std::string& chrom) {
     SpliceShiftResult r = AnalyseSpliceShiftOn(chromSequence, start, end, {model.exonStartIndex, model.exonEndIndex});
@@ -155,8 +186,8 @@ std::string BoundaryText(const AnnotationModel& model, const std::vector<ExonRef
     std::string text = kind == kBoundaryFromStartIndex ? "exon end site" : "exon start site";
     for (const ExonRef& ref : refs) {
         const std::string& name = model.NameOfId(ref.transcriptId);
-        text += Format("\t%s(%s) No.%d exon; ", name.c_str(), model.StrandOfName(name, true) ? "+" : "-",
-                       ref.exonNumber);
+        text +=
+            Format("\t%s(%s) No.%d exon; ", name.c_str(), model.StrandOfName(name, true) ? "+" : "-", ref.exonNumber);
     }
     return text;
 }

@@ -22,8 +22,8 @@ struct SpliceShiftResult {
     int start = 0, end = 0;
     int sameCircleForward = 0;
     int sameCircleBackward = 0;
-    std::string motif;  // "AG/GT", "AC/CT" or empty
-    int motifShift = 0; // <= 0 from the forward walk, > 0 from the backward walk
+    std::string motif;   // "AG/GT", "AC/CT" or empty
+    int motifShift = 0;  // <= 0 from the forward walk, > 0 from the backward walk
     int forwardBoundaryShift = -1;
     std::vector<ExonRef> forwardStartRefs, forwardEndRefs;
     int forwardStartKind = 0, forwardEndKind = 0;
@@ -49,6 +49,14 @@ struct BoundaryIndexes {
 // given relative to it).
 [[nodiscard]] SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int end,
                                                      const BoundaryIndexes& boundaries);
+
+// The analysis on a window of the reference: the text from start - 52 up to, not including, end + 52,
+// with start and end as chromosome positions (a window under 50 characters did not fit and gives
+// no motif and no boundary). The motif walks go up to 50 bases whatever the site's length, the
+// common boundary is sought 20 bases each way, and no single-end boundary walks are made: a site
+// near a chromosome's edge is judged on what the window holds.
+[[nodiscard]] SpliceShiftResult AnalyseSpliceShiftInWindow(int start, int end, std::string_view window,
+                                                           const BoundaryIndexes& boundaries);
 
 // The analysis on a whole chromosome's sequence, with the exon boundaries of the gene model that
 // holds that chromosome.
