@@ -6,6 +6,7 @@
 // printed beside the time `wc -l` takes on the same file in the same run. Memory is the peak
 // resident size of a fresh process minus its size before the load.
 
+#include "BenchTiming.h"
 #include "app/SharedState.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
@@ -29,6 +30,9 @@
 #include <vector>
 
 using namespace tallowby;
+
+using tallowby::bench::Median;
+using tallowby::bench::Seconds;
 
 namespace {
 
@@ -77,9 +81,9 @@ void WriteGene(std::ostream& out, const std::string& chrom, int gene, int start,
         bytes += static_cast<uint64_t>(n);
     };
     const char* strand = gene % 2 ? "+" : "-";
-    std::string geneAttributes = std::string("gene_id \"") + geneId + "\"; gene_type \"protein_coding\"; gene_name \"G" +
-                                 std::to_string(gene) + "\"; level 2; hgnc_id \"HGNC:" + std::to_string(gene % 50000) +
-                                 "\"; havana_gene \"OTTHUMG00000000961.2\";";
+    std::string geneAttributes =
+        std::string("gene_id \"") + geneId + "\"; gene_type \"protein_coding\"; gene_name \"G" + std::to_string(gene) +
+        "\"; level 2; hgnc_id \"HGNC:" + std::to_string(gene % 50000) + "\"; havana_gene \"OTTHUMG00000000961.2\";";
     line("gene", start, start + 16000, strand, geneAttributes);
     for (int t = 0; t < 2; ++t) {
         char transcriptId[32];
@@ -88,7 +92,8 @@ void WriteGene(std::ostream& out, const std::string& chrom, int gene, int start,
                              "\"; gene_type \"protein_coding\"; gene_name \"G" + std::to_string(gene) +
                              "\"; transcript_type \"protein_coding\"; transcript_name \"G" + std::to_string(gene) +
                              "-20" + std::to_string(t + 1) + "\";";
-        line("transcript", start, start + 16000, strand, common + " level 2; tag \"basic\"; transcript_support_level \"1\";");
+        line("transcript", start, start + 16000, strand,
+             common + " level 2; tag \"basic\"; transcript_support_level \"1\";");
         for (int e = 0; e < 8; ++e) {
             int exonStart = start + e * 2000 + t * 50, exonEnd = exonStart + 400;
             std::string exon = common + " exon_number " + std::to_string(e + 1) + "; exon_id \"ENSE" +
@@ -115,21 +120,6 @@ std::vector<uint64_t> WriteGtf(const std::string& path) {
         for (int g = 0; g < genes; ++g) WriteGene(out, ChromName(c), ++gene, 10000 + g * 20000, bytes[c]);
     }
     return bytes;
-}
-
-double Seconds(const std::function<void()>& action) {
-    auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median of five timed runs after one untimed one.
-double Median(const std::function<void()>& action) {
-    action();
-    std::vector<double> times;
-    for (int i = 0; i < 5; ++i) times.push_back(Seconds(action));
-    std::sort(times.begin(), times.end());
-    return times[2];
 }
 
 double WcTime(const std::string& path) {
@@ -252,7 +242,8 @@ int main(int argc, char** argv) {
         ResetReferenceStore();
         if (LoadChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
     });
-    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
+    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000,
+                indexedLoad);
     std::filesystem::remove(fasta + ".fai");
 
     for (const std::string& chrom : {first, last}) {
@@ -260,11 +251,12 @@ int main(int argc, char** argv) {
         long gtfGrowth = PeakGrowth("gtf", gtf, chrom);
         long fastaGrowth = PeakGrowth("fasta", fasta, chrom);
         long singleGrowth = PeakGrowth("fasta", single, chrom);
-        std::printf("memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
-                    "%.1f MB = %.2f x\n",
-                    chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
-                    fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
-                    singleGrowth / static_cast<double>(BasesOf(c)));
+        std::printf(
+            "memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
+            "%.1f MB = %.2f x\n",
+            chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
+            fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
+            singleGrowth / static_cast<double>(BasesOf(c)));
     }
     return 0;
 }

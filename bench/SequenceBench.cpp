@@ -4,6 +4,7 @@
 //
 // Use: sequence_bench FOLDER     (FOLDER is made the workspace; the example loci become its database)
 
+#include "BenchTiming.h"
 #include "align/SequenceBlast.h"
 #include "align/SequenceSites.h"
 #include "app/Workspace.h"
@@ -22,6 +23,9 @@
 namespace fs = std::filesystem;
 using namespace tallowby;
 
+using tallowby::bench::Median;
+using tallowby::bench::Seconds;
+
 namespace {
 
 const std::string kSource = TALLOWBY_SOURCE_DIR;
@@ -33,27 +37,13 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-double Seconds(const std::function<void()>& action) {
-    auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median of five timed runs after one untimed one.
-double Median(const std::function<void()>& action) {
-    action();
-    std::vector<double> times;
-    for (int i = 0; i < 5; ++i) times.push_back(Seconds(action));
-    std::sort(times.begin(), times.end());
-    return times[2];
-}
-
 // The reads as FASTA records, repeated under new ids until there are `count` of them.
 std::string Queries(const std::vector<std::pair<std::string, std::string>>& reads, size_t count) {
     std::string text;
     for (size_t i = 0; i < count; ++i) {
         const auto& [id, sequence] = reads[i % reads.size()];
-        text += ">" + id + (i < reads.size() ? "" : "_copy" + std::to_string(i / reads.size())) + "\n" + sequence + "\n";
+        text +=
+            ">" + id + (i < reads.size() ? "" : "_copy" + std::to_string(i / reads.size())) + "\n" + sequence + "\n";
     }
     return text;
 }
@@ -88,7 +78,8 @@ int main(int argc, char** argv) {
                   fs::copy_options::overwrite_existing);
     if (std::system("makeblastdb -in database/CFLAR_HIPK3.fa -dbtype nucl -parse_seqids >/dev/null") != 0) return 1;
 
-    auto reads = ReadRecords(Slurp(kSource + "/bench/data/bsj_reads.fa") + Slurp(kSource + "/bench/data/linear_reads.fa"));
+    auto reads =
+        ReadRecords(Slurp(kSource + "/bench/data/bsj_reads.fa") + Slurp(kSource + "/bench/data/linear_reads.fa"));
     const SequenceSiteInputs inputs{{folder + "database/CFLAR_HIPK3.fa", DatabaseFormat::SingleFasta},
                                     kSource + "/examples/CFLAR_HIPK3.gtf",
                                     AnnotationType::Gtf,

@@ -70,7 +70,8 @@ void KeepBestPerQuery(SequenceResults& results) {
     for (auto& [site, rows] : results.circleSites) {
         const std::vector<CircleChain>& circles = results.circlesByChrom.at(site.chrom);
         PruneList<int>(
-            rows, [&](const int& row) -> const std::string& { return circles[static_cast<size_t>(row)].headHits[0].qseqid; },
+            rows,
+            [&](const int& row) -> const std::string& { return circles[static_cast<size_t>(row)].headHits[0].qseqid; },
             [&](const int& a, const int& b) {
                 return CompareCircles(results, circles[static_cast<size_t>(a)], circles[static_cast<size_t>(b)]);
             });

@@ -25,7 +25,8 @@ float CoverageOf(const std::vector<const BlastHit*>& hits, int length) {
     std::vector<bool> marked(static_cast<size_t>(length) + 1);
     for (const BlastHit* hit : hits) {
         if (hit->qstart > hit->qend) continue;
-        for (int p = std::max(hit->qstart, 1); p <= std::min(hit->qend, length); ++p) marked[static_cast<size_t>(p)] = true;
+        for (int p = std::max(hit->qstart, 1); p <= std::min(hit->qend, length); ++p)
+            marked[static_cast<size_t>(p)] = true;
     }
     double covered = static_cast<double>(std::count(marked.begin() + 1, marked.end(), true));
     return static_cast<float>(covered / length);
@@ -54,9 +55,13 @@ Indexes Without(const Indexes& list, size_t position) {
 // The candidates of one query on one chromosome and their resolution.
 class GroupResolver {
 public:
-    GroupResolver(SequenceResults& results, const HitChain& hits, const AnnotationModel& model,
-                  bool blastOverlapAdjust, RevisitRule revisits)
-        : results_(results), hits_(hits), model_(model), adjust_(blastOverlapAdjust), revisits_(revisits),
+    GroupResolver(SequenceResults& results, const HitChain& hits, const AnnotationModel& model, bool blastOverlapAdjust,
+                  RevisitRule revisits)
+        : results_(results),
+          hits_(hits),
+          model_(model),
+          adjust_(blastOverlapAdjust),
+          revisits_(revisits),
           queryLength_(QueryLength(results, hits.front().qseqid)) {}
 
     void Run() {

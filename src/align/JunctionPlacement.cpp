@@ -29,8 +29,7 @@ bool KeepsInside(const CircleChain& circle, int overlap, int shift) {
     return tL.sstart + shift <= tL.send && hL.sstart <= hL.send - overlap + shift;
 }
 
-bool PreloadedMode(
-const SequenceResults& results, const SequenceSiteInputs& inputs) {
+bool PreloadedMode(const SequenceResults& results, const SequenceSiteInputs& inputs) {
     return inputs.database.format == DatabaseFormat::SingleFasta && results.circlesByChrom.size() >= 2;
 }
 
@@ -79,8 +78,8 @@ bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& in
                 std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
                 analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
             } else {
-                analysis = AnalyseSpliceShift(model, Reference().chromSequences[chrom], junction.start,
-                                              junction.end, chrom);
+                analysis =
+                    AnalyseSpliceShift(model, Reference().chromSequences[chrom], junction.start, junction.end, chrom);
             }
             int shift = JunctionShift(circle, analysis);
             SiteKey key{chrom, junction.start + shift, junction.end + shift};

@@ -21,8 +21,8 @@ struct SequenceBlastRequest {
 };
 
 // The workspace files of the search.
-std::string SequenceQueryFile();   // output/blast_result/seq_to_blast.txt
-std::string SequenceBlastOutput(); // output/blast_result/seq_blast.out
+std::string SequenceQueryFile();    // output/blast_result/seq_to_blast.txt
+std::string SequenceBlastOutput();  // output/blast_result/seq_blast.out
 
 // The database path as blastn is given it: relative to the workspace when it lies inside a workspace
 // whose path holds a blank (programs run in the workspace).

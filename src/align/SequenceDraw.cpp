@@ -10,8 +10,7 @@ namespace tallowby {
 bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, const SequenceDrawRequest& request) {
     if (!CheckInput(request.blast.database.path, "database", InputKind::File)) return false;
     if (!CheckInput(request.annotationPath, "gene annotation file", InputKind::File)) return false;
-    if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath)))
-        return false;
+    if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath))) return false;
     {
         StatusWhile blasting("start blast...");
         if (!RunSequenceBlast(results, request.blast)) return false;

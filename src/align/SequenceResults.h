@@ -20,7 +20,7 @@ struct SequenceResults {
     // Accepted circles; a circle's position in its chromosome's list is its row number.
     std::map<std::string, std::vector<CircleChain>> circlesByChrom;
     std::map<SiteKey, std::vector<HitChain>> linearSites;
-    std::map<SiteKey, std::vector<int>> circleSites;  // rows into circlesByChrom[site chromosome]
+    std::map<SiteKey, std::vector<int>> circleSites;                // rows into circlesByChrom[site chromosome]
     std::map<std::pair<SiteKey, std::string>, int> junctionShifts;  // (site, query id) -> shift applied
 
     // Empties every container but the queries.

@@ -11,11 +11,20 @@ std::string ReverseComplement(const std::string& text) {
     std::string result(text.rbegin(), text.rend());
     for (char& c : result) {
         switch (std::toupper(static_cast<unsigned char>(c))) {
-            case 'A': c = 'T'; break;
-            case 'T': c = 'A'; break;
-            case 'C': c = 'G'; break;
-            case 'G': c = 'C'; break;
-            default: c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            case 'A':
+                c = 'T';
+                break;
+            case 'T':
+                c = 'A';
+                break;
+            case 'C':
+                c = 'G';
+                break;
+            case 'G':
+                c = 'C';
+                break;
+            default:
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
     }
     return result;
@@ -64,7 +73,7 @@ void MarkGapRuns(const GapWalk& walk, int columns, const Window& queryWindow, co
     int runStart = -1;
     std::string run;
     auto close = [&] {
-        int ownOffset = runStart - done;     // offset on the side that lacks the run
+        int ownOffset = runStart - done;       // offset on the side that lacks the run
         int otherOffset = runStart - crossed;  // offset on the side that holds it
         int queryOffset = walk.gapsInQuery ? ownOffset : otherOffset;
         int genomicOffset = walk.gapsInQuery ? otherOffset : ownOffset;

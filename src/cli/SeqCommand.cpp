@@ -70,7 +70,8 @@ int RunSeq() {
 const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     SeqOptions& options = Options();
     CLI::App* sub = root.add_subcommand("seq", "Find the back-splice and linear junctions of query reads with blastn");
-    sub->add_option("--database", options.database, "BLAST database: the FASTA file it was built from, or a chromosome-set list")
+    sub->add_option("--database", options.database,
+                    "BLAST database: the FASTA file it was built from, or a chromosome-set list")
         ->required()
         ->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");

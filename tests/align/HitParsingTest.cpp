@@ -44,20 +44,20 @@ HitLineFields Exact(int qstart, int qend, const char* evalue) {
     return f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HitFilter,
-    ::testing::Values(FilterCase{"AnchoredAtTheStart", Exact(1, 30, "7"), true},
-                      FilterCase{"EndingOneBeforeTheQueryEnd", Exact(40, 99, "7"), true},
-                      FilterCase{"EndingAtTheQueryEndIsDecidedByItsEvalue", Exact(40, 100, "7"), false},
-                      FilterCase{"EvalueEqualToTheBoundIsRefused", Mismatched(5, "1e-05"), false},
-                      FilterCase{"EvalueBelowTheBound", Mismatched(5, "2e-06"), true},
-                      FilterCase{"ZeroIsTheBestEvalue", Mismatched(5, "0.0"), true},
-                      FilterCase{"UpperCaseExponentIsANumber", Mismatched(5, "3E-41"), true},
-                      FilterCase{"APositiveExponentIsLarge", Mismatched(5, "2e+03"), false},
-                      FilterCase{"TextThatIsNoNumber", Mismatched(5, "abc"), false},
-                      FilterCase{"NumberFollowedByText", Mismatched(5, "1e-20x"), false},
-                      FilterCase{"EmptyEvalue", Mismatched(5, ""), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HitFilter,
+                         ::testing::Values(FilterCase{"AnchoredAtTheStart", Exact(1, 30, "7"), true},
+                                           FilterCase{"EndingOneBeforeTheQueryEnd", Exact(40, 99, "7"), true},
+                                           FilterCase{"EndingAtTheQueryEndIsDecidedByItsEvalue", Exact(40, 100, "7"),
+                                                      false},
+                                           FilterCase{"EvalueEqualToTheBoundIsRefused", Mismatched(5, "1e-05"), false},
+                                           FilterCase{"EvalueBelowTheBound", Mismatched(5, "2e-06"), true},
+                                           FilterCase{"ZeroIsTheBestEvalue", Mismatched(5, "0.0"), true},
+                                           FilterCase{"UpperCaseExponentIsANumber", Mismatched(5, "3E-41"), true},
+                                           FilterCase{"APositiveExponentIsLarge", Mismatched(5, "2e+03"), false},
+                                           FilterCase{"TextThatIsNoNumber", Mismatched(5, "abc"), false},
+                                           FilterCase{"NumberFollowedByText", Mismatched(5, "1e-20x"), false},
+                                           FilterCase{"EmptyEvalue", Mismatched(5, ""), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitParsing, AMinusStrandHitIsMirroredOntoTheQuerysComplement) {
     SequenceResults results;
@@ -70,7 +70,8 @@ TEST(HitParsing, AMinusStrandHitIsMirroredOntoTheQuerysComplement) {
     f.qseq = "ACGTT";
     std::optional<BlastHit> hit = ParseHitFields(BlastLine(f), results);
     ASSERT_TRUE(hit);
-    EXPECT_EQ((std::vector<int>{hit->qstart, hit->qend, hit->sstart, hit->send}), (std::vector<int>{61, 90, 5000, 5029}));
+    EXPECT_EQ((std::vector<int>{hit->qstart, hit->qend, hit->sstart, hit->send}),
+              (std::vector<int>{61, 90, 5000, 5029}));
     EXPECT_FALSE(hit->plusStrand);
     EXPECT_EQ(hit->qseq, "ACGTT");  // the texts stay as blastn wrote them
     EXPECT_EQ(hit->evalue, "1e-20");
@@ -127,8 +128,7 @@ TEST_F(HitFile, GroupsFollowQueryThenChromosomeInByteOrderAndHitsTheirFileOrder)
     EXPECT_EQ(chr2[0].sstart, 100);
     EXPECT_EQ(chr2[1].sstart, 50);
     EXPECT_EQ((results.hitsByQueryChrom[{"q1", "chr1"}][0].sseq), std::string(650, 'C'));
-    EXPECT_EQ(platform->statuses.back(),
-              "Skipped 1 malformed lines of " + workspace + "hits.csv (first: line 6).");
+    EXPECT_EQ(platform->statuses.back(), "Skipped 1 malformed lines of " + workspace + "hits.csv (first: line 6).");
 }
 
 TEST_F(HitFile, AMissingFileHoldsNoHitsAndADamagedOneIsReportedWithNothingKept) {

@@ -153,8 +153,8 @@ BlastHit Scored(int qstart, int qend, float bitscore) {
 TEST(BestPerQuery, CoverageCountsOnlyWhenCompleteThenTheWholeMeanBitscoreDecides) {
     SequenceResults results;
     AddQuery(results, "q1", 100);
-    CircleChain covers95{{Scored(1, 45, 80.9f)}, {Scored(46, 95, 80.0f)}};   // mean 80.45
-    CircleChain covers99{{Scored(1, 49, 81.0f)}, {Scored(50, 99, 81.4f)}};   // mean 81.2
+    CircleChain covers95{{Scored(1, 45, 80.9f)}, {Scored(46, 95, 80.0f)}};  // mean 80.45
+    CircleChain covers99{{Scored(1, 49, 81.0f)}, {Scored(50, 99, 81.4f)}};  // mean 81.2
     CircleChain covers100{{Scored(1, 50, 20.0f)}, {Scored(51, 100, 20.0f)}};
     EXPECT_EQ(CompareCircles(results, covers95, covers99), 1);
     EXPECT_EQ(CompareCircles(results, covers99, covers95), -1);

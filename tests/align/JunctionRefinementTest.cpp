@@ -47,8 +47,9 @@ class OverlapSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(OverlapSplit, OfACirclesHeadPieces) {
     // E at query 1-50 / genome 1001-1050, F at query 46-100 / genome 2001-2055: they share 5 bases.
-    CircleChain circle{{Piece(1, 50, 1001, 1050), Piece(46, 100, 2001, 2055, GetParam().laterQuery, GetParam().laterSubject)},
-                       {Piece(101, 120, 500, 519)}};
+    CircleChain circle{
+        {Piece(1, 50, 1001, 1050), Piece(46, 100, 2001, 2055, GetParam().laterQuery, GetParam().laterSubject)},
+        {Piece(101, 120, 500, 519)}};
     AdjustCircleOverlaps(circle, GetParam().model, true);
     EXPECT_EQ(Adjusted(circle.headHits[0]), GetParam().earlier);
     EXPECT_EQ(Adjusted(circle.headHits[1]), GetParam().later);
@@ -56,16 +57,31 @@ TEST_P(OverlapSplit, OfACirclesHeadPieces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapSplit,
-    ::testing::Values(
-        SplitCase{"OnExonBoundariesTwoBasesIn", BoundariesAt({1048}, {2003}), "AAAAA", "AAAAA", {1, 48, 1001, 1048},
-                  {49, 100, 2004, 2055}},
-        SplitCase{"WithoutBoundariesToTheLaterPieceWhenItStartsAlike", AnnotationModel{}, "ACGTA", "ACGTA",
-                  {1, 45, 1001, 1045}, {46, 100, 2001, 2055}},
-        SplitCase{"WithoutBoundariesToTheEarlierPieceWhenTheLaterStartsWithADifference", AnnotationModel{}, "ACGTA",
-                  "ACCTA", {1, 50, 1001, 1050}, {51, 100, 2006, 2055}},
-        // The model holds another chromosome: its boundaries are no boundaries of chr1.
-        SplitCase{"BoundariesOfAnotherChromosomeCountForNothing", BoundariesAt({1048}, {2003}, "chr2"), "ACGTA",
-                  "ACGTA", {1, 45, 1001, 1045}, {46, 100, 2001, 2055}}),
+    ::testing::Values(SplitCase{"OnExonBoundariesTwoBasesIn",
+                                BoundariesAt({1048}, {2003}),
+                                "AAAAA",
+                                "AAAAA",
+                                {1, 48, 1001, 1048},
+                                {49, 100, 2004, 2055}},
+                      SplitCase{"WithoutBoundariesToTheLaterPieceWhenItStartsAlike",
+                                AnnotationModel{},
+                                "ACGTA",
+                                "ACGTA",
+                                {1, 45, 1001, 1045},
+                                {46, 100, 2001, 2055}},
+                      SplitCase{"WithoutBoundariesToTheEarlierPieceWhenTheLaterStartsWithADifference",
+                                AnnotationModel{},
+                                "ACGTA",
+                                "ACCTA",
+                                {1, 50, 1001, 1050},
+                                {51, 100, 2006, 2055}},
+                      // The model holds another chromosome: its boundaries are no boundaries of chr1.
+                      SplitCase{"BoundariesOfAnotherChromosomeCountForNothing",
+                                BoundariesAt({1048}, {2003}, "chr2"),
+                                "ACGTA",
+                                "ACGTA",
+                                {1, 45, 1001, 1045},
+                                {46, 100, 2001, 2055}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OverlapSplit, TheSwitchSplitsCirclesWhenSetAndLinearChainsWhenClear) {
@@ -82,8 +98,8 @@ TEST(OverlapSplit, TheSwitchSplitsCirclesWhenSetAndLinearChainsWhenClear) {
 
 TEST(OverlapSplit, ATailIsSplitFromItsLaterPieceBackward) {
     // Tail pieces run backward along the query: T[1] comes before T[0] on it.
-    CircleChain circle{{Piece(1, 40, 3001, 3040)}, {Piece(70, 100, 1071, 1101, "AAAAA", "AAAAA"),
-                                                    Piece(41, 72, 1001, 1032)}};
+    CircleChain circle{{Piece(1, 40, 3001, 3040)},
+                       {Piece(70, 100, 1071, 1101, "AAAAA", "AAAAA"), Piece(41, 72, 1001, 1032)}};
     AdjustCircleOverlaps(circle, AnnotationModel{}, true);
     EXPECT_EQ(Adjusted(circle.tailHits[1]), (std::vector<int>{41, 69, 1001, 1029}));
     EXPECT_EQ(Adjusted(circle.tailHits[0]), (std::vector<int>{70, 100, 1071, 1101}));
@@ -117,13 +133,12 @@ std::string FillerAfter(const std::string& head) { return head + std::string(52 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowMotif,
-    ::testing::Values(
-        WindowCase{"InPlace", Filler("AG"), "TTTTTTTTTA", FillerAfter("GT"), 0, "AG/GT"},
-        // The pair lies one base toward smaller positions, and the base before the start equals
-        // the site's last base, so the circle may move there.
-        WindowCase{"OneBaseForward", Filler("AGG"), "TTTTTTTTTG", FillerAfter("TC"), -1, "AG/GT"},
-        WindowCase{"MinusStrandMotif", Filler("AC"), "TTTTTTTTTA", FillerAfter("CT"), 0, "AC/CT"},
-        WindowCase{"NoMotif", Filler("GG"), "TTTTTTTTTA", FillerAfter("GG"), 0, ""}),
+    ::testing::Values(WindowCase{"InPlace", Filler("AG"), "TTTTTTTTTA", FillerAfter("GT"), 0, "AG/GT"},
+                      // The pair lies one base toward smaller positions, and the base before the start equals
+                      // the site's last base, so the circle may move there.
+                      WindowCase{"OneBaseForward", Filler("AGG"), "TTTTTTTTTG", FillerAfter("TC"), -1, "AG/GT"},
+                      WindowCase{"MinusStrandMotif", Filler("AC"), "TTTTTTTTTA", FillerAfter("CT"), 0, "AC/CT"},
+                      WindowCase{"NoMotif", Filler("GG"), "TTTTTTTTTA", FillerAfter("GG"), 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowMotif, AWindowThatDidNotFitGivesTheInitialResult) {

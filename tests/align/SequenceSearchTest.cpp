@@ -51,9 +51,11 @@ protected:
         std::vector<std::string> lines;
         for (const auto& [key, rows] : results.circleSites)
             for (int row : rows) {
-                const std::string& query = results.circlesByChrom.at(key.chrom)[static_cast<size_t>(row)].headHits[0].qseqid;
-                lines.push_back("circle " + key.chrom + ":" + std::to_string(key.start) + ".." + std::to_string(key.end) +
-                                " " + query + " " + std::to_string(results.junctionShifts.at({key, query})));
+                const std::string& query =
+                    results.circlesByChrom.at(key.chrom)[static_cast<size_t>(row)].headHits[0].qseqid;
+                lines.push_back("circle " + key.chrom + ":" + std::to_string(key.start) + ".." +
+                                std::to_string(key.end) + " " + query + " " +
+                                std::to_string(results.junctionShifts.at({key, query})));
             }
         for (const auto& [key, chains] : results.linearSites)
             for (const HitChain& chain : chains)
@@ -89,11 +91,11 @@ TEST_F(SequenceSearch, CircHipk3ReadsGiveItsSiteOnTheAgGtMotif) {
 TEST_F(SequenceSearch, SplicedReadsGiveLinearSitesAndOneBeyondTheChainsReachNone) {
     std::string database = BuildDatabase();
     ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/linear_reads.fa"), database)));
-    EXPECT_EQ(SiteLines(), (std::vector<std::string>{"linear CFLAR:17010..19897 SRR2923169.12909861_2",
-                                                     "linear HIPK3:82144..82700 SRR2923169.10095503_2",
-                                                     "linear HIPK3:82838..84321 SRR2923169.11182388_2",
-                                                     "linear HIPK3:84988..90644 SRR2923169.12830209_1",
-                                                     "linear HIPK3:91321..91522 SRR2923169.12670832_1"}));
+    EXPECT_EQ(SiteLines(),
+              (std::vector<std::string>{
+                  "linear CFLAR:17010..19897 SRR2923169.12909861_2", "linear HIPK3:82144..82700 SRR2923169.10095503_2",
+                  "linear HIPK3:82838..84321 SRR2923169.11182388_2", "linear HIPK3:84988..90644 SRR2923169.12830209_1",
+                  "linear HIPK3:91321..91522 SRR2923169.12670832_1"}));
     EXPECT_EQ(results.querySequences.count("SRR2923169.11272370_1"), 1u);
 }
 
@@ -188,15 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"LinesJoinedExactly", ">q1\nACG\n\nTTa\n>q2\r\nGG\r\n", "", {{"q1", "ACGTTa"}, {"q2", "GG"}}},
         QueryCase{"AByteOrderMarkIsNoPartOfTheFirstHeader", "\xEF\xBB\xBF>q1\nACGT\n", "", {{"q1", "ACGT"}}},
         QueryCase{"AHeaderWithoutSequenceMayComeAgain", ">q1\n>q1\nAC\n", "", {{"q1", "AC"}}},
-        QueryCase{"FirstLineIsSequence", "ACGT\n>q1\nACGT\n",
-                  "There should be '>' at the begining of queried sequence ID.", {}},
+        QueryCase{"FirstLineIsSequence",
+                  "ACGT\n>q1\nACGT\n",
+                  "There should be '>' at the begining of queried sequence ID.",
+                  {}},
         QueryCase{"OnlyBlankLines", "\n\n", "There should be '>' at the begining of queried sequence ID.", {}},
         QueryCase{"DuplicateId", ">q1\nAC\n>q2\nGG\n>q1\nTT\n", "There are more than one query id 'q1'.", {}},
         QueryCase{"BlankInId", ">q1 read one\nAC\n", "The query id 'q1 read one' shouldn't contains blank space.", {}},
         QueryCase{"TabInId", ">q1\tx\nAC\n", "The query id 'q1\tx' shouldn't contains blank space.", {}},
         QueryCase{"CommaInId", ">q1,x\nAC\n", "The query id 'q1,x' shouldn't contains comma.", {}},
         // Reading stops at the first refused header; a later problem is not reached.
-        QueryCase{"CommaBeforeADuplicate", ">q1\nAC\n>q2,x\nAC\n>q1\nAC\n", "The query id 'q2,x' shouldn't contains comma.",
+        QueryCase{"CommaBeforeADuplicate",
+                  ">q1\nAC\n>q2,x\nAC\n>q1\nAC\n",
+                  "The query id 'q2,x' shouldn't contains comma.",
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

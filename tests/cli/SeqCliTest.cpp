@@ -14,10 +14,11 @@ protected:
     void PrepareWorkspace(const std::string& workspace) {
         ASSERT_EQ(RunCli("--workspace " + ShellQuote(workspace) + " workspace").status, 0);
         // makeblastdb reads a blank in its input path as a separator: it runs in the database folder.
-        ASSERT_EQ(RunInFolder("cd " + ShellQuote(workspace + "/database") + " && cp " + kExamples +
-                              "/CFLAR_HIPK3.fa . && makeblastdb -in CFLAR_HIPK3.fa -dbtype nucl -parse_seqids >/dev/null")
-                      .status,
-                  0);
+        ASSERT_EQ(
+            RunInFolder("cd " + ShellQuote(workspace + "/database") + " && cp " + kExamples +
+                        "/CFLAR_HIPK3.fa . && makeblastdb -in CFLAR_HIPK3.fa -dbtype nucl -parse_seqids >/dev/null")
+                .status,
+            0);
     }
 
     CommandOutput Seq(const std::string& workspace, const std::string& query, const std::string& extra = "") {
@@ -56,8 +57,9 @@ TEST_F(SeqCliTest, FindsTheSameSitesInAWorkspaceWithABlank) {
 
 TEST_F(SeqCliTest, ReadsThatReachNoSiteAreListedAsNone) {
     PrepareWorkspace("ws");
-    WriteFile(folder + "q.fa", ">unrelated\nTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n>SRR2923169.1868584_1\n"
-                               "CTACAATCTCGGTACTACAGGTATGGCCTCACAAGTCTTGGTCTACCCAC\n");
+    WriteFile(folder + "q.fa",
+              ">unrelated\nTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n>SRR2923169.1868584_1\n"
+              "CTACAATCTCGGTACTACAGGTATGGCCTCACAAGTCTTGGTCTACCCAC\n");
     CommandOutput result = Seq("ws", folder + "q.fa");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\nnone\tunrelated\n");

@@ -2,14 +2,13 @@
 
 #include "align/QueryFasta.h"
 #include "align/SequenceDraw.h"
-#include "app/FileChoosers.h"
 #include "app/Messages.h"
 #include "app/SharedState.h"
 #include "app/Text.h"
 #include "app/forms/FormCatalog.h"
+#include "app/forms/QueryInputRows.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,25 +45,8 @@ CDLGDrawSeq::CDLGDrawSeq(QWidget* parent) : FormDialog(FormId::DrawSequence, QSt
     layout->addWidget(statusLine);
     setMinimumWidth(560);
 
-    FormState& state = Shared();
-    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
-                                        : state.annotationType == AnnotationType::RefFlat ? 2
-                                                                                          : 0);
-    if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
-    if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
-    databaseLabel->setText(ToQt(state.databaseLabel));
-
     connect(cleanButton, &QPushButton::clicked, queryEdit, &QPlainTextEdit::clear);
     connect(queryOpenButton, &QPushButton::clicked, this, &CDLGDrawSeq::OnOpenQuery);
-    connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
-    });
-    connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
-    });
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
-        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-    });
     connect(drawButton, &QPushButton::clicked, this, &CDLGDrawSeq::OnDraw);
 
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
@@ -90,24 +72,18 @@ QLayout* CDLGDrawSeq::BuildQueryRows() {
 }
 
 QLayout* CDLGDrawSeq::BuildFileRows() {
-    annotationEdit = new QLineEdit;
-    annotationOpenButton = new QPushButton(QStringLiteral("Open"));
-    databaseLabel = new QLabel(QStringLiteral("Database(.fa)"));
-    databaseEdit = new QLineEdit;
-    databaseOpenButton = new QPushButton(QStringLiteral("Open"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Gene annotation file")), 0, 0);
-    grid->addWidget(annotationEdit, 1, 0);
-    grid->addWidget(annotationOpenButton, 1, 1);
-    grid->addWidget(databaseLabel, 2, 0);
-    grid->addWidget(databaseEdit, 3, 0);
-    grid->addWidget(databaseOpenButton, 3, 1);
+    QueryInputRows rows;
+    QLayout* grid = rows.Build(this);
+    annotationEdit = rows.annotationEdit;
+    annotationOpenButton = rows.annotationOpenButton;
+    databaseLabel = rows.databaseLabel;
+    databaseEdit = rows.databaseEdit;
+    databaseOpenButton = rows.databaseOpenButton;
     return grid;
 }
 
 QLayout* CDLGDrawSeq::BuildDrawRow() {
-    annotationTypeList = new QComboBox;
-    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    annotationTypeList = MakeAnnotationTypeList(this);
     drawButton = new QPushButton(QStringLiteral("Draw"));
     drawButton->setMinimumHeight(40);
     auto* row = new QHBoxLayout;
@@ -119,8 +95,7 @@ QLayout* CDLGDrawSeq::BuildDrawRow() {
 }
 
 void CDLGDrawSeq::OnOpenQuery() {
-    std::optional<std::string> path =
-        Plat().ChooseOpenFile({"(*.fa);;(*.txt);;All Files (*)", "", "", ""});
+    std::optional<std::string> path = Plat().ChooseOpenFile({"(*.fa);;(*.txt);;All Files (*)", "", "", ""});
     if (!path) return;
     // The whole file: a long read set is not cut at some byte count.
     if (std::optional<std::string> text = ReadQueryText(*path)) queryEdit->setPlainText(ToQt(*text));

@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "app/SharedState.h"
 #include "app/forms/FormCatalog.h"
+#include "app/forms/QueryInputRows.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
@@ -47,14 +48,6 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStri
     layout->addWidget(statusLine);
     setMinimumWidth(520);
 
-    FormState& state = Shared();
-    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
-                                        : state.annotationType == AnnotationType::RefFlat ? 2
-                                                                                          : 0);
-    if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
-    if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
-    databaseLabel->setText(ToQt(state.databaseLabel));
-
     // The linear pictures and the site info come with the viewer and the site analysis forms.
     const bool viewer = IsFormBuilt(FormId::ViewerHelp);
     EnableItem(drawTypeList, 1, viewer);
@@ -66,15 +59,6 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStri
     connect(cleanButton, &QPushButton::clicked, this, &CDLGDrawSite::OnClean);
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnChromChanged);
     connect(startEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnStartChanged);
-    connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
-    });
-    connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
-    });
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
-        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-    });
 
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
@@ -114,24 +98,18 @@ QLayout* CDLGDrawSite::BuildSiteRow() {
 }
 
 QLayout* CDLGDrawSite::BuildFileRows() {
-    annotationEdit = new QLineEdit;
-    annotationOpenButton = new QPushButton(QStringLiteral("Open"));
-    databaseLabel = new QLabel(QStringLiteral("Database(.fa)"));
-    databaseEdit = new QLineEdit;
-    databaseOpenButton = new QPushButton(QStringLiteral("Open"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Gene annotation file")), 0, 0);
-    grid->addWidget(annotationEdit, 1, 0);
-    grid->addWidget(annotationOpenButton, 1, 1);
-    grid->addWidget(databaseLabel, 2, 0);
-    grid->addWidget(databaseEdit, 3, 0);
-    grid->addWidget(databaseOpenButton, 3, 1);
+    QueryInputRows rows;
+    QLayout* grid = rows.Build(this);
+    annotationEdit = rows.annotationEdit;
+    annotationOpenButton = rows.annotationOpenButton;
+    databaseLabel = rows.databaseLabel;
+    databaseEdit = rows.databaseEdit;
+    databaseOpenButton = rows.databaseOpenButton;
     return grid;
 }
 
 QLayout* CDLGDrawSite::BuildDrawRow() {
-    annotationTypeList = new QComboBox;
-    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    annotationTypeList = MakeAnnotationTypeList(this);
     drawTypeList = new QComboBox;
     drawTypeList->addItems({QStringLiteral("Circle"), QStringLiteral("Linear struct"), QStringLiteral("Linear pos")});
     drawButton = new QPushButton(QStringLiteral("Draw"));
