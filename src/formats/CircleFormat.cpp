@@ -20,9 +20,9 @@ CircleFormat& CircleFormatState() {
 void ResetCircleFormat() { CircleFormatState() = CircleFormat{}; }
 
 const std::vector<std::string>& CircleColourNames() {
-    static const std::vector<std::string> names = {"Blue",   "Green", "Yellow",          "Red",
-                                                   "Purple", "Brown", "Grey",            "pink_white_blue",
-                                                   "red_wood_gold", "blue_red_green", "blue_yellow_green"};
+    static const std::vector<std::string> names = {
+        "Blue",          "Green",          "Yellow",           "Red", "Purple", "Brown", "Grey", "pink_white_blue",
+        "red_wood_gold", "blue_red_green", "blue_yellow_green"};
     return names;
 }
 

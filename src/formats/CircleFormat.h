@@ -18,7 +18,7 @@ struct CircleFormat {
     int circleClockwise = 0;    // 0 anticlockwise, 1 clockwise
     int circleShowUtr = 1;
     int circleShowDirection = 0;
-    int circleDraw2D = 0;       // 0 three-dimensional scripts, otherwise two-dimensional
+    int circleDraw2D = 0;  // 0 three-dimensional scripts, otherwise two-dimensional
     // Share of the drawing radius one circle of a site takes: (site width + interval) / 50.
     float circleSpaceFraction = 0.2f;
 };

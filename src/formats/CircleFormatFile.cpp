@@ -2,66 +2,16 @@
 
 #include "app/Messages.h"
 #include "app/Paths.h"
-#include "app/Text.h"
 #include "app/WholeFile.h"
 #include "app/Workspace.h"
-#include "formats/TypedValueCheck.h"
+#include "formats/FormatFile.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace tallowby {
 
 namespace {
-constexpr size_t kOldLinesRead = 10;
 constexpr size_t kComparedLines = 6;
-
-struct ListReading {
-    std::string text;
-    int storedIndex = -1;  // -1: a typed value, whose index is not stored
-};
-
-// One list: its selected item, an item equal to the typed text, or a typed value within the rule.
-std::optional<ListReading> ReadWidthList(WidthListEntry& entry, const std::vector<std::string>& items,
-                                         const TypedValueRule& rule) {
-    int count = static_cast<int>(items.size());
-    if (entry.selectedIndex >= 0 && entry.selectedIndex < count)
-        return ListReading{items[static_cast<size_t>(entry.selectedIndex)], entry.selectedIndex};
-    for (int i = 0; i < count; ++i) {
-        if (items[static_cast<size_t>(i)] != entry.text) continue;
-        entry.selectedIndex = i;
-        return ListReading{entry.text, i};
-    }
-    if (!CheckTypedValue(rule, entry.text)) return std::nullopt;
-    return ListReading{entry.text, -1};
-}
-
-void StoreIndex(int& slot, const ListReading& reading) {
-    if (reading.storedIndex >= 0) slot = reading.storedIndex;
-}
-
-std::vector<std::string> ReadOldLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (lines.size() < kOldLinesRead && std::getline(in, line)) lines.emplace_back(DropCarriageReturn(line));
-    return lines;
-}
-
-bool SameFirstLines(const std::vector<std::string>& fresh, const std::vector<std::string>& old) {
-    for (size_t i = 0; i < kComparedLines; ++i) {
-        std::string oldLine = i < old.size() ? old[i] : std::string();
-        if (fresh[i] != oldLine) return false;
-    }
-    return true;
-}
-
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    text += '\n';  // the seventh line, empty
-    return WriteWholeFile(path, text);
-}
 
 std::string ColourNameAt(int index) {
     const std::vector<std::string>& names = CircleColourNames();
@@ -91,13 +41,13 @@ void StoreCircleToggles(const CircleFormatChoice& choice, CircleFormat& format) 
 
 std::optional<CircleWidthTexts> ReadCircleWidths(CircleWidthLists& lists, CircleFormat& format) {
     std::optional<ListReading> single =
-        ReadWidthList(lists.singleWidth, CircleWidthItems(), {"Single circle-Width", 0.0, 20.0, false});
+        ReadTypedList(lists.singleWidth, CircleWidthItems(), {"Single circle-Width", 0.0, 20.0, false});
     if (!single) return std::nullopt;
     std::optional<ListReading> site =
-        ReadWidthList(lists.siteWidth, CircleWidthItems(), {"Site with isoforms-Width", 0.0, 10.0, false});
+        ReadTypedList(lists.siteWidth, CircleWidthItems(), {"Site with isoforms-Width", 0.0, 10.0, false});
     if (!site) return std::nullopt;
     std::optional<ListReading> interval =
-        ReadWidthList(lists.interval, CircleIntervalItems(), {"Site with isoforms-Interval", 0.0, 10.0, true});
+        ReadTypedList(lists.interval, CircleIntervalItems(), {"Site with isoforms-Interval", 0.0, 10.0, true});
     if (!interval) return std::nullopt;
 
     StoreIndex(format.singleWidthIndex, *single);
@@ -129,12 +79,13 @@ CircleSaveOutcome SaveCircleFormat(CircleFormatChoice& choice, CircleSaveMode mo
     std::string path = WorkspaceFile(kCircleFormatFile);
     EnsureFile(path);
     std::vector<std::string> lines = CircleFormatLines(format, *widths);
-    if (SameFirstLines(lines, ReadOldLines(path))) {
+    if (SameFirstLines(lines, ReadOldLines(path), kComparedLines)) {
         CircleFormatState() = format;
         if (mode == CircleSaveMode::Apply) ShowInformation("Not changed!");
         return CircleSaveOutcome::Unchanged;
     }
-    if (!WriteLines(path, lines)) {
+    lines.emplace_back();  // the seventh line, empty
+    if (!WriteFormatLines(path, lines)) {
         ReportWriteFailure(path);
         return CircleSaveOutcome::WriteFailed;
     }

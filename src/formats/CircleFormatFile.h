@@ -12,18 +12,13 @@
 //   (empty)
 
 #include "formats/CircleFormat.h"
+#include "formats/FormatFile.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tallowby {
-
-// One editable list as the form shows it: the selected item, or -1 when the shown text is typed.
-struct WidthListEntry {
-    int selectedIndex = -1;
-    std::string text;
-};
 
 struct CircleWidthLists {
     WidthListEntry singleWidth, siteWidth, interval;
@@ -60,12 +55,7 @@ void StoreCircleToggles(const CircleFormatChoice& choice, CircleFormat& format);
 [[nodiscard]] std::vector<std::string> CircleFormatLines(const CircleFormat& format, const CircleWidthTexts& widths);
 
 enum class CircleSaveMode { Apply, Default, Quiet };
-enum class CircleSaveOutcome {
-    Refused,      // a typed value was refused; nothing changed
-    Unchanged,    // the file already said the same
-    Written,
-    WriteFailed,  // reported; the state was left as it was
-};
+using CircleSaveOutcome = FormatSaveOutcome;
 
 // Applies a choice: the state takes it and the file is rewritten when one of its first six lines
 // differs. Apply and Default say "Saved!" after a write; Apply says "Not changed!" when nothing

@@ -75,7 +75,8 @@ std::vector<SwatchFill> LinearPreviewFills(int schemeIndex, bool singleColour, i
         // The flat CDS colour of the single-colour gene set, mixed in float as that set mixes it.
         int mixed[3];
         for (int c = 0; c < 3; ++c)
-            mixed[c] = static_cast<int>(255.0f * (0.8f * static_cast<float>(top[c]) + 0.2f * static_cast<float>(bottom[c])));
+            mixed[c] =
+                static_cast<int>(255.0f * (0.8f * static_cast<float>(top[c]) + 0.2f * static_cast<float>(bottom[c])));
         return {{0, 0, width, height, {mixed[0], mixed[1], mixed[2]}}};
     }
     // Each step paints over the upper part of the one before, so the lower edge keeps the bottom

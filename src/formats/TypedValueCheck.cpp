@@ -33,14 +33,15 @@ bool CheckTypedValue(const TypedValueRule& rule, const std::string& text) {
     double value = std::strtod(text.c_str(), nullptr);
     bool aboveLower = rule.closedLower ? value >= rule.lower : value > rule.lower;
     if (!aboveLower || value > rule.upper) {
-        ShowNotice(Format(rule.closedLower ? "The range of %s input is [%.1f,%.1f]."
-                                           : "The range of %s input is (%.1f,%.1f].",
-                          label, rule.lower, rule.upper));
+        ShowNotice(
+            Format(rule.closedLower ? "The range of %s input is [%.1f,%.1f]." : "The range of %s input is (%.1f,%.1f].",
+                   label, rule.lower, rule.upper));
         return false;
     }
-    ShowNotice(Format("You input a new %s value: %s.\nIt will be saved only for current and will be replaced when "
-                      "you open the window again.",
-                      label, text.c_str()));
+    ShowNotice(
+        Format("You input a new %s value: %s.\nIt will be saved only for current and will be replaced when "
+               "you open the window again.",
+               label, text.c_str()));
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace tallowby {
 
 struct TypedValueRule {
-    std::string label;         // "Site with isoforms-Width"
+    std::string label;  // "Site with isoforms-Width"
     double lower = 0.0;
     double upper = 0.0;
     bool closedLower = false;  // true: lower <= v <= upper, false: lower < v <= upper

@@ -13,11 +13,11 @@ namespace tallowby {
 
 // Five entries in this order, each a list of RGB triples.
 enum GeneColourEntry : size_t {
-    kGeneCds = 0,       // top, bottom
-    kGeneIntron = 1,    // top, bottom
-    kGeneUtr = 2,       // top, bottom, outline
-    kGeneSiteBand = 3,  // fill, border
-    kGeneExpression = 4 // colour, second colour
+    kGeneCds = 0,        // top, bottom
+    kGeneIntron = 1,     // top, bottom
+    kGeneUtr = 2,        // top, bottom, outline
+    kGeneSiteBand = 3,   // fill, border
+    kGeneExpression = 4  // colour, second colour
 };
 using GeneColourSet = std::vector<std::vector<float>>;
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <iostream>
 #include <memory>
@@ -15,7 +16,11 @@ namespace tallowby {
 namespace {
 bool SavePicture(QWidget& widget, const QString& path) {
     widget.show();
-    QApplication::processEvents();
+    // Long enough for what a form does just after opening (the format forms paint their previews
+    // 100 ms in).
+    QElapsedTimer opened;
+    opened.start();
+    while (opened.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
     bool saved = widget.grab().save(path, "PNG");
     widget.hide();
     if (!saved) std::cerr << "Cannot write " << path.toStdString() << '\n';
@@ -34,7 +39,8 @@ bool GrabForms(const std::string& folder) {
     allSaved &= SavePicture(window, dir.filePath(QStringLiteral("CTallowbyDlg.png")));
     for (const FormEntry& entry : RegisteredForms()) {
         std::unique_ptr<FormDialog> form(entry.make());
-        allSaved &= SavePicture(*form, dir.filePath(QString::fromUtf8(FormClassName(entry.id)) + QStringLiteral(".png")));
+        allSaved &=
+            SavePicture(*form, dir.filePath(QString::fromUtf8(FormClassName(entry.id)) + QStringLiteral(".png")));
     }
     return allSaved;
 }

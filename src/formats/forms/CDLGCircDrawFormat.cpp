@@ -4,6 +4,7 @@
 #include "formats/ColourNames.h"
 #include "formats/ColourSwatch.h"
 #include "formats/forms/ColourSwatchView.h"
+#include "formats/forms/FormatLists.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,28 +21,6 @@
 namespace tallowby {
 
 namespace {
-QComboBox* MakeList(const std::vector<std::string>& items, bool editable) {
-    auto* list = new QComboBox;
-    list->setEditable(editable);
-    // A typed text stays typed: it is checked on Apply, never added to the items.
-    list->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
-    return list;
-}
-
-// The list's item when the shown text is that item; otherwise the shown text is a typed value.
-WidthListEntry ReadList(const QComboBox* list) {
-    WidthListEntry entry;
-    entry.text = list->currentText().toStdString();
-    int index = list->currentIndex();
-    if (index >= 0 && list->itemText(index) == list->currentText()) entry.selectedIndex = index;
-    return entry;
-}
-
-void SelectItem(QComboBox* list, int index) {
-    if (index >= 0 && index < list->count()) list->setCurrentIndex(index);
-}
-
 QWidget* RadioPair(QRadioButton* first, QRadioButton* second) {
     auto* pair = new QWidget;
     auto* group = new QButtonGroup(pair);
@@ -87,9 +66,9 @@ CDLGCircDrawFormat::CDLGCircDrawFormat(QWidget* parent)
 }
 
 QWidget* CDLGCircDrawFormat::MakeWidthGroups() {
-    siteWidthList = MakeList(CircleWidthItems(), true);
-    intervalList = MakeList(CircleIntervalItems(), true);
-    singleWidthList = MakeList(CircleWidthItems(), true);
+    siteWidthList = MakeFormatList(CircleWidthItems(), true);
+    intervalList = MakeFormatList(CircleIntervalItems(), true);
+    singleWidthList = MakeFormatList(CircleWidthItems(), true);
 
     auto* siteGroup = new QGroupBox(QStringLiteral("Site with isoforms"));
     auto* siteLayout = new QFormLayout(siteGroup);
@@ -108,7 +87,7 @@ QWidget* CDLGCircDrawFormat::MakeWidthGroups() {
 }
 
 QWidget* CDLGCircDrawFormat::MakeColourColumn() {
-    colourList = MakeList(CircleColourNames(), false);
+    colourList = MakeFormatList(CircleColourNames(), false);
     swatch = new ColourSwatchView;
     swatch->setFixedSize(72, 24);
     auto* column = new QWidget;
@@ -164,7 +143,7 @@ CircleFormatChoice CDLGCircDrawFormat::ReadChoice() const {
     choice.showUtr = showUtrBox->isChecked() ? 1 : 0;
     choice.showDirection = showDirectionBox->isChecked() ? 1 : 0;
     choice.draw2D = draw2DButton->isChecked() ? 1 : 0;
-    choice.lists = {ReadList(singleWidthList), ReadList(siteWidthList), ReadList(intervalList)};
+    choice.lists = {ReadFormatList(singleWidthList), ReadFormatList(siteWidthList), ReadFormatList(intervalList)};
     return choice;
 }
 
