@@ -95,6 +95,10 @@ bool CopySetList(const std::string& list, const std::string& listName, const std
 std::optional<std::string> CreateSetIndex(const std::string& list, const ToolPathChoice& tools) {
     std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(list);
     if (!files) return std::nullopt;
+    if (files->empty()) {
+        ShowError(Format("The list %s names no file.", list.c_str()));
+        return std::nullopt;
+    }
     const std::string listName = PathPart(list, 4);
     std::vector<std::string> names;
     for (const ListedFile& file : *files) names.push_back(PathPart(file.path, 2));

@@ -37,9 +37,15 @@ std::optional<std::vector<std::string>> ReadSetDatabases(const std::string& list
     return databases;
 }
 
-// Writes the result as it stands; F15's message when it cannot be.
+// Writes the result file whole; the write-failure error when it cannot be.
 bool WriteResult(const std::string& output, const std::string& text) {
     if (WriteWholeFile(output, text)) return true;
+    ReportWriteFailure(output);
+    return false;
+}
+
+bool AppendResult(const std::string& output, const std::string& rows) {
+    if (AppendWhole(output, rows)) return true;
     ReportWriteFailure(output);
     return false;
 }
@@ -96,16 +102,17 @@ BlastStatus RunBlastOnSet(const std::string& program, const std::string& list, c
                           const std::string& output, const BlastSettings& settings) {
     std::optional<std::vector<std::string>> databases = ReadSetDatabases(list);
     if (!databases) return BlastStatus::Stopped;
-    std::string result = Format("# Database sets: %s\n", list.c_str());
-    result +=
+    std::string header = Format("# Database sets: %s\n", list.c_str());
+    header +=
         "# Fields: query acc., subject acc., evalue, alignment length, % identity, q. start, q. end, s. start, "
         "s. end\n";
-    if (!WriteResult(output, result)) return BlastStatus::Stopped;
+    if (!WriteResult(output, header)) return BlastStatus::Stopped;
     const std::string temp = BlastTempPath();
     for (const std::string& database : *databases) {
         // The file holds the runs that succeeded: each run's rows join it whole or not at all.
-        if (!RunBlastSearch(program, database, query, temp, settings, true) || !AppendAsTabs(temp, result) ||
-            !WriteResult(output, result)) {
+        std::string rows;
+        if (!RunBlastSearch(program, database, query, temp, settings, true) || !AppendAsTabs(temp, rows) ||
+            !AppendResult(output, rows)) {
             RemoveFile(temp);
             return BlastStatus::PartialResult;
         }

@@ -83,6 +83,28 @@ TEST_F(BlastIndexTest, AMissingListedFileStopsBeforeAnythingIsCopied) {
     fs::remove_all(source);
 }
 
+TEST_F(BlastIndexTest, AListNamingNoFileIsRefused) {
+    const std::string source = MakeTempFolder("list-source");
+    WriteFile(source + "set.txt", "\r\n\n");
+    EXPECT_FALSE(Build(source + "set.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"The list " + source + "set.txt names no file."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
+// Choosing the copy itself again: cp refuses to copy a file onto itself, and the genome and its
+// index stay as they were.
+TEST_F(BlastIndexTest, BuildingFromTheCopyItselfLosesNothing) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    platform->Clear();
+    EXPECT_FALSE(Build(*path, DatabaseFormat::SingleFasta));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Failed when running\ncp \"" + *path + "\" \"" + workspace + "database/\"."});
+    EXPECT_EQ(ReadFile(*path), ReadFile(kExampleGenome));
+    ExpectIndexed(*path);
+}
+
 TEST_F(BlastIndexTest, TwoListedFilesOfOneNameAreRefused) {
     const std::string source = MakeTempFolder("list-source");
     WriteFile(source + "a/chr1.fa", ">chr1\nACGT\n");

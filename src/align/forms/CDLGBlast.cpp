@@ -93,6 +93,7 @@ QLayout* CDLGBlast::BuildSettingsRow() {
     penaltyList = MakeList(kPenalties);
     blastButton = new QPushButton(QStringLiteral("BLAST"));
     blastButton->setMinimumHeight(40);
+    blastButton->setDefault(true);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Expect Threshold")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Max Number Reported")), 0, 1);

@@ -21,6 +21,7 @@ CDLGIndex::CDLGIndex(QWidget* parent) : FormDialog(FormId::BlastIndex, QStringLi
     pathEdit = new QLineEdit;
     openButton = new QPushButton(QStringLiteral("Open"));
     createButton = new QPushButton(QStringLiteral("Create"));
+    createButton->setDefault(true);
     statusLine = new QLabel;
     auto* grid = new QGridLayout;
     grid->addWidget(databaseLabel, 0, 0);
