@@ -31,11 +31,24 @@ bool CheckIndexInputPath(const std::string& subfolder, const std::string& fileNa
     return CheckNoSpace(HasNoSpace(WorkspacePath()) ? WorkspaceFile(relative) : relative, "database");
 }
 
-// A copy that failed part-way (a full disk) is no genome: it goes, unless the source itself stood
-// there (a file copied onto itself is refused by cp and must not be lost).
-void RemoveFailedCopy(const std::string& source, const std::string& copy) {
+// When a file was last written, or nothing when there is none.
+std::optional<fs::file_time_type> LastWritten(const std::string& path) {
     std::error_code error;
-    if (fs::exists(copy, error) && !fs::equivalent(source, copy, error) && !error) fs::remove(copy, error);
+    fs::file_time_type written = fs::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return written;
+}
+
+// Runs cp; a copy it left cut short (a full disk) is no genome and goes. A file cp did not touch
+// stays: an earlier copy when the source could not be read, or the source itself when it already
+// stood there (cp refuses to copy a file onto itself).
+bool RunCopy(const std::string& command, const std::string& copy) {
+    const std::optional<fs::file_time_type> before = LastWritten(copy);
+    if (RunCommand(command)) return true;
+    const std::optional<fs::file_time_type> after = LastWritten(copy);
+    std::error_code error;
+    if (after && after != before) fs::remove(copy, error);
+    return false;
 }
 
 bool RunStep(const std::string& command) {
@@ -86,9 +99,8 @@ bool CopySetList(const std::string& list, const std::string& listName, const std
     }
     std::optional<std::string> copy = BuildCopyCommand(list, DatabaseFolder(listName));
     if (!copy) return false;
-    if (RunCommand(*copy)) return true;
+    if (RunCopy(*copy, target)) return true;
     ReportRunFailure(*copy);
-    RemoveFailedCopy(list, target);
     return false;
 }
 
@@ -126,8 +138,9 @@ bool BuildBlastDatabase(const ToolPathChoice& tools, const std::string& source, 
     if (!build) return false;
     std::string shownFolder = WorkspacePath() + "database" + (subfolder.empty() ? "" : "/" + subfolder);
     SetStatusText(Format("Copying file %s to %s", fileName.c_str(), shownFolder.c_str()));
-    if (!RunStep(*copy)) {
-        RemoveFailedCopy(source, folder + "/" + fileName);
+    if (!RunCopy(*copy, folder + "/" + fileName)) {
+        SetStatusText("");
+        ReportRunFailure(*copy);
         return false;
     }
     SetStatusText(Format("Making database %s.", fileName.c_str()));
