@@ -190,6 +190,19 @@ TEST_F(BlastIndexTest, APathWithADoubleQuoteIsRefusedBeforeAnythingRuns) {
     fs::remove_all(source);
 }
 
+// The Tool Path form's own folder holds no makeblastdb: nothing is copied.
+TEST_F(BlastIndexTest, AToolFolderWithoutMakeblastdbStopsBeforeTheCopy) {
+    ToolPathChoice tools;
+    tools.blastPathMode = BlastLocation::Folder;
+    tools.blastBinPath = workspace + "R_script";
+    EXPECT_FALSE(CreateBlastIndex(kExampleGenome, DatabaseFormat::SingleFasta, tools));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{workspace + "R_script/makeblastdb does not exist.\n"
+                                                                             "Please go to menu->config->path to reset "
+                                                                             "it."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_FALSE(fs::exists(workspace + "database/CFLAR_HIPK3.fa"));
+}
+
 TEST_F(BlastIndexTest, AMissingOrFolderSourceIsRefused) {
     EXPECT_FALSE(Build("", DatabaseFormat::SingleFasta));
     EXPECT_FALSE(Build(workspace + "nothing.fa", DatabaseFormat::SingleFasta));

@@ -188,6 +188,21 @@ TEST_F(BlastSearchTest, AnIdRepeatedBeforeItsSequenceIsNoDuplicate) {
     EXPECT_TRUE(platform->messages.empty());
 }
 
+// Without blastn in the Tool Path form's folder the search stops before it touches the earlier result.
+TEST_F(BlastSearchTest, AToolFolderWithoutBlastnStopsBeforeAnythingIsWritten) {
+    const std::string database = BuildDatabase(kExampleGenome, DatabaseFormat::SingleFasta);
+    WriteFile(BlastResultPath(), "earlier result");
+    ToolPathChoice tools;
+    tools.blastPathMode = BlastLocation::Folder;
+    tools.blastBinPath = workspace + "R_script";
+    EXPECT_EQ(SearchBlast({Hipk3Query(), {database, DatabaseFormat::SingleFasta}, tools, {}}), BlastStatus::Stopped);
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{workspace + "R_script/blastn does not exist.\n"
+                                                                             "Please go to menu->config->path to reset "
+                                                                             "it."});
+    EXPECT_EQ(ReadFile(BlastResultPath()), "earlier result");
+    EXPECT_FALSE(fs::exists(BlastQueryPath()));
+}
+
 TEST_F(BlastSearchTest, AMissingOrFolderDatabaseIsRefused) {
     EXPECT_EQ(Search(Hipk3Query(), "", DatabaseFormat::SingleFasta), BlastStatus::Stopped);
     EXPECT_EQ(Search(Hipk3Query(), workspace + "database", DatabaseFormat::SingleFasta), BlastStatus::Stopped);
