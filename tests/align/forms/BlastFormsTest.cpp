@@ -9,14 +9,18 @@
 #include "align/forms/CDLGIndex.h"
 #include "app/SharedState.h"
 #include "app/forms/CTallowbyDlg.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/QtApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tallowby::test {
 namespace {
@@ -84,6 +88,48 @@ TEST_F(BlastFormsTest, IndexFormWithAnEmptyPathAsksForIt) {
     index.createButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input gene reference file."});
     EXPECT_EQ(Shared().databasePath, "");
+}
+
+// With the GUI's own platform: while makeblastdb runs, the form shows the step on its status line with
+// Create disabled; afterwards Create is back and the information box names the database.
+TEST_F(BlastFormsTest, IndexFormShowsEachStepWhileItsButtonsWaitForTheRun) {
+    std::unique_ptr<Platform> scripted = InstallPlatform(std::make_unique<QtPlatform>());
+    struct Sample {
+        std::string status;
+        bool createEnabled;
+    };
+    std::vector<Sample> samples;
+    std::string information;
+    {
+        CDLGIndex index;
+        index.show();
+        index.pathEdit->setText(QString::fromStdString(kExampleGenome));
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                information = box->text().toStdString();
+                box->accept();
+                return;
+            }
+            samples.push_back({index.statusLine->text().toStdString(), index.createButton->isEnabled()});
+        });
+        watcher.start(2);
+        index.createButton->click();
+        watcher.stop();
+        EXPECT_TRUE(index.createButton->isEnabled());
+        EXPECT_EQ(index.statusLine->text().toStdString(), "Done!");
+    }
+    InstallPlatform(std::move(scripted));
+    EXPECT_EQ(information, "A database for blast has been built under " + workspace + "database as CFLAR_HIPK3.fa");
+    bool sawBuildStep = false;
+    for (const Sample& sample : samples) {
+        if (sample.status == "Making database CFLAR_HIPK3.fa.") sawBuildStep = true;
+        if (sample.status != "Done!") {
+            EXPECT_FALSE(sample.createEnabled) << sample.status;
+        }
+    }
+    EXPECT_TRUE(sawBuildStep);
+    EXPECT_EQ(Shared().databasePath, workspace + "database/CFLAR_HIPK3.fa");
 }
 
 TEST_F(BlastFormsTest, BlastFormOpensWithItsListsTheDatabaseAndAHandedOverQuery) {
