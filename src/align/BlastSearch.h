@@ -5,6 +5,7 @@
 //
 // Use: BlastOutcome outcome = SearchBlast({text, Shared().Database(), Shared().toolPaths, settings});
 
+#include "align/BlastSettingsLists.h"
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"
 
@@ -12,11 +13,11 @@
 
 namespace tallowby {
 
-// The three lists of the Blast form, as texts passed to blastn.
+// The three lists of the Blast form, as texts passed to blastn; the lists' start values by default.
 struct BlastSettings {
-    std::string evalue = "1e-5";
-    std::string number = "10";  // "Max Number Reported"
-    std::string penalty = "-3";
+    std::string evalue = kExpectThresholds.start;
+    std::string number = kMaxNumbersReported.start;  // "Max Number Reported"
+    std::string penalty = kPenalties.start;
 };
 
 struct BlastRequest {
