@@ -59,6 +59,27 @@ bool WriteWholeFile(const std::string& path, std::string_view text) {
     return ReplaceWith(path, text, mode);
 }
 
+bool AppendWhole(const std::string& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
+    bool closed = ::close(fd) == 0;
+    if (!ok) {
+        errno = saved;
+        return false;
+    }
+    return closed;
+}
+
 bool CopyWholeFile(const std::string& source, const std::string& target) {
     struct stat status {};
     if (::stat(source.c_str(), &status) != 0) return false;

@@ -80,7 +80,8 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
     // A list that failed part-way names files it does not hold: none of it is used.
     if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
     for (const std::string& name : names) {
-        std::string path = name.front() == '/' ? name : folder + "/" + name;
+        // A list named without a folder (relative to the current folder) has its files beside it.
+        std::string path = name.front() == '/' || folder.empty() ? name : folder + "/" + name;
         if (!CheckListedFile(path)) return std::nullopt;
         files.push_back({path, PathPart(name, 4), false});
     }

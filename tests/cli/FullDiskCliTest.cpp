@@ -75,5 +75,19 @@ TEST_F(FullDiskCliTest, ASiteFolderIsNotLeftWithEmptyStructureFiles) {
     EXPECT_EQ(result.out.find("folder\t"), std::string::npos);
 }
 
+// The genome (160 kB) does not fit: cp fails part-way, makeblastdb never runs on the cut copy, and
+// the cut copy does not stay in the database folder.
+TEST_F(FullDiskCliTest, AnIndexWhoseCopyDoesNotFitLeavesNoCutGenome) {
+    CommandOutput result = RunWithRoomFor(64 * 1024, "index --database " + kExamples + "/CFLAR_HIPK3.fa");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Tallowby-Error: Failed when running\ncp \"" + kExamples + "/CFLAR_HIPK3.fa\" \"" + disk +
+                              "/ws/database/\"."),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("Making database"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(disk + "/ws/database/CFLAR_HIPK3.fa"));
+    EXPECT_EQ(result.out, "");
+}
+
 }  // namespace
 }  // namespace tallowby::test

@@ -1,14 +1,21 @@
-// The GUI's message boxes: title, icon and buttons of each kind, and the answer of a question.
+// The GUI's message boxes: title, icon and buttons of each kind, and the answer of a question; the
+// forms while an external program runs.
 
 #include "platform/qt/QtPlatform.h"
 #include "support/QtApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace tallowby::test {
 namespace {
@@ -101,6 +108,70 @@ TEST(QtPlatformOpen, WithoutAProgramForTheFileTheStatusLineSaysWhereItIs) {
     platform.SetStatusSink([&status](const std::string& text) { status = text; });
     platform.OpenWithDefaultViewer("/data/site folder/circle.pdf");
     EXPECT_EQ(status, "No program here opens circle.pdf; it is in /data/site folder");
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// While makeblastdb or blastn runs, the form shows the step on its status line and stays drawn, but
+// no button can start another step and the form cannot be closed under the running step.
+TEST(QtPlatformRun, TheFormRepaintsWithItsButtonsDisabledUntilTheProgramEnds) {
+    EnsureQtApplication();
+    QDialog form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* create = new QPushButton(QStringLiteral("Create"));
+    auto* unavailable = new QPushButton(QStringLiteral("Not built"));
+    unavailable->setEnabled(false);
+    auto* status = new QLabel;
+    layout->addWidget(create);
+    layout->addWidget(unavailable);
+    layout->addWidget(status);
+    form.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    status->installEventFilter(&counter);
+
+    QtPlatform platform;
+    platform.SetStatusSink([status](const std::string& text) { status->setText(QString::fromStdString(text)); });
+    platform.SetStatus("Making database genome.fa.");
+    bool createDisabled = false, closed = true;
+    int paintsDuringRun = 0;
+    QTimer::singleShot(150, [&] {
+        createDisabled = !create->isEnabled();
+        paintsDuringRun = counter.paints;
+        closed = form.close();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    ProcessResult result = platform.RunProgram({"sleep", "0.6"}, "");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(550));
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(createDisabled);
+    EXPECT_GT(paintsDuringRun, 0);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(status->text().toStdString(), "Making database genome.fa.");
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_FALSE(unavailable->isEnabled());  // what was disabled before stays so
+    EXPECT_TRUE(form.close());
+}
+
+TEST(QtPlatformRun, ReportsTheExitStatusAndAProgramThatCannotStart) {
+    EnsureQtApplication();
+    QtPlatform platform;
+    ProcessResult failed = platform.RunProgram({"sh", "-c", "exit 3"}, "");
+    EXPECT_TRUE(failed.started);
+    EXPECT_EQ(failed.exitStatus, 3);
+    EXPECT_FALSE(platform.RunProgram({"no-such-program-tallowby"}, "").started);
 }
 
 }  // namespace

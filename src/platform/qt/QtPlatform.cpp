@@ -1,16 +1,25 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/ProcessRunner.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QProcess>
 #include <QSpacerItem>
 #include <QUrl>
+
+#include <thread>
+#include <vector>
 
 namespace tallowby {
 
@@ -99,6 +108,62 @@ void QtPlatform::OpenWithDefaultViewer(const std::string& path) {
     SetStatus(QStringLiteral("No program here opens %1; it is in %2")
                   .arg(info.fileName(), info.absolutePath())
                   .toStdString());
+}
+
+namespace {
+// While a program runs, the visible windows repaint but take no command: their enabled buttons are
+// disabled, and closing them (the close box, Escape) is refused, until the pause ends.
+class InputPause : public QObject {
+public:
+    InputPause() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            window->installEventFilter(this);
+            windows_.emplace_back(window);
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (!button->isEnabled()) continue;
+                button->setEnabled(false);
+                buttons_.emplace_back(button);
+            }
+        }
+    }
+    ~InputPause() override {
+        for (const QPointer<QAbstractButton>& button : buttons_)
+            if (button) button->setEnabled(true);
+        for (const QPointer<QWidget>& window : windows_)
+            if (window) window->removeEventFilter(this);
+    }
+    InputPause(const InputPause&) = delete;
+    InputPause& operator=(const InputPause&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<QPointer<QAbstractButton>> buttons_;
+    std::vector<QPointer<QWidget>> windows_;
+};
+}  // namespace
+
+ProcessResult QtPlatform::RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+    if (!QApplication::instance()) return RunProcess(arguments, workingFolder);
+    InputPause pause;
+    ProcessResult result;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = RunProcess(arguments, workingFolder);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    return result;
 }
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
 #pragma once
-// The GUI's platform: Qt message boxes and file dialogs, the desktop's opener.
+// The GUI's platform: Qt message boxes and file dialogs, the desktop's opener, and external programs
+// that run while the forms keep repainting.
 
 #include "platform/Platform.h"
 
@@ -15,6 +16,9 @@ public:
     std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder() override;
     void OpenWithDefaultViewer(const std::string& path) override;
+    // The program runs beside the event loop: the form in front repaints and shows its status line,
+    // its buttons are disabled and it cannot be closed until the program has ended.
+    ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
 };
 
 }  // namespace tallowby

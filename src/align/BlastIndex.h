@@ -1,0 +1,33 @@
+#pragma once
+// Building BLAST nucleotide databases in the workspace: a reference FASTA file, or every file of a
+// chromosome set, is copied under database/ and makeblastdb indexes the copy in place.
+//
+// Layout: one FASTA file  -> database/NAME with NAME.nhr, .nin, .nsq ... beside it;
+//         a set LIST.txt   -> database/LIST/ with a copy of every listed file, its index files, and
+//                             a copy of LIST.txt naming them.
+//
+// Use: if (auto path = CreateBlastIndex(edit, Shared().databaseFormat, Shared().toolPaths))
+//          Shared().databasePath = *path;
+
+#include "app/DatabaseFormat.h"
+#include "app/ToolPaths.h"
+
+#include <optional>
+#include <string>
+
+namespace tallowby {
+
+// Copies source into database/ (or database/SUBFOLDER/ when subfolder is not empty) and runs
+// makeblastdb on the copy, named fileName there. Shows the steps on the status line ("Done!" at
+// the end). False after a message: the tool could not be resolved, or a run failed (the status line
+// is then emptied and the failing command shown).
+[[nodiscard]] bool BuildBlastDatabase(const ToolPathChoice& tools, const std::string& source,
+                                      const std::string& subfolder, const std::string& fileName);
+
+// The "Create" of the index form: checks the source (and, for a set, every listed file) before
+// anything is copied, builds the database(s) and says where. Returns the new database path (the copy,
+// or the set's copied list), nothing after a message. Databases built before a failure in a set stay.
+[[nodiscard]] std::optional<std::string> CreateBlastIndex(const std::string& source, DatabaseFormat format,
+                                                          const ToolPathChoice& tools);
+
+}  // namespace tallowby

@@ -1,0 +1,81 @@
+#include "align/BlastQuery.h"
+
+#include "app/Checks.h"
+#include "app/Messages.h"
+#include "app/Records.h"
+#include "app/Text.h"
+#include "genome/ByteSource.h"
+#include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
+
+#include <set>
+
+namespace tallowby {
+
+namespace {
+const RecordReset kReset{ResetBlastQuery};
+}  // namespace
+
+BlastQueryState& BlastQuery() {
+    static BlastQueryState state;
+    return state;
+}
+
+void ResetBlastQuery() { BlastQuery() = BlastQueryState{}; }
+
+std::optional<std::string> ReadQueryFile(const std::string& path) {
+    if (!CheckInput(path, "fasta sequence", InputKind::File)) return std::nullopt;
+    ByteSource source;
+    if (!source.Open(path)) {
+        ReportUnreadableFile(path, source);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    while (size_t count = source.Read(buffer, sizeof buffer)) {
+        for (size_t i = 0; i < count; ++i) {
+            // A CR is dropped where a line feed follows it; the next chunk may hold that line feed.
+            if (!text.empty() && text.back() == '\r' && buffer[i] == '\n') text.pop_back();
+            text += buffer[i];
+        }
+    }
+    if (!CheckReadWhole(path, source)) return std::nullopt;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+bool CheckBlastQuery(const std::string& path) {
+    LineReader lines(1 << 16);
+    if (!lines.Open(path)) {
+        ReportUnreadableFile(path, lines.Source());
+        return false;
+    }
+    bool firstIsHeader = false, seenLine = false, hasId = false;
+    std::string id, duplicate;
+    std::set<std::string> idsWithSequence;
+    for (std::string_view line; lines.Next(line);) {
+        if (line.empty()) continue;
+        const bool header = line.front() == '>';
+        if (!seenLine) firstIsHeader = header;
+        seenLine = true;
+        if (header) {
+            id.assign(line.substr(1));
+            hasId = true;
+            if (duplicate.empty() && idsWithSequence.count(id)) duplicate = id;
+        } else if (hasId) {
+            idsWithSequence.insert(id);
+        }
+    }
+    if (!CheckReadWhole(path, lines.Source())) return false;
+    if (!firstIsHeader) {
+        ShowNotice("There should be '>' at the begining of queried sequence ID.");
+        return false;
+    }
+    if (!duplicate.empty()) {
+        ShowNotice(Format("There are more than one query id '%s'.", duplicate.c_str()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tallowby

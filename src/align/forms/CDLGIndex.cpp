@@ -1,0 +1,64 @@
+#include "align/forms/CDLGIndex.h"
+
+#include "align/BlastIndex.h"
+#include "app/SharedState.h"
+#include "app/forms/FormCatalog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowby {
+
+namespace {
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+CDLGIndex::CDLGIndex(QWidget* parent) : FormDialog(FormId::BlastIndex, QStringLiteral("Build index"), parent) {
+    databaseLabel = new QLabel(ToQt(Shared().databaseLabel));
+    pathEdit = new QLineEdit;
+    openButton = new QPushButton(QStringLiteral("Open"));
+    createButton = new QPushButton(QStringLiteral("Create"));
+    createButton->setDefault(true);
+    statusLine = new QLabel;
+    auto* grid = new QGridLayout;
+    grid->addWidget(databaseLabel, 0, 0);
+    grid->addWidget(pathEdit, 1, 0);
+    grid->addWidget(openButton, 1, 1);
+    grid->addWidget(createButton, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(statusLine);
+    setMinimumWidth(460);
+
+    connect(openButton, &QPushButton::clicked, this, &CDLGIndex::OnOpen);
+    connect(createButton, &QPushButton::clicked, this, &CDLGIndex::OnCreate);
+    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    CenterOnScreen();
+}
+
+CDLGIndex::~CDLGIndex() { Plat().SetStatusSink(nullptr); }
+
+void CDLGIndex::OnOpen() {
+    // The same filter for a chromosome set: its list is picked with "All Files".
+    FileDialogRequest request;
+    request.filter = "Files (*.fa);;All Files (*)";
+    request.defaultExtension = "fa";
+    request.initialName = "*.fa";
+    if (std::optional<std::string> chosen = Plat().ChooseOpenFile(request)) pathEdit->setText(ToQt(*chosen));
+}
+
+void CDLGIndex::OnCreate() {
+    FormState& state = Shared();
+    if (std::optional<std::string> path =
+            CreateBlastIndex(pathEdit->text().toStdString(), state.databaseFormat, state.toolPaths))
+        state.databasePath = *path;
+}
+
+namespace {
+const FormRegistration kRegistration{FormId::BlastIndex, [] { return new CDLGIndex; }};
+}  // namespace
+
+}  // namespace tallowby

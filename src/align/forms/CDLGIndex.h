@@ -1,0 +1,29 @@
+#pragma once
+// "Build index": a reference FASTA file, or a chromosome-set list, becomes a BLAST database in the
+// workspace, and the database path the other forms show.
+
+#include "app/forms/FormDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallowby {
+
+class CDLGIndex : public FormDialog {
+public:
+    explicit CDLGIndex(QWidget* parent = nullptr);
+    ~CDLGIndex() override;
+
+    QLabel* databaseLabel = nullptr;
+    QLineEdit* pathEdit = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* createButton = nullptr;
+    QLabel* statusLine = nullptr;
+
+private:
+    void OnOpen();
+    void OnCreate();
+};
+
+}  // namespace tallowby

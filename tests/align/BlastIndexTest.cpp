@@ -1,0 +1,219 @@
+// Building BLAST databases with the real cp and makeblastdb: one FASTA file and a chromosome set,
+// the checks that refuse a source before anything is copied, and the failures that stop a build.
+
+#include "align/BlastIndex.h"
+#include "align/BlastTestSupport.h"
+#include "app/Checks.h"
+#include "app/Workspace.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace tallowby::test {
+namespace {
+
+class BlastIndexTest : public BlastWorkspaceTest {
+protected:
+    std::optional<std::string> Build(const std::string& source, DatabaseFormat format) {
+        return CreateBlastIndex(source, format, ToolPathChoice{});
+    }
+    void ExpectIndexed(const std::string& copy) {
+        EXPECT_TRUE(fs::is_regular_file(copy)) << copy;
+        for (const char* extension : {".nhr", ".nin", ".nsq"})
+            EXPECT_TRUE(fs::is_regular_file(copy + extension)) << copy << extension;
+        EXPECT_TRUE(CheckBlastIndex(copy));
+    }
+};
+
+TEST_F(BlastIndexTest, OneFastaFileIsCopiedAndIndexedInTheDatabaseFolder) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_EQ(path, workspace + "database/CFLAR_HIPK3.fa") << RunsText(platform->programRuns);
+    ExpectIndexed(*path);
+    EXPECT_EQ(ReadFile(*path), ReadFile(kExampleGenome));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"A database for blast has been built under " +
+                                                                 workspace + "database as CFLAR_HIPK3.fa"});
+    EXPECT_EQ(platform->statuses, (std::vector<std::string>{"Copying file CFLAR_HIPK3.fa to " + workspace + "database",
+                                                            "Making database CFLAR_HIPK3.fa.", "Done!"}));
+    ASSERT_EQ(platform->programRuns.size(), 2u);
+    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"cp", kExampleGenome, workspace + "database/"}));
+    EXPECT_EQ(platform->programRuns[1], (std::vector<std::string>{workspace + "blast_bin/makeblastdb", "-in", *path,
+                                                                  "-dbtype", "nucl", "-parse_seqids"}));
+}
+
+TEST_F(BlastIndexTest, AChromosomeSetGetsItsOwnFolderWithEveryCopyIndexedAndTheList) {
+    std::optional<std::string> path = Build(kChromSetList, DatabaseFormat::ChromosomeSet);
+    const std::string folder = workspace + "database/chromosomes/";
+    ASSERT_EQ(path, folder + "chromosomes.txt") << RunsText(platform->programRuns);
+    for (const char* name : {"chr1.fa", "chr2.fa", "chr3.fa"}) ExpectIndexed(folder + name);
+    EXPECT_EQ(ReadFile(*path), ReadFile(kChromSetList));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Database on your list for blast has been built under " + workspace +
+                                       "database/chromosomes."});
+    ASSERT_EQ(platform->programRuns.size(), 7u);
+    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"cp", kChromSetFolder + "chr1.fa", folder}));
+    EXPECT_EQ(platform->programRuns[6], (std::vector<std::string>{"cp", kChromSetList, folder}));
+    EXPECT_EQ(platform->statuses.front(), "Copying file chr1.fa to " + workspace + "database/chromosomes");
+}
+
+// A list that gives its files by absolute paths or subfolders (with Windows line ends): the copies
+// all stand in the set's folder, so the set's own list names them there.
+TEST_F(BlastIndexTest, AListWithFoldersNamesTheCopiesInTheSetFolder) {
+    const std::string source = MakeTempFolder("list-source");
+    fs::create_directories(source + "sub");
+    fs::copy_file(kChromSetFolder + "chr2.fa", source + "sub/chr2.fa");
+    WriteFile(source + "genome.txt", "\xEF\xBB\xBF" + kChromSetFolder + "chr1.fa\r\n\r\nsub/chr2.fa\r\n");
+    std::optional<std::string> path = Build(source + "genome.txt", DatabaseFormat::ChromosomeSet);
+    ASSERT_EQ(path, workspace + "database/genome/genome.txt") << RunsText(platform->programRuns);
+    EXPECT_EQ(ReadFile(*path), "chr1.fa\nchr2.fa\n");
+    ExpectIndexed(workspace + "database/genome/chr1.fa");
+    ExpectIndexed(workspace + "database/genome/chr2.fa");
+    fs::remove_all(source);
+}
+
+TEST_F(BlastIndexTest, AMissingListedFileStopsBeforeAnythingIsCopied) {
+    const std::string source = MakeTempFolder("list-source");
+    WriteFile(source + "set.txt", "chr1.fa\nchrM.fa\n");
+    WriteFile(source + "chr1.fa", ">chr1\nACGT\n");
+    EXPECT_FALSE(Build(source + "set.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"The input file on your list " + source + "chrM.fa dosn't exists."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_FALSE(fs::exists(workspace + "database/set"));
+    fs::remove_all(source);
+}
+
+TEST_F(BlastIndexTest, AListNamingNoFileIsRefused) {
+    const std::string source = MakeTempFolder("list-source");
+    WriteFile(source + "set.txt", "\r\n\n");
+    EXPECT_FALSE(Build(source + "set.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"The list " + source + "set.txt names no file."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
+// Choosing the copy itself again: cp refuses to copy a file onto itself, and the genome and its
+// index stay as they were.
+TEST_F(BlastIndexTest, BuildingFromTheCopyItselfLosesNothing) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    platform->Clear();
+    EXPECT_FALSE(Build(*path, DatabaseFormat::SingleFasta));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Failed when running\ncp \"" + *path + "\" \"" + workspace + "database/\"."});
+    EXPECT_EQ(ReadFile(*path), ReadFile(kExampleGenome));
+    ExpectIndexed(*path);
+}
+
+TEST_F(BlastIndexTest, TwoListedFilesOfOneNameAreRefused) {
+    const std::string source = MakeTempFolder("list-source");
+    WriteFile(source + "a/chr1.fa", ">chr1\nACGT\n");
+    WriteFile(source + "b/chr1.fa", ">chr1b\nACGT\n");
+    WriteFile(source + "set.txt", "a/chr1.fa\nb/chr1.fa\n");
+    EXPECT_FALSE(Build(source + "set.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(
+        platform->MessageTexts(),
+        std::vector<std::string>{"Two files on your list are named chr1.fa; their copies would overwrite each other."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
+TEST_F(BlastIndexTest, AFailingCopyStopsBeforeMakeblastdbAndLeavesNoCopy) {
+    fs::remove_all(workspace + "database");
+    WriteFile(workspace + "database", "a file where the database folder should be");
+    EXPECT_FALSE(Build(kExampleGenome, DatabaseFormat::SingleFasta));
+    const std::string copy = "cp \"" + kExampleGenome + "\" \"" + workspace + "database/\"";
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed when running\n" + copy + "."});
+    EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
+    EXPECT_EQ(platform->programRuns.size(), 1u);
+    EXPECT_EQ(platform->statuses.back(), "");
+}
+
+// makeblastdb refuses an empty FASTA file: the build stops with its command, and a set keeps the
+// databases built before it.
+TEST_F(BlastIndexTest, AFailingMakeblastdbShowsItsCommandAndASetKeepsWhatWasBuilt) {
+    const std::string source = MakeTempFolder("list-source");
+    fs::copy_file(kChromSetFolder + "chr1.fa", source + "chr1.fa");
+    WriteFile(source + "empty.fa", "");
+    fs::copy_file(kChromSetFolder + "chr3.fa", source + "chr3.fa");
+    WriteFile(source + "set.txt", "chr1.fa\nempty.fa\nchr3.fa\n");
+    EXPECT_FALSE(Build(source + "set.txt", DatabaseFormat::ChromosomeSet));
+    const std::string folder = workspace + "database/set/";
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Failed when running\n" + workspace + "blast_bin/makeblastdb -in \"" + folder +
+                                       "empty.fa\" -dbtype nucl -parse_seqids."});
+    EXPECT_EQ(platform->statuses.back(), "");
+    ExpectIndexed(folder + "chr1.fa");
+    EXPECT_FALSE(fs::exists(folder + "chr3.fa"));
+    EXPECT_FALSE(fs::exists(folder + "set.txt"));
+    fs::remove_all(source);
+}
+
+struct BlankCase {
+    const char* name;
+    DatabaseFormat format;
+    const char* list;     // the list's text for a set
+    const char* refused;  // the -in path refused, relative to the workspace
+};
+
+class BlankInDatabaseName : public BlastIndexTest, public ::testing::WithParamInterface<BlankCase> {};
+
+// BLAST+ would read the blank as a list separator: refused before anything is copied.
+TEST_P(BlankInDatabaseName, IsRefusedBeforeAnythingIsCopied) {
+    const BlankCase& c = GetParam();
+    const std::string source = MakeTempFolder("blank-source");
+    WriteFile(source + "my genome.fa", ">g\nACGT\n");
+    WriteFile(source + "chr1.fa", ">chr1\nACGT\n");
+    if (c.format == DatabaseFormat::ChromosomeSet) WriteFile(source + c.name, c.list);
+    EXPECT_FALSE(Build(source + c.name, c.format));
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].kind, MessageKind::SettingsProblem);
+    EXPECT_EQ(platform->messages[0].text, "The database path " + workspace + c.refused + " should not contain space.");
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlankInDatabaseName,
+    ::testing::Values(BlankCase{"my genome.fa", DatabaseFormat::SingleFasta, "", "database/my genome.fa"},
+                      BlankCase{"my set.txt", DatabaseFormat::ChromosomeSet, "chr1.fa\n", "database/my set/chr1.fa"},
+                      BlankCase{"set.txt", DatabaseFormat::ChromosomeSet, "chr1.fa\nmy genome.fa\n",
+                                "database/set/my genome.fa"}));
+
+TEST_F(BlastIndexTest, APathWithADoubleQuoteIsRefusedBeforeAnythingRuns) {
+    const std::string source = MakeTempFolder("quote-source");
+    WriteFile(source + "ge\"nome.fa", ">g\nACGT\n");
+    EXPECT_FALSE(Build(source + "ge\"nome.fa", DatabaseFormat::SingleFasta));
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"The path " + source + "ge\"nome.fa should not contain a double quote."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
+// The Tool Path form's own folder holds no makeblastdb: nothing is copied.
+TEST_F(BlastIndexTest, AToolFolderWithoutMakeblastdbStopsBeforeTheCopy) {
+    ToolPathChoice tools;
+    tools.blastPathMode = BlastLocation::Folder;
+    tools.blastBinPath = workspace + "R_script";
+    EXPECT_FALSE(CreateBlastIndex(kExampleGenome, DatabaseFormat::SingleFasta, tools));
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{workspace + "R_script/makeblastdb does not exist.\n"
+                                                                             "Please go to menu->config->path to reset "
+                                                                             "it."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_FALSE(fs::exists(workspace + "database/CFLAR_HIPK3.fa"));
+}
+
+TEST_F(BlastIndexTest, AMissingOrFolderSourceIsRefused) {
+    EXPECT_FALSE(Build("", DatabaseFormat::SingleFasta));
+    EXPECT_FALSE(Build(workspace + "nothing.fa", DatabaseFormat::SingleFasta));
+    EXPECT_FALSE(Build(workspace + "database", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(platform->MessageTexts(),
+              (std::vector<std::string>{
+                  "Please input gene reference file.",
+                  "The input gene reference file " + workspace + "nothing.fa dosn't exists.",
+                  "The input gene reference file " + workspace + "database is not a file but a directory."}));
+    EXPECT_TRUE(platform->programRuns.empty());
+}
+
+}  // namespace
+}  // namespace tallowby::test
