@@ -1,6 +1,5 @@
 #include "align/QueryFasta.h"
 
-#include "app/Checks.h"
 #include "app/Messages.h"
 #include "app/Text.h"
 #include "genome/LineReader.h"
@@ -78,19 +77,6 @@ bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>
         return false;
     }
     return true;
-}
-
-std::optional<std::string> ReadQueryText(const std::string& path) {
-    if (!CheckInput(path, "query file", InputKind::File)) return std::nullopt;
-    LineReader lines;
-    if (!lines.Open(path)) {
-        ReportUnreadableFile(path, lines.Source());
-        return std::nullopt;
-    }
-    std::string text;
-    for (std::string_view line; lines.Next(line);) text.append(line).push_back('\n');
-    if (!CheckReadWhole(path, lines.Source())) return std::nullopt;
-    return text;
 }
 
 }  // namespace tallowby

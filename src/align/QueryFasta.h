@@ -6,7 +6,6 @@
 // Use: std::map<std::string, std::string> queries; if (ParseQueryFasta(path, queries)) ...
 
 #include <map>
-#include <optional>
 #include <string>
 
 namespace tallowby {
@@ -15,9 +14,5 @@ namespace tallowby {
 // header, an id with sequence lines comes again, or an id holds a blank, TAB or comma; reading stops
 // at the first such header, and the notices come in that order.
 [[nodiscard]] bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>& queries);
-
-// A query file's whole text (gzip read transparently; a byte-order mark dropped; lines joined with
-// line feeds). Nothing, after the message, when the file is missing or cannot be read whole.
-[[nodiscard]] std::optional<std::string> ReadQueryText(const std::string& path);
 
 }  // namespace tallowby

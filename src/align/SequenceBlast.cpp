@@ -1,5 +1,6 @@
 #include "align/SequenceBlast.h"
 
+#include "align/BlastSearch.h"
 #include "align/QueryFasta.h"
 #include "app/Checks.h"
 #include "app/CommandLines.h"
@@ -12,19 +13,11 @@
 #include "genome/ReadProblems.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace tallowby {
 
 std::string SequenceQueryFile() { return WorkspaceFile("output/blast_result/seq_to_blast.txt"); }
 std::string SequenceBlastOutput() { return WorkspaceFile("output/blast_result/seq_blast.out"); }
-
-std::string DatabaseForCommand(const std::string& databasePath) {
-    const std::string& workspace = WorkspacePath();
-    if (!HasNoSpace(workspace) && databasePath.compare(0, workspace.size(), workspace) == 0)
-        return databasePath.substr(workspace.size());
-    return databasePath;
-}
 
 bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,
                const std::string& output) {
@@ -46,10 +39,7 @@ bool AppendFileLines(const std::string& source, const std::string& destination) 
             if (!line.empty()) text.append(line).push_back('\n');
         if (!CheckReadWhole(source, lines.Source())) return false;
     }
-    std::ofstream out(destination, std::ios::binary | std::ios::app);
-    out << text;
-    out.flush();
-    if (out) return true;
+    if (AppendWhole(destination, text)) return true;
     ReportWriteFailure(destination);
     return false;
 }
@@ -60,7 +50,7 @@ bool RunBlastnOnList(const std::string& blastn, const std::string& listPath, con
     if (!files) return false;
     std::vector<std::string> databases;
     for (const ListedFile& file : *files) {
-        databases.push_back(DatabaseForCommand(file.path));
+        databases.push_back(DatabaseForBlast(file.path));
         if (!CheckNoSpace(databases.back(), "database")) return false;
     }
     const std::string temporary = WorkspaceFile("output/blast_result/seq_blast_temp.txt");
@@ -79,7 +69,7 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;
-    const std::string database = DatabaseForCommand(request.database.path);
+    const std::string database = DatabaseForBlast(request.database.path);
     const std::string query = SequenceQueryFile();
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());

@@ -24,10 +24,6 @@ struct SequenceBlastRequest {
 std::string SequenceQueryFile();    // output/blast_result/seq_to_blast.txt
 std::string SequenceBlastOutput();  // output/blast_result/seq_blast.out
 
-// The database path as blastn is given it: relative to the workspace when it lies inside a workspace
-// whose path holds a blank (programs run in the workspace).
-[[nodiscard]] std::string DatabaseForCommand(const std::string& databasePath);
-
 // One blastn run of the query file against one database into `output`. False after the message
 // (missing index, a blank blastn would split the path at, or the run failed).
 [[nodiscard]] bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,

@@ -1,7 +1,7 @@
 // tallowby-cli seq: the sequence search of the Draw sequence form on a query file, printing the
 // circle and linear sites found and the queries that reached none.
 
-#include "align/QueryFasta.h"
+#include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
 #include "app/SharedState.h"
 #include "app/Text.h"
@@ -51,7 +51,7 @@ void PrintSites(const SequenceResults& results) {
 
 int RunSeq() {
     const SeqOptions& options = Options();
-    std::optional<std::string> queryText = ReadQueryText(options.query);
+    std::optional<std::string> queryText = ReadQueryFile(options.query);
     if (!queryText) return 1;
     Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     Shared().databasePath = options.database;

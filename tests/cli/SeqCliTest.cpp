@@ -76,7 +76,7 @@ TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {
 
     CommandOutput missing = Seq("ws", folder + "absent.fa");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Tallowby-Error: The input query file " + folder + "absent.fa dosn't exists.\n");
+    EXPECT_EQ(missing.err, "Tallowby-Error: The input fasta sequence " + folder + "absent.fa dosn't exists.\n");
 
     CommandOutput wrongType = RunCli("--workspace ws seq --database x.fa --annotation a.gtf --type bed --query q.fa");
     EXPECT_EQ(wrongType.status, 2);

@@ -1,6 +1,6 @@
 #include "align/forms/CDLGDrawSeq.h"
 
-#include "align/QueryFasta.h"
+#include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
 #include "app/Messages.h"
 #include "app/SharedState.h"
@@ -98,7 +98,7 @@ void CDLGDrawSeq::OnOpenQuery() {
     std::optional<std::string> path = Plat().ChooseOpenFile({"(*.fa);;(*.txt);;All Files (*)", "", "", ""});
     if (!path) return;
     // The whole file: a long read set is not cut at some byte count.
-    if (std::optional<std::string> text = ReadQueryText(*path)) queryEdit->setPlainText(ToQt(*text));
+    if (std::optional<std::string> text = ReadQueryFile(*path)) queryEdit->setPlainText(ToQt(*text));
 }
 
 void CDLGDrawSeq::OnDraw() {
