@@ -66,7 +66,8 @@ bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, 
 
 }  // namespace
 
-std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath) {
+std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath,
+                                                             MissingListedFile onMissing) {
     std::vector<ListedFile> files;
     LineReader lines(1 << 16);
     if (!lines.Open(listPath)) {
@@ -81,7 +82,10 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
     if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
     for (const std::string& name : names) {
         std::string path = name.front() == '/' ? name : folder + "/" + name;
-        if (!CheckListedFile(path)) return std::nullopt;
+        if (!CheckListedFile(path)) {
+            if (onMissing == MissingListedFile::Stop) return std::nullopt;
+            continue;
+        }
         files.push_back({path, PathPart(name, 4), false});
     }
     return files;
