@@ -8,8 +8,10 @@
 #include "support/TestWorkspace.h"
 #include "tools/ToolState.h"
 #include "tools/forms/CDLGToolsChromLen.h"
+#include "tools/forms/CDLGToolsDistribution.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,9 @@ namespace tallowby::test {
 namespace {
 
 const std::string kHg19Sub = TALLOWBY_TEST_DATA "/genome/reference/hg19sub.fa";
+const std::string kChr9 = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa";
+const std::string kChr9Gtf = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf";
+const std::string kFindCirc = TALLOWBY_TEST_DATA "/predictions/ENCODE_HeartF_rep1_sites.bed";
 
 class ToolFormTest : public WorkspaceTest {
 protected:
@@ -33,14 +38,15 @@ protected:
 
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
     CTallowbyDlg window;
-    for (const char* form : {"CDLGToolsChromLen"}) {
+    for (const char* form : {"CDLGToolsChromLen", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
         QAction* action = window.findChild<QAction*>(QString::fromUtf8(form));
         ASSERT_NE(action, nullptr) << form;
         EXPECT_TRUE(action->isEnabled()) << form;
         platform->modalHandlers[form].push_back([](ModalForm&) { return 0; });
         action->trigger();
     }
-    EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGToolsChromLen"}));
+    EXPECT_EQ(platform->modalForms,
+              (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}));
 }
 
 TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
@@ -70,6 +76,52 @@ TEST_F(ToolFormTest, ChromLengthDrawOfAnEmptyPathOnlySaysSo) {
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input database file."});
     EXPECT_TRUE(Tools().chromListCache.empty());
     EXPECT_EQ(Shared().databasePath, "");
+}
+
+TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself) {
+    Shared().annotationType = AnnotationType::RefFlat;
+    Shared().annotationPath = "/data/refFlat.txt";
+    Shared().databasePath = "/data/g.fa";
+    CDLGToolsDistribution form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Tools Distribution");
+    EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
+    EXPECT_EQ(form.predictToolList->currentText().toStdString(), "find_circ");
+    EXPECT_EQ(form.predictToolList->count(), 4);
+    EXPECT_EQ(form.predictToolList->itemText(2).toStdString(), "CIRCexplorer");
+    EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/refFlat.txt");
+    EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/g.fa");
+    form.annotationTypeList->setCurrentIndex(1);
+    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
+    form.helpButton->click();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(platform->messages[0].text,
+              "The result will be output under " + workspace +
+                  "output/tools/circle_distribution/png.\n\nThe outer white columns and inner black columns represent "
+                  "the distribution of protein-coding genes  and the density distribution of circRNAs.");
+    platform->openFiles.push_back(kFindCirc);
+    form.predictedOpenButton->click();
+    EXPECT_EQ(form.predictedEdit->text().toStdString(), kFindCirc);
+}
+
+TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
+    platform->runProgramsForReal = false;
+    platform->fakeRunEffect = [](const std::vector<std::string>& arguments) {
+        WriteFile(arguments[4] + arguments[6] + ".png", "picture");
+    };
+    platform->answers = {true};
+    CDLGToolsDistribution form;
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
+    form.databaseEdit->setText(QString::fromStdString(kChr9));
+    form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+    form.drawButton->click();
+    EXPECT_EQ(Shared().annotationPath, kChr9Gtf);
+    EXPECT_EQ(Shared().databasePath, kChr9);
+    EXPECT_EQ(platform->programRuns.size(), 1u);
+    EXPECT_EQ(platform->opened, std::vector<std::string>{
+                                    workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
+    EXPECT_TRUE(form.statusLine->text().isEmpty());
 }
 
 }  // namespace
