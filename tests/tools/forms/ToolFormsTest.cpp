@@ -9,6 +9,7 @@
 #include "tools/ToolState.h"
 #include "tools/forms/CDLGToolsChromLen.h"
 #include "tools/forms/CDLGToolsDistribution.h"
+#include "tools/forms/CDLGToolsExpress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,15 +39,16 @@ protected:
 
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
     CTallowbyDlg window;
-    for (const char* form : {"CDLGToolsChromLen", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
+    for (const char* form :
+         {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
         QAction* action = window.findChild<QAction*>(QString::fromUtf8(form));
         ASSERT_NE(action, nullptr) << form;
         EXPECT_TRUE(action->isEnabled()) << form;
         platform->modalHandlers[form].push_back([](ModalForm&) { return 0; });
         action->trigger();
     }
-    EXPECT_EQ(platform->modalForms,
-              (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}));
+    EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsExpress",
+                                                              "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}));
 }
 
 TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
@@ -122,6 +124,54 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
     EXPECT_EQ(platform->opened, std::vector<std::string>{
                                     workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
     EXPECT_TRUE(form.statusLine->text().isEmpty());
+}
+
+TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {
+    Shared().annotationType = AnnotationType::Gtf;
+    Shared().annotationPath = "/data/genes.gtf";
+    CDLGToolsExpress form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Tools Expression");
+    EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "gtf");
+    EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/genes.gtf");
+    form.chromEdit->setText(QStringLiteral("chr1:100..200"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1");
+    EXPECT_EQ(form.startEdit->text().toStdString(), "100");
+    EXPECT_EQ(form.endEdit->text().toStdString(), "200");
+    form.chromEdit->setText(QStringLiteral("chr2:300-400"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr2:300-400");
+    form.startEdit->setText(QStringLiteral("500-600"));  // no start-field split here
+    EXPECT_EQ(form.startEdit->text().toStdString(), "500-600");
+    Shared().autoSiteCut = false;
+    form.chromEdit->setText(QStringLiteral("chr1:100..200"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1:100..200");
+    form.cleanButton->click();
+    EXPECT_TRUE(form.chromEdit->text().isEmpty() && form.startEdit->text().isEmpty() && form.endEdit->text().isEmpty());
+    EXPECT_EQ(Site().siteChrom, "");
+    EXPECT_EQ(Site().siteEnd, 0);
+}
+
+TEST_F(ToolFormTest, ExpressionFormChoosesItsFilesAndRefusesADrawWithoutThem) {
+    CDLGToolsExpress form;
+    platform->openFiles = {workspace + "linear.txt", workspace + "fusion.txt"};
+    form.linearOpenButton->click();
+    form.fusionOpenButton->click();
+    EXPECT_EQ(form.linearEdit->text().toStdString(), workspace + "linear.txt");
+    EXPECT_EQ(form.fusionEdit->text().toStdString(), workspace + "fusion.txt");
+    ASSERT_EQ(platform->openRequests.size(), 2u);
+    EXPECT_EQ(platform->openRequests[1].initialName, "*");
+    form.linearEdit->clear();
+    form.fusionEdit->clear();
+    form.chromEdit->setText(QStringLiteral("HIPK3"));
+    form.startEdit->setText(QStringLiteral("29740"));
+    form.endEdit->setText(QStringLiteral("30839"));
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QStringLiteral(TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf"));
+    form.drawButton->click();
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Please input at least one file, linear file or fusion file."});
+    EXPECT_EQ(Site().siteStart, 29740);
+    EXPECT_EQ(Shared().annotationPath, TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf");
+    EXPECT_TRUE(platform->modalForms.empty());
 }
 
 }  // namespace
