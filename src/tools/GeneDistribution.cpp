@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace tallowby {
 
@@ -33,6 +34,9 @@ struct GenePass {
     BinCounts counts;
     std::map<std::string, int> geneSeen;  // gene -> last bin counted (GTF), or a mark (refFlat)
     std::string key;                      // reused for every line's gene id
+    // The gene of the line before: a gene's lines mostly follow one another, so most lines need
+    // no search of geneSeen.
+    std::map<std::string, int>::iterator lastGene = geneSeen.end();
     SkippedLines skipped;
 };
 
@@ -43,14 +47,27 @@ void CountGff3Line(GenePass& pass, std::string_view line, uint64_t number) {
     if (columns[2] == "gene") CountBins(pass.counts, span->chrom, BinOf(span->start), BinOf(span->end));
 }
 
+// The text after the line's last TAB: the attributes, or what stands in their place.
+std::string_view LastColumn(std::string_view ninthOnward) {
+    const size_t tab = ninthOnward.find('\t');  // a search forward, which memchr makes fast
+    return tab == std::string_view::npos ? ninthOnward : ninthOnward.substr(ninthOnward.rfind('\t') + 1);
+}
+
 void CountGtfLine(GenePass& pass, std::string_view line, uint64_t number) {
-    const auto columns = SplitColumns<6>(line);
+    const auto columns = SplitColumns<9>(line);
     std::optional<Span> span = SpanOf(columns[0], columns[3], columns[4], true);
     if (!span) return pass.skipped.Add(number);
-    AttributeValueInto(line.substr(line.rfind('\t') + 1), "gene_id", AttributeDialect::Gtf, pass.key);
+    const std::string_view attributes =
+        columns[8].empty() ? line.substr(line.rfind('\t') + 1) : LastColumn(columns[8]);  // short lines: rare
+    AttributeValueInto(attributes, "gene_id", AttributeDialect::Gtf, pass.key);
     const int endBin = BinOf(span->end);
-    auto [seen, added] = pass.geneSeen.try_emplace(pass.key, endBin);
-    if (added) return CountBins(pass.counts, span->chrom, BinOf(span->start), endBin);
+    auto seen = pass.lastGene;
+    if (seen == pass.geneSeen.end() || seen->first != pass.key) {
+        bool added = false;
+        std::tie(seen, added) = pass.geneSeen.try_emplace(pass.key, endBin);
+        pass.lastGene = seen;
+        if (added) return CountBins(pass.counts, span->chrom, BinOf(span->start), endBin);
+    }
     if (seen->second >= endBin) return;
     CountBins(pass.counts, span->chrom, seen->second + 1, endBin);
     seen->second = endBin;
