@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace tallowby {
 
@@ -86,7 +87,8 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
         std::optional<std::string_view> chrom = Field(line, chromField);
         std::optional<std::string_view> startText = Field(line, chromField + 1);
         std::optional<long long> start = startText ? LeadingNumber(*startText) : std::nullopt;
-        if (!chrom || chrom->empty() || !start || *start <= -kBinSize) {
+        // A start beyond any chromosome would fill the table with millions of empty bins.
+        if (!chrom || chrom->empty() || !start || *start <= -kBinSize || *start > INT_MAX) {
             skipped.Add(lines.LineNumber());
             continue;
         }

@@ -28,8 +28,9 @@ enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 [[nodiscard]] bool CheckPredictedFileName(const std::string& path, PredictTool tool);
 
 // Adds every circRNA of the file to counts. Empty and "#" lines and CIRI's first line are passed
-// over; lines without a chromosome and a start, starts without digits and starts that would give a
-// negative bin are skipped and counted once on the status line. False, with counts untouched, after a read error.
+// over; lines without a chromosome and a start, starts without digits, starts that would give a
+// negative bin and starts beyond 2147483647 are skipped and counted once on the status line.
+// False, with counts untouched, after a read error.
 [[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
 
 }  // namespace tallowby

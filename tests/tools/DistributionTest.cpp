@@ -64,11 +64,12 @@ TEST_F(DistributionTest, PredictedStartsAreBinnedByTheirTool) {
 }
 
 TEST_F(DistributionTest, PredictionLinesWithoutTheirColumnsAreSkippedAndCountedOnce) {
-    const BinCounts counts =
-        Circles(PredictTool::Custom, "chr1\t10\nchr1\n\t10\nchr1\tstart\nchr1\t-1000000\nchr1\t-999999\nchr1\t+7\n");
+    const BinCounts counts = Circles(PredictTool::Custom,
+                                     "chr1\t10\nchr1\n\t10\nchr1\tstart\nchr1\t-1000000\nchr1\t-999999\nchr1\t+7\n"
+                                     "chr1\t2147483648\n");
     EXPECT_EQ(counts, (BinCounts{{{"chr1", 0}, 3}}));
     EXPECT_EQ(platform->statuses,
-              std::vector<std::string>{"Skipped 4 malformed lines of " + workspace + "p.txt (first: line 2)."});
+              std::vector<std::string>{"Skipped 5 malformed lines of " + workspace + "p.txt (first: line 2)."});
     // CIRI needs three columns.
     EXPECT_EQ(Circles(PredictTool::Ciri, "header\nid\tchr1\n"), BinCounts{});
 }
