@@ -6,7 +6,7 @@
 // printed beside the time `wc -l` takes on the same file in the same run. Memory is the peak
 // resident size of a fresh process minus its size before the load.
 
-#include "BenchTiming.h"
+#include "BenchSupport.h"
 #include "app/SharedState.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
@@ -31,18 +31,7 @@
 
 using namespace tallowby;
 
-using tallowby::bench::Median;
-using tallowby::bench::Seconds;
-
 namespace {
-
-// Human chromosome lengths in megabases (1-22, X, Y) and a 25th, scaled to about 1 GB in all.
-const double kMegabases[25] = {248, 242, 198, 190, 181, 171, 159, 145, 138, 134, 135, 133, 114,
-                               107, 102, 90,  83,  80,  59,  64,  47,  51,  156, 57,  40};
-
-std::string ChromName(int i) { return "chr" + std::to_string(i + 1); }
-
-uint64_t BasesOf(int i) { return static_cast<uint64_t>(kMegabases[i] / 3099.0 * 1.0e9); }
 
 void WriteFasta(const std::string& path, bool singleLine) {
     std::ofstream out(path, std::ios::binary);
@@ -68,65 +57,6 @@ void WriteFasta(const std::string& path, bool singleLine) {
             left -= n;
         }
     }
-}
-
-// One gene: two coding transcripts of eight exons each, lines as GENCODE writes them.
-void WriteGene(std::ostream& out, const std::string& chrom, int gene, int start, uint64_t& bytes) {
-    char geneId[32], text[1024];
-    std::snprintf(geneId, sizeof geneId, "ENSG%011d.5", gene);
-    auto line = [&](const char* type, int from, int to, const char* strand, const std::string& attributes) {
-        int n = std::snprintf(text, sizeof text, "%s\tHAVANA\t%s\t%d\t%d\t.\t%s\t.\t%s\n", chrom.c_str(), type, from,
-                              to, strand, attributes.c_str());
-        out.write(text, n);
-        bytes += static_cast<uint64_t>(n);
-    };
-    const char* strand = gene % 2 ? "+" : "-";
-    std::string geneAttributes =
-        std::string("gene_id \"") + geneId + "\"; gene_type \"protein_coding\"; gene_name \"G" + std::to_string(gene) +
-        "\"; level 2; hgnc_id \"HGNC:" + std::to_string(gene % 50000) + "\"; havana_gene \"OTTHUMG00000000961.2\";";
-    line("gene", start, start + 16000, strand, geneAttributes);
-    for (int t = 0; t < 2; ++t) {
-        char transcriptId[32];
-        std::snprintf(transcriptId, sizeof transcriptId, "ENST%011d.2", gene * 2 + t);
-        std::string common = std::string("gene_id \"") + geneId + "\"; transcript_id \"" + transcriptId +
-                             "\"; gene_type \"protein_coding\"; gene_name \"G" + std::to_string(gene) +
-                             "\"; transcript_type \"protein_coding\"; transcript_name \"G" + std::to_string(gene) +
-                             "-20" + std::to_string(t + 1) + "\";";
-        line("transcript", start, start + 16000, strand,
-             common + " level 2; tag \"basic\"; transcript_support_level \"1\";");
-        for (int e = 0; e < 8; ++e) {
-            int exonStart = start + e * 2000 + t * 50, exonEnd = exonStart + 400;
-            std::string exon = common + " exon_number " + std::to_string(e + 1) + "; exon_id \"ENSE" +
-                               std::to_string(gene * 16 + t * 8 + e) + ".1\"; level 2; tag \"basic\";";
-            line("exon", exonStart, exonEnd, strand, exon);
-            if (e == 0) line("UTR", exonStart, exonStart + 99, strand, exon);
-            line("CDS", e == 0 ? exonStart + 100 : exonStart, e == 7 ? exonEnd - 100 : exonEnd, strand, exon);
-            if (e == 7) line("UTR", exonEnd - 99, exonEnd, strand, exon);
-        }
-    }
-}
-
-std::vector<uint64_t> WriteGtf(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << "##description: benchmark annotation shaped like GENCODE\n##provider: bench\n";
-    std::vector<uint64_t> bytes(25, 0);
-    uint64_t geneBytes = 0;
-    std::ostringstream sample;
-    WriteGene(sample, "chr10", 1, 10000, geneBytes);
-    const double totalGenes = 1.08e9 / static_cast<double>(geneBytes);  // a little over 1 GB in all
-    int gene = 0;
-    for (int c = 0; c < 25; ++c) {
-        int genes = static_cast<int>(kMegabases[c] / 3099.0 * totalGenes);
-        for (int g = 0; g < genes; ++g) WriteGene(out, ChromName(c), ++gene, 10000 + g * 20000, bytes[c]);
-    }
-    return bytes;
-}
-
-double WcTime(const std::string& path) {
-    std::string command = "wc -l '" + path + "' > /dev/null";
-    return Median([&] {
-        if (std::system(command.c_str()) != 0) std::cerr << "wc failed\n";
-    });
 }
 
 long StatusKilobytes(const char* key) {
@@ -242,8 +172,7 @@ int main(int argc, char** argv) {
         ResetReferenceStore();
         if (LoadChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
     });
-    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000,
-                indexedLoad);
+    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
     std::filesystem::remove(fasta + ".fai");
 
     for (const std::string& chrom : {first, last}) {
@@ -251,12 +180,11 @@ int main(int argc, char** argv) {
         long gtfGrowth = PeakGrowth("gtf", gtf, chrom);
         long fastaGrowth = PeakGrowth("fasta", fasta, chrom);
         long singleGrowth = PeakGrowth("fasta", single, chrom);
-        std::printf(
-            "memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
-            "%.1f MB = %.2f x\n",
-            chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
-            fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
-            singleGrowth / static_cast<double>(BasesOf(c)));
+        std::printf("memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
+                    "%.1f MB = %.2f x\n",
+                    chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
+                    fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
+                    singleGrowth / static_cast<double>(BasesOf(c)));
     }
     return 0;
 }

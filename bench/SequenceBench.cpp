@@ -4,7 +4,7 @@
 //
 // Use: sequence_bench FOLDER     (FOLDER is made the workspace; the example loci become its database)
 
-#include "BenchTiming.h"
+#include "BenchSupport.h"
 #include "align/SequenceBlast.h"
 #include "align/SequenceSites.h"
 #include "app/Workspace.h"
@@ -22,9 +22,6 @@
 
 namespace fs = std::filesystem;
 using namespace tallowby;
-
-using tallowby::bench::Median;
-using tallowby::bench::Seconds;
 
 namespace {
 

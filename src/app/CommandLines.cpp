@@ -59,6 +59,21 @@ std::optional<std::string> BuildSequenceBlastCommand(const std::string& program,
                   program.c_str(), quotedDatabase->c_str(), quotedQuery->c_str(), quotedOutput->c_str());
 }
 
+std::optional<std::string> BuildCircosCommand(const std::string& program, const std::string& pictureName) {
+    std::optional<std::string> quotedProgram = QuoteForCommand(program);
+    std::optional<std::string> quotedName = quotedProgram ? QuoteForCommand(pictureName) : std::nullopt;
+    if (!quotedName) return std::nullopt;
+    std::string base;
+    if (HasNoSpace(WorkspacePath())) {
+        // Passed unquoted, as circos has always been called: a double quote could not stand in it.
+        if (!QuoteForCommand(WorkspacePath())) return std::nullopt;
+        base = WorkspacePath();
+    }
+    const std::string folder = base + "output/tools/circle_distribution/";
+    return Format("%s -conf %scircos.conf -outputdir %spng/ -outputfile %s", quotedProgram->c_str(), folder.c_str(),
+                  folder.c_str(), quotedName->c_str());
+}
+
 std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& folder) {
     std::optional<std::string> quotedSource = QuoteForCommand(source);
     std::string target = folder.empty() || folder.back() == '/' ? folder : folder + "/";

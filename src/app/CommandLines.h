@@ -37,6 +37,11 @@ struct BlastSearchRequest {
                                                                    const std::string& query,
                                                                    const std::string& output);
 
+// circos with the workspace's output/tools/circle_distribution/circos.conf, writing the picture
+// png/<pictureName>.png beside it; the configuration and output paths are relative to the
+// workspace (circos's working folder) when the workspace path holds a blank.
+[[nodiscard]] std::optional<std::string> BuildCircosCommand(const std::string& program, const std::string& pictureName);
+
 // cp "source" "folder/": copies a file into a folder.
 [[nodiscard]] std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& folder);
 

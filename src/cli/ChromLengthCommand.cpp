@@ -1,12 +1,18 @@
-// tallowby-cli chrom-length: the length of one chromosome of a reference FASTA file or chromosome
-// set, as the reference store measures it for the site checks.
+// tallowby-cli chrom-length (or chrom-len): with --chrom, the length of one chromosome as the
+// reference store measures it for the site checks; without it, the chromosome length tool's table
+// of every chromosome ("Get Len"), and with --bmp its chart as the viewer draws it.
 
 #include "app/Checks.h"
 #include "app/SharedState.h"
 #include "cli/CliCommands.h"
 #include "genome/ReferenceStore.h"
+#include "tools/ChromosomeLengths.h"
+#include "viewer/ViewerCapture.h"
+#include "viewer/ViewerInputs.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace tallowby {
@@ -14,7 +20,7 @@ namespace tallowby {
 namespace {
 
 struct ChromLengthOptions {
-    std::string database, chrom;
+    std::string database, chrom, bmp;
     bool chromosomeSet = false;
 };
 
@@ -23,25 +29,54 @@ ChromLengthOptions& Options() {
     return options;
 }
 
-int RunChromLength() {
-    const ChromLengthOptions& options = Options();
+int PrintOneLength(const ChromLengthOptions& options) {
     if (!CheckInput(options.database, "database file", InputKind::File)) return 1;
-    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-    Shared().databasePath = options.database;
     if (!EnsureChromosomeLength(Shared().Database(), options.chrom)) return 1;
     std::cout << Reference().chromLengthIndex.at({options.database, options.chrom}) << '\n';
+    return 0;
+}
+
+int PrintTable(const ChromLengthOptions& options) {
+    std::optional<std::string> table = GetChromosomeLengthTable(Tools(), Shared().Database());
+    if (!table) return 1;
+    if (!options.bmp.empty()) {
+        ViewerCaptureRequest request;
+        const bool singleColour = AppliedLinearSwitches().singleColour;
+        request.window = ChromLengthViewerInput{Tools().chromListCache.at(options.database),
+                                                ViewerColoursInForce(singleColour).gene};
+        request.bmpPath = options.bmp;
+        if (!CaptureViewerPicture(request).written) return 1;
+    }
+    std::ifstream written(*table, std::ios::binary);
+    std::ostringstream text;
+    text << written.rdbuf();
+    std::cout << text.str() << "table\t" << *table << '\n';
+    return 0;
+}
+
+int RunChromLength() {
+    const ChromLengthOptions& options = Options();
+    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
+    Shared().databasePath = options.database;
+    const int status = options.chrom.empty() ? PrintTable(options) : PrintOneLength(options);
     std::cout.flush();
-    return std::cout.good() ? 0 : 1;
+    return status == 0 && !std::cout.good() ? 1 : status;
 }
 
 const CliRegistration kChromLength{[](CLI::App& root, CliRun& chosen) {
     ChromLengthOptions& options = Options();
-    CLI::App* sub = root.add_subcommand("chrom-length", "Print the length of one chromosome of a reference");
+    CLI::App* sub = root.add_subcommand(
+        "chrom-length", "Print the length of one chromosome, or list (and chart) every chromosome of a reference");
+    sub->alias("chrom-len");
     sub->add_option("--database", options.database, "Reference FASTA file, or chromosome-set list")
         ->required()
         ->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
-    sub->add_option("--chrom", options.chrom, "Chromosome to measure")->required();
+    CLI::Option* chrom =
+        sub->add_option("--chrom", options.chrom, "Chromosome to measure (without it: every chromosome)");
+    sub->add_option("--bmp", options.bmp, "Also write the chart of every chromosome as a BMP file")
+        ->transform(AbsolutePath())
+        ->excludes(chrom);
     sub->callback([&chosen] { chosen = RunChromLength; });
 }};
 

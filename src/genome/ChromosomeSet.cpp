@@ -66,7 +66,8 @@ bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, 
 
 }  // namespace
 
-std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath) {
+std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath,
+                                                             MissingListedFile onMissing) {
     std::vector<ListedFile> files;
     LineReader lines(1 << 16);
     if (!lines.Open(listPath)) {
@@ -82,7 +83,10 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
     for (const std::string& name : names) {
         // A list named without a folder (relative to the current folder) has its files beside it.
         std::string path = name.front() == '/' || folder.empty() ? name : folder + "/" + name;
-        if (!CheckListedFile(path)) return std::nullopt;
+        if (!CheckListedFile(path)) {
+            if (onMissing == MissingListedFile::Stop) return std::nullopt;
+            continue;
+        }
         files.push_back({path, PathPart(name, 4), false});
     }
     return files;

@@ -17,8 +17,13 @@ struct ListedFile {
     bool searched = false;
 };
 
-// Nothing when the list cannot be read or a listed file is missing (its message has been shown);
-// no files when the list is not there.
-[[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath);
+// What a listed file that is missing does: end the reading (a search needs every file), or be
+// reported and left out (a listing of lengths goes on with the others).
+enum class MissingListedFile { Stop, Skip };
+
+// Nothing when the list cannot be read or, with Stop, a listed file is missing (its message has
+// been shown); no files when the list is not there.
+[[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetList(
+    const std::string& listPath, MissingListedFile onMissing = MissingListedFile::Stop);
 
 }  // namespace tallowby

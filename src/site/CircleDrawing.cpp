@@ -34,20 +34,30 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0;
 }
 
-// Runs R; a program that cannot be started at all is most often an R that is not installed.
-bool RunR(const std::string& command) {
+}  // namespace
+
+bool RunRDrawing(const std::string& command, const std::string& pdf) {
+    // An older picture must not pass for this run's when R fails before writing one.
+    ::unlink(pdf.c_str());
     RunResult result = RunCommandFor(command);
-    if (result == RunResult::Succeeded) return true;
-    if (result == RunResult::NotStarted)
+    if (result == RunResult::NotStarted) {
+        // A program that cannot be started at all is most often an R that is not installed.
         ShowError(Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
                          "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
                          command.c_str()));
-    else
+        return false;
+    }
+    if (result != RunResult::Succeeded) {
         ReportRunFailure(command);
-    return false;
+        return false;
+    }
+    if (!FileExists(pdf)) {
+        ShowError(Format("Rscript finished but wrote no %s.", pdf.c_str()));
+        return false;
+    }
+    OpenWithDefaultViewer(pdf);
+    return true;
 }
-
-}  // namespace
 
 bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& settings) {
     std::optional<std::string> program = ResolveRscript(settings.toolPaths);
@@ -74,16 +84,7 @@ bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& 
     const std::string pdf = CirclePdfPath(site, kind);
     arguments.push_back(pdf);
     std::optional<std::string> command = BuildRscriptCommand(*program, arguments);
-    if (!command) return false;
-    // An older picture must not pass for this run's when R fails before writing one.
-    ::unlink(pdf.c_str());
-    if (!RunR(*command)) return false;
-    if (!FileExists(pdf)) {
-        ShowError(Format("Rscript finished but wrote no %s.", pdf.c_str()));
-        return false;
-    }
-    OpenWithDefaultViewer(pdf);
-    return true;
+    return command && RunRDrawing(*command, pdf);
 }
 
 }  // namespace tallowby

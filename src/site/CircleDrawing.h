@@ -40,6 +40,10 @@ struct DrawOutcome {
 // True after R wrote the PDF; also for Custom once the folder and format checks pass (nothing runs).
 [[nodiscard]] bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& settings);
 
+// Runs an R drawing command that writes `pdf` (an older file of that name is removed first) and
+// opens the PDF. False after "Failed when running" (or a note that R wrote no PDF).
+[[nodiscard]] bool RunRDrawing(const std::string& command, const std::string& pdf);
+
 // The PDF a drawing of the kind writes into the site folder.
 [[nodiscard]] std::string CirclePdfPath(const SiteRange& site, DrawKind kind);
 

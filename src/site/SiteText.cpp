@@ -7,7 +7,7 @@ bool IsSiteSeparator(char c) { return c == '\t' || c == ' ' || c == '-' || c == 
 bool IsStartSeparator(char c) { return c == '\t' || c == '-' || c == '_'; }
 }  // namespace
 
-std::optional<SiteFields> ParseSiteText(const std::string& text) {
+std::optional<SiteFields> ParseSiteText(const std::string& text, LaterSeparators later) {
     SiteFields fields;
     char first = 0, second = 0;
     int state = 0;
@@ -20,8 +20,8 @@ std::optional<SiteFields> ParseSiteText(const std::string& text) {
             if (separator) second = c, state = 2;
             else fields.start += c;
         } else if (state == 2) {
-            if (separator) state = 3;
-            else fields.end += c;
+            if (!separator) fields.end += c;
+            else if (later == LaterSeparators::EndTheScan) state = 3;
         } else {
             break;
         }

@@ -182,6 +182,7 @@ void DrawStructureScene(ViewerScene& scene) {
     }
     // The sequence and expression views draw their own layers over these rows.
     DrawTranscriptTracks(scene);
+    if (scene.mode == ViewerMode::Express) DrawExpression(scene);
 }
 
 }  // namespace tallowby

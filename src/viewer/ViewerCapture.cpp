@@ -4,6 +4,7 @@
 #include "viewer/ViewerKeys.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 namespace tallowby {
 
@@ -30,8 +31,17 @@ ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request) {
         if (const ViewerScene* scene = CurrentViewerScene()) result.view = scene->view;
         CloseViewerWindow(window);
     });
-    const bool opened =
-        structure ? OpenStructureViewer(*structure) : OpenPositionViewer(std::get<PositionViewerInput>(request.window));
+    const bool opened = std::visit(
+        [](const auto& input) {
+            using Input = std::decay_t<decltype(input)>;
+            if constexpr (std::is_same_v<Input, StructureViewerInput>)
+                return OpenStructureViewer(input);
+            else if constexpr (std::is_same_v<Input, PositionViewerInput>)
+                return OpenPositionViewer(input);
+            else
+                return OpenChromLengthChart(input);
+        },
+        request.window);
     result.written = result.written && opened;
     return result;
 }

@@ -11,9 +11,10 @@
 
 namespace tallowby {
 
-// Draw type "Linear struct" (mode Site); the sequence and expression pictures pass their modes.
-// The locus comes from FindViewerLocus (site/SiteLocus.h).
-bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus);
+// Draw type "Linear struct" (mode Site); the sequence and expression pictures pass their modes
+// (mode Express with the values to draw). The locus comes from FindViewerLocus (site/SiteLocus.h).
+bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
+                                     const ExpressionLayer& expression = {});
 
 // Draw type "Linear pos": the site on its chromosome in databasePath, whose length the reference
 // store's length index holds once the form made sure of it (EnsureChromosomeLength).

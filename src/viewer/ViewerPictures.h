@@ -26,6 +26,13 @@ void DrawUtrBox(const GeneColourSet& colours, double xs, double xe, double top, 
 // right with its head above for '+', to the left with its head below for '-'.
 void DrawDirectionMark(const ViewerScene& scene, double x, bool plusStrand, double top, double height);
 
+// Mode Express, over the genes: a bar per position of the scene's expression values, one base wide
+// and ending at the position, the linear value in grey with the fusion value stacked on it in the
+// expression colour; the tallest stack reaches 0.8 above the base line (screen units, shrinking
+// with the square root of the zoom), and its total labels a tick at the site's right end. Nothing
+// is drawn when no summed value is positive.
+void DrawExpression(const ViewerScene& scene);
+
 // The "Linear pos" window's picture: the site as a band on its chromosome, which spans x = -0.8 ..
 // 0.8, with ticks, the chromosome's length and the site text. Without a known chromosome length
 // no band is drawn.

@@ -13,6 +13,7 @@
 #include "formats/ViewerColours.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
+#include "tools/ToolState.h"
 
 #include <map>
 #include <string>
@@ -40,6 +41,12 @@ struct ViewerColourSets {
     SeqColourSet sequence;
 };
 
+// The expression tool's values that a window in mode Express draws above its genes.
+struct ExpressionLayer {
+    ExpressionValues linear;  // position -> value of the linear expression file
+    ExpressionValues fusion;  // position -> value of the fusion (back-splice) expression file
+};
+
 // Zoom, pan and size: what the arrow keys and the window manager change.
 struct ViewerView {
     float scaleX = 1, scaleY = 1, scaleZ = 1;              // scaleX and scaleY always equal
@@ -57,6 +64,7 @@ struct ViewerScene {
     int chromosomeLength = 0;  // the position window's chromosome; 0 when its length is unknown
     LinearSwitches format;
     ViewerColourSets colours;
+    ExpressionLayer expression;  // mode Express
     ViewerView view;
     float rangeLoX = 0;  // scene x of the leftmost drawn part, written by the axis
     // Pixel size -> first display list of that font in this window's GL context.

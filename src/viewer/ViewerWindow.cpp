@@ -197,6 +197,7 @@ bool OpenStructureViewer(const StructureViewerInput& input) {
     scene.locus = input.locus;
     scene.format = input.format;
     scene.colours = input.colours;
+    scene.expression = input.expression;
     ResetView(scene);
     const bool tall = input.mode == ViewerMode::Site;
     return OpenAndRun({"Linear Struct", WindowKind::Structure, tall ? ReshapeTall : ReshapeSquare, true},

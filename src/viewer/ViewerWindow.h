@@ -25,6 +25,7 @@ struct StructureViewerInput {
     SiteLocus locus;
     LinearSwitches format;
     ViewerColourSets colours;
+    ExpressionLayer expression = {};  // drawn in mode Express
 };
 
 // What a position window draws: the site on a chromosome of chromosomeLength bases (0: unknown,

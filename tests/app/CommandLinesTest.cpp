@@ -28,6 +28,22 @@ TEST_F(CommandLinesTest, MakeBlastDbIsRelativeWhenTheWorkspaceHasABlank) {
     EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"), "mk -in \"database/set/chr1.fa\" -dbtype nucl -parse_seqids");
 }
 
+TEST_F(CommandLinesTest, CircosTakesTheWorkspaceConfigurationAndAQuotedPictureName) {
+    EXPECT_EQ(BuildCircosCommand("circos", "my sites"),
+              "\"circos\" -conf " + workspace + "output/tools/circle_distribution/circos.conf -outputdir " + workspace +
+                  "output/tools/circle_distribution/png/ -outputfile \"my sites\"");
+    SetWorkspacePath("/home/me/my tools");
+    EXPECT_EQ(BuildCircosCommand("/opt/circos/bin/circos", "x"),
+              "\"/opt/circos/bin/circos\" -conf output/tools/circle_distribution/circos.conf -outputdir "
+              "output/tools/circle_distribution/png/ -outputfile \"x\"");
+    EXPECT_FALSE(BuildCircosCommand("circos", "a\"b"));
+    SetWorkspacePath("/home/me/\"tools\"");
+    EXPECT_FALSE(BuildCircosCommand("circos", "x"));
+    EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"The path a\"b should not contain a double quote.",
+                                                                  "The path /home/me/\"tools\"/ should not contain a "
+                                                                  "double quote."}));
+}
+
 TEST_F(CommandLinesTest, BlastSearchPairwiseAndTable) {
     BlastSearchRequest request{"/w/database/g.fa", "/w/q.fa", "/w/out.txt", "1e-5", "50", "-3", false, false};
     EXPECT_EQ(BuildBlastSearchCommand("blastn", request),

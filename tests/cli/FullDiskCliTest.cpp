@@ -89,5 +89,29 @@ TEST_F(FullDiskCliTest, AnIndexWhoseCopyDoesNotFitLeavesNoCutGenome) {
     EXPECT_EQ(result.out, "");
 }
 
+TEST_F(FullDiskCliTest, ToolTablesAreWholeOrAbsent) {
+    if (!mounted) GTEST_SKIP() << "no tmpfs could be mounted here";
+    const std::string data = TALLOWBY_TEST_DATA;
+    CommandOutput lengths = RunWithRoomFor(0, "chrom-len --database " + data + "/genome/reference/hg19sub.fa");
+    EXPECT_EQ(lengths.status, 1);
+    const std::string table = disk + "/ws/output/tools/chrom_len/chrom_len.txt";
+    EXPECT_NE(lengths.err.find("Tallowby-Error: Failed to write " + table + ".\n"), std::string::npos) << lengths.err;
+    EXPECT_EQ(lengths.out, "");
+    CommandOutput distribution =
+        RunWithRoomFor(0, "--yes distribution --database " + data +
+                              "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa --annotation " +
+                              data + "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf --type gtf --predicted " +
+                              data + "/predictions/ENCODE_HeartF_rep1_sites.bed");
+    EXPECT_EQ(distribution.status, 1);
+    EXPECT_NE(distribution.err.find("Tallowby-Error: Failed to write " + disk +
+                                    "/ws/output/tools/circle_distribution/made_file/circ_num.txt.\n"),
+              std::string::npos)
+        << distribution.err;
+    EXPECT_EQ(distribution.out, "");
+    for (const char* folder : {"chrom_len", "circle_distribution/made_file", "circle_distribution/png"})
+        for (const auto& [path, size] : FilesUnder(disk + "/ws/output/tools/" + folder))
+            ADD_FAILURE() << path << " left behind";
+}
+
 }  // namespace
 }  // namespace tallowby::test

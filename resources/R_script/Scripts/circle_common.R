@@ -41,6 +41,8 @@ neutral_group <- c(colour = "#C4C4C4", lighter = "#E2E2E2", darker = "#9A9A9A")
 read_text_lines <- function(path, what) {
   if (!file.exists(path) || dir.exists(path)) fail("%s %s does not exist.", what, path)
   lines <- tryCatch(readLines(path, warn = FALSE), error = function(e) fail("cannot read %s %s.", what, path))
+  # A byte-order mark written by a Windows editor is no part of the first line.
+  if (length(lines) > 0) lines[1] <- sub("^\xef\xbb\xbf", "", lines[1], useBytes = TRUE)
   sub("\r$", "", lines)
 }
 
@@ -68,11 +70,12 @@ read_format <- function(path) {
 }
 
 # info.txt: count, TAB-separated entry names (or no_gene), chrom_start_end, strand. A hand-written
-# info file may hold blank lines and may leave out the strand.
-read_info <- function(folder, info_name) {
+# info file, named on the command line whatever its name, may hold blank lines and may leave out
+# the strand.
+read_info <- function(folder, info_name, hand_written) {
   path <- file.path(folder, info_name)
   lines <- read_text_lines(path, "The info file")
-  if (info_name != "info.txt") lines <- lines[lines != ""]
+  if (hand_written) lines <- lines[lines != ""]
   if (length(lines) < 3) fail("the info file %s should hold a count, the entry names and the site.", path)
   if (!grepl("^\\+?[0-9]+$", lines[1])) fail("line 1 of %s should be the number of entries, not \"%s\".", path, lines[1])
   count <- as.integer(lines[1])
@@ -280,7 +283,7 @@ run_circle_script <- function(three_d) {
   folder <- args[1]
   if (!dir.exists(folder)) fail("the site folder %s does not exist.", folder)
   format <- read_format(args[2])
-  info <- read_info(folder, if (length(args) == 4) args[4] else "info.txt")
+  info <- read_info(folder, if (length(args) == 4) args[4] else "info.txt", length(args) == 4)
   groups <- colour_groups(format$colour)
   entries <- lapply(info$names, function(name) {
     segments <- read_structure(folder, name)

@@ -13,10 +13,11 @@ void ShowViewerHelp() {
     help.RunModally();
 }
 
-bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus) {
+bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
+                                     const ExpressionLayer& expression) {
     ShowViewerHelp();
     const LinearSwitches format = AppliedLinearSwitches();
-    return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour)});
+    return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour), expression});
 }
 
 bool ShowViewerHelpThenOpenPosition(const SiteRange& site, const std::string& databasePath) {

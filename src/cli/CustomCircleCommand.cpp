@@ -1,0 +1,46 @@
+// tallowby-cli custom-circle: the custom circle structure tool's Draw on a hand-written info file
+// and the entry files beside it, with the circle format file of the workspace.
+
+#include "app/Messages.h"
+#include "app/SharedState.h"
+#include "app/Workspace.h"
+#include "cli/CliCommands.h"
+#include "formats/CircleFormat.h"
+#include "formats/CircleFormatAdopt.h"
+#include "site/CustomCircle.h"
+#include "site/SiteDraw.h"
+
+#include <iostream>
+
+namespace tallowby {
+
+namespace {
+
+std::string& InfoPath() {
+    static std::string path;
+    return path;
+}
+
+int RunCustomCircle() {
+    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
+    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
+    // Batch runs have no format form to offer: the question is printed with the answer given.
+    if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
+    if (outcome.status != DrawStatus::Drawn) return 1;
+    std::cout << "pdf\t" << CustomCirclePdfPath(InfoPath()) << '\n';
+    return 0;
+}
+
+const CliRegistration kCustomCircle{[](CLI::App& root, CliRun& chosen) {
+    CLI::App* sub = root.add_subcommand("custom-circle",
+                                        "Draw circles from a hand-written info file and the entry files beside it");
+    sub->add_option("--info", InfoPath(),
+                    "The info file: N, the entry names (TAB-separated), chrom_start_end[, strand]")
+        ->required()
+        ->transform(AbsolutePath());
+    sub->callback([&chosen] { chosen = RunCustomCircle; });
+}};
+
+}  // namespace
+
+}  // namespace tallowby

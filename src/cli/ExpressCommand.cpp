@@ -1,0 +1,74 @@
+// tallowby-cli express: the expression tool's picture of a site as a BMP file: the linear and
+// fusion expression values over the genes around the site, from the viewer window the form opens
+// (it needs an X display; under Xvfb in tests).
+
+#include "app/SharedState.h"
+#include "cli/CliCommands.h"
+#include "cli/SiteArgument.h"
+#include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
+#include "tools/Expression.h"
+#include "viewer/ViewerCapture.h"
+#include "viewer/ViewerInputs.h"
+#include "viewer/ViewerKeys.h"
+
+namespace tallowby {
+
+namespace {
+
+struct ExpressOptions {
+    std::string annotation, type = "gff3", site, linear, fusion, bmp;
+    int zoom = 0, pan = 0;
+};
+
+ExpressOptions& Options() {
+    static ExpressOptions options;
+    return options;
+}
+
+int RunExpress() {
+    const ExpressOptions& options = Options();
+    std::string chrom, start, end;
+    if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
+    FormState& state = Shared();
+    state.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    state.annotationPath = options.annotation;
+    StoreSiteFields(Site(), chrom, start, end);
+    const ExpressionInputs inputs{options.annotation, state.annotationType, options.linear, options.fusion};
+    ToolState& tools = Tools();
+    if (!PrepareExpressionView(Site(), inputs, tools, Annotation(), SitePipeline())) return 1;
+    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    const LinearSwitches format = AppliedLinearSwitches();
+    ViewerCaptureRequest request;
+    request.window = StructureViewerInput{ViewerMode::Express,
+                                          site,
+                                          FindViewerLocus(Annotation(), state.annotationType, site),
+                                          format,
+                                          ViewerColoursInForce(format.singleColour),
+                                          {tools.linearExpression, tools.fusionExpression}};
+    request.zoomPresses = options.zoom;
+    request.panPresses = options.pan;
+    request.bmpPath = options.bmp;
+    return CaptureViewerPicture(request).written ? 0 : 1;
+}
+
+const CliRegistration kExpress{[](CLI::App& root, CliRun& chosen) {
+    CLI::App* sub = root.add_subcommand("express", "Write the expression picture of a site as a BMP file");
+    ExpressOptions& options = Options();
+    sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
+    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
+    sub->add_option("--linear", options.linear, "Linear expression file: chromosome, position, value (TABs)")
+        ->transform(AbsolutePath());
+    sub->add_option("--fusion", options.fusion, "Fusion (back-splice) expression file, the same columns")
+        ->transform(AbsolutePath());
+    sub->add_option("--bmp", options.bmp, "The picture to write")->required()->transform(AbsolutePath());
+    sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture (down-arrow for a negative number)")
+        ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses));
+    sub->add_option("--pan", options.pan, "Right-arrow presses (left for a negative number)");
+    sub->callback([&chosen] { chosen = RunExpress; });
+}};
+
+}  // namespace
+
+}  // namespace tallowby

@@ -1,0 +1,64 @@
+#include "site/forms/CDLGToolsCustomCircStruct.h"
+
+#include "app/Messages.h"
+#include "app/SharedState.h"
+#include "formats/CircleFormat.h"
+#include "site/CustomCircle.h"
+#include "site/SiteDraw.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowby {
+
+CDLGToolsCustomCircStruct::CDLGToolsCustomCircStruct(QWidget* parent)
+    : FormDialog(FormId::CustomCircleTool, QStringLiteral("Tools custom circle struct"), parent) {
+    infoEdit = new QLineEdit;
+    openButton = new QPushButton(QStringLiteral("Open"));
+    circleButton = new QPushButton(QStringLiteral("Circle"));
+    drawButton = new QPushButton(QStringLiteral("Draw"));
+    drawButton->setMinimumHeight(40);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* infoRow = new QGridLayout;
+    infoRow->addWidget(new QLabel(QStringLiteral("Custom circle struct info file:")), 0, 0);
+    infoRow->addWidget(infoEdit, 1, 0);
+    infoRow->addWidget(openButton, 1, 1);
+    layout->addLayout(infoRow);
+    layout->addSpacing(16);
+    auto* drawRow = new QGridLayout;
+    drawRow->addWidget(new QLabel(QStringLiteral("Format")), 0, 0);
+    drawRow->addWidget(circleButton, 1, 0);
+    drawRow->setColumnStretch(1, 1);
+    drawRow->addWidget(drawButton, 0, 2, 2, 1);
+    layout->addLayout(drawRow);
+    setMinimumWidth(480);
+
+    connect(openButton, &QPushButton::clicked, this, &CDLGToolsCustomCircStruct::OnOpen);
+    connect(circleButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
+    connect(drawButton, &QPushButton::clicked, this, &CDLGToolsCustomCircStruct::OnDraw);
+    CenterOnScreen();
+}
+
+void CDLGToolsCustomCircStruct::OnOpen() {
+    FileDialogRequest request;
+    request.filter = "Files All Files (*)";
+    request.initialName = "*";
+    if (std::optional<std::string> chosen = Plat().ChooseOpenFile(request))
+        infoEdit->setText(QString::fromStdString(*chosen));
+}
+
+void CDLGToolsCustomCircStruct::OnDraw() {
+    DrawOutcome outcome =
+        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
+    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) RunForm(FormId::CircleFormat);
+}
+
+namespace {
+const FormRegistration kRegistration{FormId::CustomCircleTool, [] { return new CDLGToolsCustomCircStruct; }};
+}  // namespace
+
+}  // namespace tallowby

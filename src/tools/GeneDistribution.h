@@ -1,0 +1,22 @@
+#pragma once
+// Genes of an annotation file counted per 1 Mb bin, for the outer track of the distribution
+// picture. Every bin a gene touches counts it once:
+//
+//   GFF3: lines typed exactly "gene", from column 4 - 1 to column 5
+//   GTF: every line of a gene (gene_id), whatever its type; a gene's bins run from its first
+//        line's start to the furthest end met, as long as its lines come in ascending order
+//   refFlat: the first line of each gene name (column 1), txStart (column 5) to txEnd (column 6)
+
+#include "genome/AnnotationType.h"
+#include "tools/BinCounts.h"
+
+#include <string>
+
+namespace tallowby {
+
+// Adds the file's genes to counts (plain or gzip-compressed). "#" and empty lines are passed over;
+// lines without the columns counted, or whose start or end is no coordinate (or start > end), are
+// skipped and counted once on the status line. False, with counts untouched, after a read error.
+[[nodiscard]] bool CountGenes(const std::string& path, AnnotationType type, BinCounts& counts);
+
+}  // namespace tallowby

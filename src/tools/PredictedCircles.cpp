@@ -1,0 +1,103 @@
+#include "tools/PredictedCircles.h"
+
+#include "app/Messages.h"
+#include "app/Text.h"
+#include "genome/LineReader.h"
+#include "genome/ReadProblems.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+namespace tallowby {
+
+namespace {
+const std::vector<PredictTool> kTools = {PredictTool::FindCirc, PredictTool::Ciri, PredictTool::CircExplorer,
+                                         PredictTool::Custom};
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The field `index` (from 0) of a TAB-separated line; nothing when the line has fewer fields.
+std::optional<std::string_view> Field(std::string_view line, int index) {
+    for (int i = 0; i < index; ++i) {
+        size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        line.remove_prefix(tab + 1);
+    }
+    return line.substr(0, line.find('\t'));
+}
+
+// The start as a number: an optional sign and the leading digits; nothing without a digit.
+std::optional<long long> LeadingNumber(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = std::min(value * 10 + (text[i] - '0'), 1LL << 40);
+    return negative ? -value : value;
+}
+}  // namespace
+
+const char* PredictToolName(PredictTool tool) {
+    switch (tool) {
+        case PredictTool::FindCirc:
+            return "find_circ";
+        case PredictTool::Ciri:
+            return "CIRI";
+        case PredictTool::CircExplorer:
+            return "CIRCexplorer";
+        case PredictTool::Custom:
+            return "custom";
+    }
+    return "";
+}
+
+std::optional<PredictTool> ParsePredictTool(std::string_view name) {
+    for (PredictTool tool : kTools)
+        if (name == PredictToolName(tool)) return tool;
+    return std::nullopt;
+}
+
+const std::vector<PredictTool>& PredictTools() { return kTools; }
+
+bool CheckPredictedFileName(const std::string& path, PredictTool tool) {
+    if (tool == PredictTool::FindCirc && !EndsWith(path, ".bed"))
+        return AskQuestion("The output file of find_circ should be *.bed.\nIgnore?");
+    if ((tool == PredictTool::Ciri || tool == PredictTool::CircExplorer) && !EndsWith(path, ".txt"))
+        return AskQuestion(Format("The output file of %s should be *.txt.\nIgnore?", PredictToolName(tool)));
+    return true;
+}
+
+bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts) {
+    LineReader lines;
+    if (!lines.Open(path)) {
+        ReportUnreadableFile(path, lines.Source());
+        return false;
+    }
+    const int chromField = tool == PredictTool::Ciri ? 1 : 0;
+    BinCounts found;
+    SkippedLines skipped;
+    for (std::string_view line; lines.Next(line);) {
+        // Comments and CIRI's header are no circRNAs, and no malformed lines either.
+        if (line.empty() || line.front() == '#' || (tool == PredictTool::Ciri && lines.LineNumber() == 1)) continue;
+        std::optional<std::string_view> chrom = Field(line, chromField);
+        std::optional<std::string_view> startText = Field(line, chromField + 1);
+        std::optional<long long> start = startText ? LeadingNumber(*startText) : std::nullopt;
+        // A start beyond any chromosome would fill the table with millions of empty bins.
+        if (!chrom || chrom->empty() || !start || *start <= -kBinSize || *start > INT_MAX) {
+            skipped.Add(lines.LineNumber());
+            continue;
+        }
+        ++found[{std::string(*chrom), BinOf(*start)}];
+    }
+    if (!CheckReadWhole(path, lines.Source())) return false;
+    for (const auto& [key, count] : found) counts[key] += count;
+    ReportSkippedLines(skipped, path);
+    return true;
+}
+
+}  // namespace tallowby

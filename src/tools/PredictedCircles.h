@@ -1,0 +1,36 @@
+#pragma once
+// Files of predicted circRNAs, as the supported prediction programs write them, counted per 1 Mb
+// bin of their start.
+//
+//   find_circ (.bed), CIRCexplorer (.txt), custom: chromosome in column 1, start in column 2
+//   CIRI (.txt): an ID in column 1, chromosome in column 2, start in column 3; a header line first
+//
+// Columns are TAB-separated. Starts are read as the file writes them (leading digits).
+
+#include "tools/BinCounts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallowby {
+
+enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
+
+// "find_circ", "CIRI", "CIRCexplorer", "custom".
+[[nodiscard]] const char* PredictToolName(PredictTool tool);
+[[nodiscard]] std::optional<PredictTool> ParsePredictTool(std::string_view name);
+[[nodiscard]] const std::vector<PredictTool>& PredictTools();  // in the form's order
+
+// Asks before reading a file whose name does not end as its tool writes it (find_circ ".bed",
+// CIRI and CIRCexplorer ".txt"); false when the user chose Cancel. Custom files are not asked about.
+[[nodiscard]] bool CheckPredictedFileName(const std::string& path, PredictTool tool);
+
+// Adds every circRNA of the file to counts. Empty and "#" lines and CIRI's first line are passed
+// over; lines without a chromosome and a start, starts without digits, starts that would give a
+// negative bin and starts beyond 2147483647 are skipped and counted once on the status line.
+// False, with counts untouched, after a read error.
+[[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
+
+}  // namespace tallowby

@@ -1,0 +1,78 @@
+#include "tools/forms/CDLGToolsChromLen.h"
+
+#include "app/FileChoosers.h"
+#include "app/SharedState.h"
+#include "tools/ChromosomeLengths.h"
+#include "viewer/ChromLengthChart.h"
+#include "viewer/ViewerInputs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowby {
+
+CDLGToolsChromLen::CDLGToolsChromLen(QWidget* parent)
+    : FormDialog(FormId::ChromLengthTool, QStringLiteral("Tools Chrom Length"), parent) {
+    databaseLabel = new QLabel(QString::fromStdString(Shared().databaseLabel));
+    databaseEdit = new QLineEdit;
+    databaseOpenButton = new QPushButton(QStringLiteral("Open"));
+    getLengthButton = new QPushButton(QStringLiteral("Get Len"));
+    drawButton = new QPushButton(QStringLiteral("Draw"));
+    statusLine = new QLabel;
+    statusLine->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* databaseRow = new QGridLayout;
+    databaseRow->addWidget(databaseLabel, 0, 0);
+    databaseRow->addWidget(databaseEdit, 1, 0);
+    databaseRow->addWidget(databaseOpenButton, 1, 1);
+    layout->addLayout(databaseRow);
+    layout->addSpacing(12);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(getLengthButton);
+    buttons->addWidget(drawButton);
+    layout->addLayout(buttons);
+    layout->addWidget(statusLine);
+    setMinimumWidth(480);
+
+    if (!Shared().databasePath.empty()) databaseEdit->setText(QString::fromStdString(Shared().databasePath));
+    connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
+        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(QString::fromStdString(Shared().databasePath));
+    });
+    connect(getLengthButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnGetLength);
+    connect(drawButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnDraw);
+    Plat().SetStatusSink([this](const std::string& text) {
+        statusLine->setText(QString::fromStdString(text));
+        statusLine->repaint();
+    });
+    CenterOnScreen();
+}
+
+CDLGToolsChromLen::~CDLGToolsChromLen() { Plat().SetStatusSink(nullptr); }
+
+bool CDLGToolsChromLen::Prepare() {
+    Shared().databasePath = databaseEdit->text().toStdString();
+    return PrepareChromosomeLengths(Tools(), Shared().Database());
+}
+
+void CDLGToolsChromLen::OnGetLength() {
+    Shared().databasePath = databaseEdit->text().toStdString();
+    (void)GetChromosomeLengthTable(Tools(), Shared().Database());
+}
+
+void CDLGToolsChromLen::OnDraw() {
+    if (!Prepare()) return;
+    const bool singleColour = AppliedLinearSwitches().singleColour;
+    OpenChromLengthChart({Tools().chromListCache.at(Shared().databasePath), ViewerColoursInForce(singleColour).gene});
+}
+
+namespace {
+const FormRegistration kRegistration{FormId::ChromLengthTool, [] { return new CDLGToolsChromLen; }};
+}  // namespace
+
+}  // namespace tallowby

@@ -1,0 +1,31 @@
+#pragma once
+// "Tools Chrom Length": the chromosomes of a reference database with their lengths, as a table
+// ("Get Len") or as a bar chart in the viewer ("Draw").
+
+#include "app/forms/FormDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallowby {
+
+class CDLGToolsChromLen : public FormDialog {
+public:
+    explicit CDLGToolsChromLen(QWidget* parent = nullptr);
+    ~CDLGToolsChromLen() override;
+
+    QLabel* databaseLabel = nullptr;
+    QLineEdit* databaseEdit = nullptr;
+    QPushButton* databaseOpenButton = nullptr;
+    QPushButton* getLengthButton = nullptr;
+    QPushButton* drawButton = nullptr;
+    QLabel* statusLine = nullptr;
+
+private:
+    bool Prepare();
+    void OnGetLength();
+    void OnDraw();
+};
+
+}  // namespace tallowby

@@ -1,0 +1,128 @@
+#include "tools/forms/CDLGToolsDistribution.h"
+
+#include "app/FileChoosers.h"
+#include "app/Messages.h"
+#include "app/SharedState.h"
+#include "tools/CircleDistribution.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowby {
+
+namespace {
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+CDLGToolsDistribution::CDLGToolsDistribution(QWidget* parent)
+    : FormDialog(FormId::DistributionTool, QStringLiteral("Tools Distribution"), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildFileRows());
+    layout->addSpacing(12);
+    layout->addLayout(BuildChoiceRow());
+    statusLine = new QLabel;
+    statusLine->setWordWrap(true);
+    layout->addWidget(statusLine);
+    setMinimumWidth(520);
+
+    FormState& state = Shared();
+    if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
+    if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
+    databaseLabel->setText(ToQt(state.databaseLabel));
+    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
+                                        : state.annotationType == AnnotationType::RefFlat ? 2
+                                                                                          : 0);
+
+    connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
+        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
+    });
+    connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
+        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
+    });
+    connect(predictedOpenButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnOpenPredicted);
+    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
+        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
+    });
+    connect(drawButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnDraw);
+    connect(helpButton, &QPushButton::clicked, this, [] { ShowInformation(DistributionHelpText()); });
+    Plat().SetStatusSink([this](const std::string& text) {
+        statusLine->setText(ToQt(text));
+        statusLine->repaint();
+    });
+    CenterOnScreen();
+}
+
+CDLGToolsDistribution::~CDLGToolsDistribution() { Plat().SetStatusSink(nullptr); }
+
+QLayout* CDLGToolsDistribution::BuildFileRows() {
+    annotationEdit = new QLineEdit;
+    annotationOpenButton = new QPushButton(QStringLiteral("Open"));
+    databaseLabel = new QLabel;
+    databaseEdit = new QLineEdit;
+    databaseOpenButton = new QPushButton(QStringLiteral("Open"));
+    predictedEdit = new QLineEdit;
+    predictedOpenButton = new QPushButton(QStringLiteral("Open"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Gene annotation file")), 0, 0);
+    grid->addWidget(annotationEdit, 1, 0);
+    grid->addWidget(annotationOpenButton, 1, 1);
+    grid->addWidget(databaseLabel, 2, 0);
+    grid->addWidget(databaseEdit, 3, 0);
+    grid->addWidget(databaseOpenButton, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Predicted circle file")), 4, 0);
+    grid->addWidget(predictedEdit, 5, 0);
+    grid->addWidget(predictedOpenButton, 5, 1);
+    return grid;
+}
+
+QLayout* CDLGToolsDistribution::BuildChoiceRow() {
+    annotationTypeList = new QComboBox;
+    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    predictToolList = new QComboBox;
+    for (PredictTool tool : PredictTools()) predictToolList->addItem(QString::fromUtf8(PredictToolName(tool)));
+    drawButton = new QPushButton(QStringLiteral("Draw"));
+    drawButton->setMinimumHeight(40);
+    helpButton = new QPushButton(QStringLiteral("Help"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Anno file type")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Predict tool")), 0, 1);
+    grid->addWidget(annotationTypeList, 1, 0);
+    grid->addWidget(predictToolList, 1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(helpButton, 1, 3);
+    grid->addWidget(drawButton, 0, 4, 2, 1);
+    return grid;
+}
+
+void CDLGToolsDistribution::OnOpenPredicted() {
+    FileDialogRequest request;
+    request.filter = "Files All Files (*)";
+    request.initialName = "*";
+    if (std::optional<std::string> chosen = Plat().ChooseOpenFile(request)) predictedEdit->setText(ToQt(*chosen));
+}
+
+void CDLGToolsDistribution::OnDraw() {
+    FormState& state = Shared();
+    // Typed paths count as much as chosen ones.
+    state.annotationPath = annotationEdit->text().toStdString();
+    state.databasePath = databaseEdit->text().toStdString();
+    DistributionRequest request;
+    request.predictedPath = predictedEdit->text().toStdString();
+    request.tool = PredictTools().at(static_cast<size_t>(predictToolList->currentIndex()));
+    request.annotationPath = state.annotationPath;
+    request.annotationType = state.annotationType;
+    request.database = state.Database();
+    request.toolPaths = state.toolPaths;
+    (void)DrawDistribution(Tools(), request);
+}
+
+namespace {
+const FormRegistration kRegistration{FormId::DistributionTool, [] { return new CDLGToolsDistribution; }};
+}  // namespace
+
+}  // namespace tallowby

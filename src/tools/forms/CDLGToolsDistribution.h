@@ -1,0 +1,39 @@
+#pragma once
+// "Tools Distribution": the genome-wide distribution of predicted circRNAs beside the genes,
+// drawn by circos.
+
+#include "app/forms/FormDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallowby {
+
+class CDLGToolsDistribution : public FormDialog {
+public:
+    explicit CDLGToolsDistribution(QWidget* parent = nullptr);
+    ~CDLGToolsDistribution() override;
+
+    QLineEdit* annotationEdit = nullptr;
+    QPushButton* annotationOpenButton = nullptr;
+    QLabel* databaseLabel = nullptr;
+    QLineEdit* databaseEdit = nullptr;
+    QPushButton* databaseOpenButton = nullptr;
+    QLineEdit* predictedEdit = nullptr;
+    QPushButton* predictedOpenButton = nullptr;
+    QComboBox* annotationTypeList = nullptr;
+    QComboBox* predictToolList = nullptr;
+    QPushButton* drawButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QLabel* statusLine = nullptr;
+
+private:
+    QLayout* BuildFileRows();
+    QLayout* BuildChoiceRow();
+    void OnOpenPredicted();
+    void OnDraw();
+};
+
+}  // namespace tallowby

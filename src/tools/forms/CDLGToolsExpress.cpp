@@ -1,0 +1,155 @@
+#include "tools/forms/CDLGToolsExpress.h"
+
+#include "app/FileChoosers.h"
+#include "app/SharedState.h"
+#include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
+#include "tools/Expression.h"
+#include "viewer/ViewerLaunch.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowby {
+
+namespace {
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
+    : FormDialog(FormId::ExpressionTool, QStringLiteral("Tools Expression"), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildSiteRow());
+    layout->addSpacing(12);
+    layout->addLayout(BuildFileRows());
+    statusLine = new QLabel;
+    statusLine->setWordWrap(true);
+    layout->addWidget(statusLine);
+    setMinimumWidth(540);
+
+    FormState& state = Shared();
+    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
+                                        : state.annotationType == AnnotationType::RefFlat ? 2
+                                                                                          : 0);
+    if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
+
+    connect(chromEdit, &QLineEdit::textChanged, this, &CDLGToolsExpress::OnChromChanged);
+    connect(cleanButton, &QPushButton::clicked, this, &CDLGToolsExpress::OnClean);
+    connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
+        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
+    });
+    connect(linearOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(linearEdit); });
+    connect(fusionOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(fusionEdit); });
+    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
+        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
+    });
+    connect(drawButton, &QPushButton::clicked, this, &CDLGToolsExpress::OnDraw);
+    Plat().SetStatusSink([this](const std::string& text) {
+        statusLine->setText(ToQt(text));
+        statusLine->repaint();
+    });
+    CenterOnScreen();
+}
+
+CDLGToolsExpress::~CDLGToolsExpress() { Plat().SetStatusSink(nullptr); }
+
+QLayout* CDLGToolsExpress::BuildSiteRow() {
+    chromEdit = new QLineEdit;
+    startEdit = new QLineEdit;
+    endEdit = new QLineEdit;
+    cleanButton = new QPushButton(QStringLiteral("Clean"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Chrom")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Start")), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("End")), 0, 4);
+    grid->addWidget(chromEdit, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 1);
+    grid->addWidget(startEdit, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 3);
+    grid->addWidget(endEdit, 1, 4);
+    grid->addWidget(cleanButton, 1, 5);
+    return grid;
+}
+
+QLayout* CDLGToolsExpress::BuildFileRows() {
+    annotationEdit = new QLineEdit;
+    annotationOpenButton = new QPushButton(QStringLiteral("Open"));
+    linearEdit = new QLineEdit;
+    linearOpenButton = new QPushButton(QStringLiteral("Open"));
+    fusionEdit = new QLineEdit;
+    fusionOpenButton = new QPushButton(QStringLiteral("Open"));
+    annotationTypeList = new QComboBox;
+    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    drawButton = new QPushButton(QStringLiteral("Draw"));
+    drawButton->setMinimumHeight(40);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Gene annotation file")), 0, 0);
+    grid->addWidget(annotationEdit, 1, 0);
+    grid->addWidget(annotationOpenButton, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Linear express file")), 2, 0);
+    grid->addWidget(linearEdit, 3, 0);
+    grid->addWidget(linearOpenButton, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Fusion express file")), 4, 0);
+    grid->addWidget(fusionEdit, 5, 0);
+    grid->addWidget(fusionOpenButton, 5, 1);
+    auto* drawRow = new QGridLayout;
+    drawRow->addWidget(new QLabel(QStringLiteral("Anno file type")), 0, 0);
+    drawRow->addWidget(annotationTypeList, 1, 0);
+    drawRow->setColumnStretch(1, 1);
+    drawRow->addWidget(drawButton, 0, 2, 2, 1);
+    grid->addLayout(drawRow, 6, 0, 1, 2);
+    return grid;
+}
+
+void CDLGToolsExpress::OpenExpressionFile(QLineEdit* edit) {
+    FileDialogRequest request;
+    request.filter = "Files All Files (*)";
+    request.initialName = "*";
+    if (std::optional<std::string> chosen = Plat().ChooseOpenFile(request)) edit->setText(ToQt(*chosen));
+}
+
+void CDLGToolsExpress::OnChromChanged(const QString& text) {
+    if (!Shared().autoSiteCut) return;
+    std::optional<SiteFields> fields = CutExpressionSiteText(text.toStdString());
+    if (!fields) return;
+    chromEdit->setText(ToQt(fields->chrom));
+    startEdit->setText(ToQt(fields->start));
+    endEdit->setText(ToQt(fields->end));
+}
+
+void CDLGToolsExpress::OnClean() {
+    chromEdit->clear();
+    startEdit->clear();
+    endEdit->clear();
+    CurrentSite& site = Site();
+    site.siteChrom.clear();
+    site.siteStartText.clear();
+    site.siteEndText.clear();
+    site.siteStart = 0;
+    site.siteEnd = 0;
+}
+
+void CDLGToolsExpress::OnDraw() {
+    StoreSiteFields(Site(), chromEdit->text().toStdString(), startEdit->text().toStdString(),
+                    endEdit->text().toStdString());
+    FormState& state = Shared();
+    state.annotationPath = annotationEdit->text().toStdString();
+    const ExpressionInputs inputs{state.annotationPath, state.annotationType, linearEdit->text().toStdString(),
+                                  fusionEdit->text().toStdString()};
+    ToolState& tools = Tools();
+    if (!PrepareExpressionView(Site(), inputs, tools, Annotation(), SitePipeline())) return;
+    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    ShowViewerHelpThenOpenStructure(ViewerMode::Express, site,
+                                    FindViewerLocus(Annotation(), state.annotationType, site),
+                                    {tools.linearExpression, tools.fusionExpression});
+}
+
+namespace {
+const FormRegistration kRegistration{FormId::ExpressionTool, [] { return new CDLGToolsExpress; }};
+}  // namespace
+
+}  // namespace tallowby

@@ -1,0 +1,42 @@
+#pragma once
+// "Tools Expression": expression values of a linear and a fusion file drawn over the genes around
+// a site, in the structure viewer.
+
+#include "app/forms/FormDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallowby {
+
+class CDLGToolsExpress : public FormDialog {
+public:
+    explicit CDLGToolsExpress(QWidget* parent = nullptr);
+    ~CDLGToolsExpress() override;
+
+    QLineEdit* chromEdit = nullptr;
+    QLineEdit* startEdit = nullptr;
+    QLineEdit* endEdit = nullptr;
+    QPushButton* cleanButton = nullptr;
+    QLineEdit* annotationEdit = nullptr;
+    QPushButton* annotationOpenButton = nullptr;
+    QLineEdit* linearEdit = nullptr;
+    QPushButton* linearOpenButton = nullptr;
+    QLineEdit* fusionEdit = nullptr;
+    QPushButton* fusionOpenButton = nullptr;
+    QComboBox* annotationTypeList = nullptr;
+    QPushButton* drawButton = nullptr;
+    QLabel* statusLine = nullptr;
+
+private:
+    QLayout* BuildSiteRow();
+    QLayout* BuildFileRows();
+    void OpenExpressionFile(QLineEdit* edit);
+    void OnChromChanged(const QString& text);
+    void OnClean();
+    void OnDraw();
+};
+
+}  // namespace tallowby

@@ -1,0 +1,178 @@
+// The tools forms driven through their real controls, on Qt's offscreen platform.
+
+#include "app/Records.h"
+#include "app/SharedState.h"
+#include "app/Workspace.h"
+#include "app/forms/CTallowbyDlg.h"
+#include "support/QtApp.h"
+#include "support/TestWorkspace.h"
+#include "tools/ToolState.h"
+#include "tools/forms/CDLGToolsChromLen.h"
+#include "tools/forms/CDLGToolsDistribution.h"
+#include "tools/forms/CDLGToolsExpress.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tallowby::test {
+namespace {
+
+const std::string kHg19Sub = TALLOWBY_TEST_DATA "/genome/reference/hg19sub.fa";
+const std::string kChr9 = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa";
+const std::string kChr9Gtf = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf";
+const std::string kFindCirc = TALLOWBY_TEST_DATA "/predictions/ENCODE_HeartF_rep1_sites.bed";
+
+class ToolFormTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        WorkspaceTest::SetUp();
+        StartOptions options;
+        options.workspace = workspace;
+        ASSERT_TRUE(StartWorkspace(options));
+        platform->Clear();
+    }
+};
+
+TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
+    CTallowbyDlg window;
+    for (const char* form :
+         {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
+        QAction* action = window.findChild<QAction*>(QString::fromUtf8(form));
+        ASSERT_NE(action, nullptr) << form;
+        EXPECT_TRUE(action->isEnabled()) << form;
+        platform->modalHandlers[form].push_back([](ModalForm&) { return 0; });
+        action->trigger();
+    }
+    EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsExpress",
+                                                              "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}));
+}
+
+TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
+    Shared().databaseLabel = "Database list";
+    Shared().databasePath = "/data/old.fa";
+    CDLGToolsChromLen form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Tools Chrom Length");
+    EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
+    EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/old.fa");
+    Shared().databaseFormat = DatabaseFormat::SingleFasta;
+    platform->openFiles.push_back(kHg19Sub);
+    form.databaseOpenButton->click();
+    EXPECT_EQ(form.databaseEdit->text().toStdString(), kHg19Sub);
+    form.getLengthButton->click();
+    const std::string table = workspace + "output/tools/chrom_len/chrom_len.txt";
+    EXPECT_EQ(platform->opened, std::vector<std::string>{table});
+    EXPECT_EQ(ReadFile(table), "Database:" + kHg19Sub + "\nchrom\tlength\nchr1\t40000\nchr2\t10000\nchr3\t45000\n");
+    EXPECT_EQ(platform->statuses, (std::vector<std::string>{"Reading reference file...", ""}));
+    EXPECT_TRUE(form.statusLine->text().isEmpty());
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(ToolFormTest, ChromLengthDrawOfAnEmptyPathOnlySaysSo) {
+    CDLGToolsChromLen form;
+    form.databaseEdit->clear();
+    form.drawButton->click();
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input database file."});
+    EXPECT_TRUE(Tools().chromListCache.empty());
+    EXPECT_EQ(Shared().databasePath, "");
+}
+
+TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself) {
+    Shared().annotationType = AnnotationType::RefFlat;
+    Shared().annotationPath = "/data/refFlat.txt";
+    Shared().databasePath = "/data/g.fa";
+    CDLGToolsDistribution form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Tools Distribution");
+    EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
+    EXPECT_EQ(form.predictToolList->currentText().toStdString(), "find_circ");
+    EXPECT_EQ(form.predictToolList->count(), 4);
+    EXPECT_EQ(form.predictToolList->itemText(2).toStdString(), "CIRCexplorer");
+    EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/refFlat.txt");
+    EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/g.fa");
+    form.annotationTypeList->setCurrentIndex(1);
+    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
+    form.helpButton->click();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(platform->messages[0].text,
+              "The result will be output under " + workspace +
+                  "output/tools/circle_distribution/png.\n\nThe outer white columns and inner black columns represent "
+                  "the distribution of protein-coding genes  and the density distribution of circRNAs.");
+    platform->openFiles.push_back(kFindCirc);
+    form.predictedOpenButton->click();
+    EXPECT_EQ(form.predictedEdit->text().toStdString(), kFindCirc);
+}
+
+TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
+    platform->runProgramsForReal = false;
+    platform->fakeRunEffect = [](const std::vector<std::string>& arguments) {
+        WriteFile(arguments[4] + arguments[6] + ".png", "picture");
+    };
+    platform->answers = {true};
+    CDLGToolsDistribution form;
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
+    form.databaseEdit->setText(QString::fromStdString(kChr9));
+    form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+    form.drawButton->click();
+    EXPECT_EQ(Shared().annotationPath, kChr9Gtf);
+    EXPECT_EQ(Shared().databasePath, kChr9);
+    EXPECT_EQ(platform->programRuns.size(), 1u);
+    EXPECT_EQ(platform->opened, std::vector<std::string>{
+                                    workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
+    EXPECT_TRUE(form.statusLine->text().isEmpty());
+}
+
+TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {
+    Shared().annotationType = AnnotationType::Gtf;
+    Shared().annotationPath = "/data/genes.gtf";
+    CDLGToolsExpress form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Tools Expression");
+    EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "gtf");
+    EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/genes.gtf");
+    form.chromEdit->setText(QStringLiteral("chr1:100..200"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1");
+    EXPECT_EQ(form.startEdit->text().toStdString(), "100");
+    EXPECT_EQ(form.endEdit->text().toStdString(), "200");
+    form.chromEdit->setText(QStringLiteral("chr2:300-400"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr2:300-400");
+    form.startEdit->setText(QStringLiteral("500-600"));  // no start-field split here
+    EXPECT_EQ(form.startEdit->text().toStdString(), "500-600");
+    Shared().autoSiteCut = false;
+    form.chromEdit->setText(QStringLiteral("chr1:100..200"));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1:100..200");
+    form.cleanButton->click();
+    EXPECT_TRUE(form.chromEdit->text().isEmpty() && form.startEdit->text().isEmpty() && form.endEdit->text().isEmpty());
+    EXPECT_EQ(Site().siteChrom, "");
+    EXPECT_EQ(Site().siteEnd, 0);
+}
+
+TEST_F(ToolFormTest, ExpressionFormChoosesItsFilesAndRefusesADrawWithoutThem) {
+    CDLGToolsExpress form;
+    platform->openFiles = {workspace + "linear.txt", workspace + "fusion.txt"};
+    form.linearOpenButton->click();
+    form.fusionOpenButton->click();
+    EXPECT_EQ(form.linearEdit->text().toStdString(), workspace + "linear.txt");
+    EXPECT_EQ(form.fusionEdit->text().toStdString(), workspace + "fusion.txt");
+    ASSERT_EQ(platform->openRequests.size(), 2u);
+    EXPECT_EQ(platform->openRequests[1].initialName, "*");
+    form.linearEdit->clear();
+    form.fusionEdit->clear();
+    form.chromEdit->setText(QStringLiteral("HIPK3"));
+    form.startEdit->setText(QStringLiteral("29740"));
+    form.endEdit->setText(QStringLiteral("30839"));
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QStringLiteral(TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf"));
+    form.drawButton->click();
+    EXPECT_EQ(platform->MessageTexts(),
+              std::vector<std::string>{"Please input at least one file, linear file or fusion file."});
+    EXPECT_EQ(Site().siteStart, 29740);
+    EXPECT_EQ(Shared().annotationPath, TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf");
+    EXPECT_TRUE(platform->modalForms.empty());
+}
+
+}  // namespace
+}  // namespace tallowby::test
