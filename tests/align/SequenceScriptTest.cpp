@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -169,6 +171,62 @@ TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
     ASSERT_TRUE(DrawChosenSequences(drawing, tools)) << platform->MessageTexts().front();
     CheckPdf(folder + "/Seq.pdf", {"Reads at chr1:999..2050", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"},
              "Seq_marks.pdf");
+}
+
+// Mean x of the pixels of one exact colour in a PPM picture, and how many there are.
+std::pair<double, long> MeanXOf(const std::string& ppm, int red, int green, int blue) {
+    std::istringstream in(ppm);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    double sum = 0;
+    long count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char pixel[3] = {};
+            in.read(reinterpret_cast<char*>(pixel), 3);
+            if (pixel[0] == red && pixel[1] == green && pixel[2] == blue) {
+                sum += x;
+                ++count;
+            }
+        }
+    return {count ? sum / static_cast<double>(count) : 0, count};
+}
+
+// The read pieces lie where their site bases lie on the circle: q1's tail pieces (the site's first
+// third) and head pieces (its last half) on opposite sides, mirrored by the circle format's
+// direction. Flat Blue colours: head pieces (0,0,255), tail pieces (79,148,205); no gene, so the
+// circle itself is grey.
+TEST_F(SequenceScriptTest, PiecesLieOnTheSideOfTheCircleTheirBasesDo) {
+    QueryCircleDrawing drawing = TwoCircles();
+    drawing.circles.pop_back();
+    ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1}));
+    const std::string folder = workspace + "output/R_result/chr1_999_2050";
+    WriteFile(workspace + "R_script/Setting/seq_format.txt", "Blue\n4_2\nno_mis\nno_gap\n0.8\n");
+    for (const char* direction : {"clockwise", "unclockwise"}) {
+        WriteFile(workspace + "R_script/Setting/circ_format.txt",
+                  std::string("Blue\n10_4\t5_5\n") + direction + "\nshow_UTR\nno_gene_direction\n2D\n");
+        const std::string pdf = folder + "/" + direction + ".pdf";
+        CommandOutput run =
+            RunShell("timeout 120 Rscript " + ShellQuote(kScripts + "2D_seq.R") + " " + ShellQuote(folder) + " " +
+                     ShellQuote(workspace + "R_script/Setting/circ_format.txt") + " " +
+                     ShellQuote(workspace + "R_script/Setting/seq_format.txt") + " " + ShellQuote(pdf));
+        ASSERT_EQ(run.status, 0) << run.err;
+        // Only the circle's panel: the key to its right holds the same colours.
+        CommandOutput picture = RunShell("pdftoppm -r 40 -W 288 " + ShellQuote(pdf));
+        ASSERT_EQ(picture.status, 0) << picture.err;
+        auto [headX, headPixels] = MeanXOf(picture.out, 0, 0, 255);
+        auto [tailX, tailPixels] = MeanXOf(picture.out, 79, 148, 205);
+        ASSERT_GT(headPixels, 20) << direction;
+        ASSERT_GT(tailPixels, 20) << direction;
+        // Clockwise from the junction at the top, the site's start comes first: on the right.
+        if (std::string(direction) == "clockwise")
+            EXPECT_GT(tailX, headX + 20) << direction;
+        else
+            EXPECT_LT(tailX, headX - 20) << direction;
+    }
 }
 
 struct BadInput {
