@@ -108,6 +108,7 @@ std::string BuildChosenQueryText(const std::vector<CircleChain>& circles) {
 }
 
 std::string QueryPieceLines(const CircleChain& circle, int shift) {
+    if (!HasJunctionPieces(circle)) return {};
     // The query bases both junction pieces claim, from the unadjusted coordinates.
     const int overlap = circle.headHits.back().qend - circle.tailHits.back().qstart + 1;
     std::string text;

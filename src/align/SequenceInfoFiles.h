@@ -32,7 +32,8 @@ namespace tallowby {
 [[nodiscard]] std::string SequenceSiteFileText(const QueryCircleDrawing& drawing);
 [[nodiscard]] std::string SequenceQueryFileText(const QueryCircleDrawing& drawing);
 
-// One circle's query lines and query mark blocks, as info_seql.txt and info_seq.txt share them.
+// One circle's query lines and query mark blocks, as info_seql.txt and info_seq.txt share them (nothing
+// for a circle without both junction pieces).
 // The head junction piece gives up the bases both junction pieces claim and takes the shift; the
 // tail junction piece starts after the shift and ends where it ends.
 [[nodiscard]] std::string QueryPieceLines(const CircleChain& circle, int shift);

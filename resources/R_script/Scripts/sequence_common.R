@@ -105,10 +105,11 @@ read_site_pieces <- function(path, site_length) {
   cursor <- line_cursor(path, "The sequence site file")
   segment <- function(expected) {
     v <- cursor$numbers(3, expected)
-    if (sum(v) != site_length || v[2] < 0)
+    if (sum(v) != site_length)
       fail("line %d of %s: %d, %d and %d should add up to the site's %d bases.", cursor$line_number(), path,
            v[1], v[2], v[3], site_length)
-    c(start = v[1], end = v[1] + v[2])
+    # A junction piece that gave all its bases to its neighbour is told with a length below 1.
+    c(start = v[1], end = v[1] + max(0, v[2]))
   }
   marks <- function(what) {
     n <- cursor$count(sprintf("the %s count", what))
@@ -140,7 +141,7 @@ read_query_pieces <- function(cursor, path, roles) {
   }
   lapply(roles, function(role) {
     v <- cursor$numbers(2, "a piece as start, length")
-    list(role = role, start = v[1], end = v[1] + v[2], mismatches = marks("mismatch"), gaps = marks("gap"))
+    list(role = role, start = v[1], end = v[1] + max(0, v[2]), mismatches = marks("mismatch"), gaps = marks("gap"))
   })
 }
 
