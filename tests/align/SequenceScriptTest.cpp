@@ -156,14 +156,17 @@ TEST_F(SequenceScriptTest, RealReadsAsSequencesAndNoReadAtAll) {
 }
 
 // The hand-made circles carry mismatches and gaps; at a site without genes they ring the
-// intergenic circle, and draw_seq.R marks them on the reads.
+// intergenic circle, and draw_seq.R marks them on the reads. The workspace path holds a blank and
+// non-ASCII letters here too: 3D_seq.R must find what it sources.
 TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
+    const std::string odd = workspace + "Werkbank f\xC3\xBCr Ringe/";
+    UseWorkspace(odd);
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
     CircleSet noGene{{"chr1", 999, 2050}, {}, {}, {}, 2};
     DrawOutcome outcome = DrawSiteCircle(noGene, DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
-    const std::string folder = workspace + "output/R_result/chr1_999_2050";
+    const std::string folder = odd + "output/R_result/chr1_999_2050";
     CheckPdf(folder + "/circle_seq.pdf",
              {"no annotated gene", "2 reads outside", "q1 (+), 400 nt", "1-60, 61-211, 212-312, 313-400",
               "3 mismatches, 2 gaps", "q2 (-), 100 nt"},
@@ -171,6 +174,7 @@ TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
     ASSERT_TRUE(DrawChosenSequences(drawing, tools)) << platform->MessageTexts().front();
     CheckPdf(folder + "/Seq.pdf", {"Reads at chr1:999..2050", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"},
              "Seq_marks.pdf");
+    SetWorkspacePath(workspace);
 }
 
 // Mean x of the pixels of one exact colour in a PPM picture, and how many there are.
