@@ -233,6 +233,25 @@ TEST_F(SequenceScriptTest, PiecesLieOnTheSideOfTheCircleTheirBasesDo) {
     }
 }
 
+// A workspace keeps the scripts it was first given, so its circle_common.R may be older than a
+// circle sequence script copied in later: that is said in one line, not as an R error of its own.
+TEST_F(SequenceScriptTest, AnOlderCircleCommonIsNamed) {
+    const std::string scripts = workspace + "R_script/Scripts/";
+    WriteFile(scripts + "circle_common.R", ReadFile(scripts + "circle_common.R") + "rm(draw_gene_rings)\n");
+    QueryCircleDrawing drawing = TwoCircles();
+    ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2}));
+    CommandOutput run =
+        RunShell("timeout 120 Rscript " + ShellQuote(scripts + "2D_seq.R") + " " +
+                 ShellQuote(workspace + "output/R_result/chr1_999_2050") + " " +
+                 ShellQuote(workspace + "R_script/Setting/circ_format.txt") + " " +
+                 ShellQuote(workspace + "R_script/Setting/seq_format.txt") + " " + ShellQuote(workspace + "x.pdf"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.err,
+              "Error: circle_common.R beside this script is older than it; copy the program's "
+              "R_script/Scripts/circle_common.R over it.\n");
+}
+
 struct BadInput {
     const char* name;
     const char* script;

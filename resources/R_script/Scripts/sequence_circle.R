@@ -4,6 +4,11 @@
 #
 # Command line: <site folder> <circle format file> <sequence format file> <PDF>
 
+# A workspace keeps the scripts it was given; a circle_common.R older than these scripts lacks
+# what they draw with.
+if (!exists("draw_gene_rings") || !("sections" %in% names(formals(draw_panel))))
+  fail("circle_common.R beside this script is older than it; copy the program's R_script/Scripts/circle_common.R over it.")
+
 # The model's radius 1.05 (the most the query rings may reach) is the circle's edge.
 seq_outer_radius <- 1.05
 mark_min_degrees <- 0.45  # a one-base mark on a long site would be thinner than a hairline
