@@ -200,15 +200,15 @@ std::pair<double, long> MeanXOf(const std::string& ppm, int red, int green, int 
 
 // The read pieces lie where their site bases lie on the circle: q1's tail pieces (the site's first
 // third) and head pieces (its last half) on opposite sides, mirrored by the circle format's
-// direction. Flat Blue colours: head pieces (0,0,255), tail pieces (79,148,205); no gene, so the
-// circle itself is grey.
+// direction. Rings 2.5 wide with interval 1, flat Blue colours: head pieces (0,0,255), tail
+// pieces (79,148,205); no gene, so the circle itself is grey.
 TEST_F(SequenceScriptTest, PiecesLieOnTheSideOfTheCircleTheirBasesDo) {
     QueryCircleDrawing drawing = TwoCircles();
     drawing.circles.pop_back();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
     ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1}));
     const std::string folder = workspace + "output/R_result/chr1_999_2050";
-    WriteFile(workspace + "R_script/Setting/seq_format.txt", "Blue\n4_2\nno_mis\nno_gap\n0.8\n");
+    WriteFile(workspace + "R_script/Setting/seq_format.txt", "Blue\n2.5_1\nno_mis\nno_gap\n0.8\n");
     for (const char* direction : {"clockwise", "unclockwise"}) {
         WriteFile(workspace + "R_script/Setting/circ_format.txt",
                   std::string("Blue\n10_4\t5_5\n") + direction + "\nshow_UTR\nno_gene_direction\n2D\n");
