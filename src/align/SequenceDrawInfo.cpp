@@ -3,17 +3,12 @@
 #include "align/SequenceInfoFiles.h"
 #include "app/Checks.h"
 #include "app/CommandLines.h"
-#include "app/Messages.h"
 #include "app/Text.h"
-#include "app/WholeFile.h"
 #include "app/Workspace.h"
 #include "site/CircleDrawing.h"
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace tallowby {
 
@@ -45,10 +40,7 @@ std::string ReverseComplement(const std::string& sequence) {
 }
 
 std::string SequenceDrawInfoText(const QueryCircleDrawing& drawing) {
-    std::vector<const CircleChain*> circles;
-    for (const CircleChain& circle : drawing.circles)
-        if (HasJunctionPieces(circle)) circles.push_back(&circle);
-
+    const std::vector<const CircleChain*> circles = DrawableCircles(drawing.circles);
     const SiteKey& site = drawing.site;
     std::string text = Format("%s:%d..%d\n%zu\n", site.chrom.c_str(), site.start, site.end, circles.size());
     for (const CircleChain* circle : circles) {
@@ -65,12 +57,7 @@ std::string SequenceDrawInfoText(const QueryCircleDrawing& drawing) {
 }
 
 bool WriteSequenceDrawInfo(const QueryCircleDrawing& drawing) {
-    std::error_code ignored;
-    std::filesystem::create_directories(SequenceSiteFolder(drawing.site), ignored);
-    const std::string path = InfoFilePath(drawing.site);
-    if (WriteWholeFile(path, SequenceDrawInfoText(drawing))) return true;
-    ReportWriteFailure(path);
-    return false;
+    return WriteIntoSiteFolder(drawing.site, "info_seq.txt", SequenceDrawInfoText(drawing));
 }
 
 std::string SequencePdfPath(const SiteKey& site) { return SequenceSiteFolder(site) + "/Seq.pdf"; }

@@ -62,6 +62,10 @@ std::string QueryMarkBlocks(const BlastHit& hit) {
     return text;
 }
 
+}  // namespace
+
+bool HasJunctionPieces(const CircleChain& circle) { return !circle.headHits.empty() && !circle.tailHits.empty(); }
+
 std::vector<const CircleChain*> DrawableCircles(const std::vector<CircleChain>& circles) {
     std::vector<const CircleChain*> drawable;
     for (const CircleChain& circle : circles)
@@ -69,7 +73,7 @@ std::vector<const CircleChain*> DrawableCircles(const std::vector<CircleChain>& 
     return drawable;
 }
 
-bool WriteIntoSiteFolder(const SiteKey& site, const char* name, const std::string& text) {
+bool WriteIntoSiteFolder(const SiteKey& site, const std::string& name, const std::string& text) {
     const std::string folder = SequenceSiteFolder(site);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -78,10 +82,6 @@ bool WriteIntoSiteFolder(const SiteKey& site, const char* name, const std::strin
     ReportWriteFailure(path);
     return false;
 }
-
-}  // namespace
-
-bool HasJunctionPieces(const CircleChain& circle) { return !circle.headHits.empty() && !circle.tailHits.empty(); }
 
 std::string SequenceSiteFolder(const SiteKey& site) { return SiteFolder(SiteRange{site.chrom, site.start, site.end}); }
 

@@ -46,4 +46,11 @@ namespace tallowby {
 // A circle the files can tell: it has both junction pieces.
 [[nodiscard]] bool HasJunctionPieces(const CircleChain& circle);
 
+// The circles the files tell, in their order (the others are left out and not counted).
+[[nodiscard]] std::vector<const CircleChain*> DrawableCircles(const std::vector<CircleChain>& circles);
+
+// Writes one file of the site folder (created when missing) whole or not at all; false after
+// "Failed to write %s.".
+[[nodiscard]] bool WriteIntoSiteFolder(const SiteKey& site, const std::string& name, const std::string& text);
+
 }  // namespace tallowby
