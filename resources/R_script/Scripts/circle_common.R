@@ -178,37 +178,54 @@ draw_direction <- function(strand, clockwise) {
                col = "#555555", border = NA)
 }
 
-ring_layout <- function(count, format) {
+# scale: the share of the circle's radius the rings may fill (the sequence drawings keep the room
+# outside it for the query rings).
+ring_layout <- function(count, format, scale = 1) {
   width <- if (count == 1) format$single_width else format$site_width
   interval <- if (count == 1) 0 else format$site_interval
   used <- (count * width + (count - 1) * interval) / 50
   if (used > 0.97)
     fail("%d rings of width %g with interval %g do not fit in the circle; make them narrower.", count, width, interval)
-  list(height = width / 50, interval = interval / 50)
+  list(height = width / 50 * scale, interval = interval / 50 * scale)
 }
 
-draw_rings <- function(entries, format, groups, strand, three_d) {
-  layout <- ring_layout(length(entries), format)
+start_circle <- function() {
   circos.par(start.degree = 90 - junction_gap / 2, gap.degree = junction_gap, clock.wise = TRUE,
              cell.padding = c(0, 0, 0, 0), track.margin = c(0, 0), points.overflow.warning = FALSE,
              canvas.xlim = c(-1.08, 1.08), canvas.ylim = c(-1.08, 1.08))
   circos.initialize(sectors = "circle", xlim = c(0, 1))
+}
+
+# Where a ring's number stands: in the gap left open at the junction.
+ring_label_x <- function() -(junction_gap / 2) / (360 - junction_gap)
+
+# The entries' rings, from the outside in, on a circle already started; the first ring (or the
+# direction arrow) stands `first_margin` below the last track drawn (or below the circle's edge).
+draw_gene_rings <- function(entries, format, groups, strand, three_d, scale = 1, first_margin = 0) {
+  layout <- ring_layout(length(entries), format, scale)
   show_arrow <- format$show_direction && strand %in% c("+", "-")
   if (show_arrow) {
-    circos.track(ylim = c(0, 1), track.height = 0.045, bg.border = NA, panel.fun = function(x, y) draw_direction(strand, format$clockwise))
+    circos.par(track.margin = c(0, first_margin))
+    circos.track(ylim = c(0, 1), track.height = 0.045 * scale, bg.border = NA,
+                 panel.fun = function(x, y) draw_direction(strand, format$clockwise))
   }
-  gap_x <- -(junction_gap / 2) / (360 - junction_gap)
   label_cex <- max(0.5, min(0.8, layout$height * 5))
   for (k in seq_along(entries)) {
-    top_margin <- if (k == 1) (if (show_arrow) 0.015 else 0) else layout$interval
+    top_margin <- if (k == 1) (if (show_arrow) 0.015 * scale else first_margin) else layout$interval
     circos.par(track.margin = c(0, top_margin))
     segments <- entries[[k]]
     circos.track(ylim = c(0, 1), track.height = layout$height, bg.border = NA, panel.fun = function(x, y) {
       span <- fill_ring(segments, groups, three_d, format$clockwise)
       label_lengths(segments, span, groups, label_cex)
-      circos.text(gap_x, 0.5, as.character(k), facing = "downward", cex = max(0.5, label_cex), font = 2, col = "#333333")
+      circos.text(ring_label_x(), 0.5, as.character(k), facing = "downward", cex = max(0.5, label_cex), font = 2,
+                  col = "#333333")
     })
   }
+}
+
+draw_rings <- function(entries, format, groups, strand, three_d) {
+  start_circle()
+  draw_gene_rings(entries, format, groups, strand, three_d)
   circos.clear()
 }
 
@@ -233,8 +250,9 @@ composition_of <- function(segments) {
 }
 
 # The panel beside the circle: the colour key of the kinds drawn, then every ring by number with
-# its entry name and the lengths of its segment kinds.
-draw_panel <- function(entries, names, info, format, groups) {
+# its entry name and the lengths of its segment kinds, then any further sections: each a title and
+# items of a label, its lines, and a colour swatch (or NA).
+draw_panel <- function(entries, names, info, format, groups, sections = list()) {
   par(mar = c(0.5, 0.5, 0.5, 0.5))
   plot.new()
   plot.window(xlim = c(0, 1), ylim = c(0, 1))
@@ -245,8 +263,9 @@ draw_panel <- function(entries, names, info, format, groups) {
   if (format$show_direction)
     notes <- if (info$strand %in% c("+", "-")) sprintf("Arrow: direction of transcription (%s strand)", info$strand)
              else "Transcripts on both strands: no direction arrow"
+  section_lines <- sum(vapply(sections, function(s) 1.8 + sum(vapply(s$items, function(i) length(i$lines) + 0.4, 0)), 0))
   line_count <- 2 + length(kinds) + 2 + sum(vapply(rings, function(r) length(r$name) + length(r$parts) + 0.4, 0)) +
-                length(notes) + 1
+                length(notes) + 1 + section_lines
   step <- min(0.045, 0.97 / line_count)
   cex <- min(0.95, step / 0.045 * 0.95)
   y <- 0.985
@@ -269,6 +288,26 @@ draw_panel <- function(entries, names, info, format, groups) {
     y <- y - step * 0.4
   }
   for (note in notes) { text(0, y, note, adj = c(0, 1), cex = cex * 0.85, font = 3); y <- y - step }
+  for (section in sections) {
+    y <- y - step * 0.6
+    text(0, y, section$title, adj = c(0, 1), font = 2, cex = cex * 1.05)
+    y <- y - step * 1.2
+    for (item in section$items) {
+      indent <- 0.06
+      if (!is.na(item$swatch)) {
+        rect(0, y - step * 0.75, 0.045, y - step * 0.1, col = item$swatch, border = "grey40", lwd = 0.5)
+      } else {
+        text(0, y, item$label, adj = c(0, 1), font = 2, cex = cex)
+        indent <- max(indent, strwidth(item$label, cex = cex, font = 2) + 0.02)
+      }
+      for (k in seq_along(item$lines)) {
+        text(indent, y - if (is.na(item$swatch)) 0 else step * 0.1, item$lines[k], adj = c(0, 1),
+             cex = cex * if (k == 1) 1 else 0.85, col = if (k == 1) "black" else "grey30")
+        y <- y - step
+      }
+      y <- y - step * 0.4
+    }
+  }
 }
 
 site_title <- function(info) {

@@ -1,0 +1,41 @@
+#include "formats/SequenceFormatAdopt.h"
+
+#include "app/Text.h"
+#include "formats/SequenceFormat.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace tallowby {
+
+namespace {
+// A decimal number that is the whole text.
+std::optional<double> WholeNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+bool AdoptSequenceFormatFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; lines.size() < 5 && std::getline(in, line);) lines.emplace_back(DropCarriageReturn(line));
+    if (lines.size() < 5) return false;
+    std::vector<std::string> numbers = SplitText(lines[1], '_');
+    if (numbers.size() != 2) return false;
+    std::optional<double> width = WholeNumber(numbers[0]);
+    std::optional<double> interval = WholeNumber(numbers[1]);
+    std::optional<double> radius = WholeNumber(lines[4]);
+    if (!width || !interval || !radius || *width <= 0 || *interval < 0 || *radius <= 0 || *radius > 1) return false;
+    SequenceFormat& format = SequenceFormatState();
+    format.sequenceSpaceFraction = static_cast<float>((*width + *interval) / 50.0);
+    format.sequenceGeneRadius = static_cast<float>(*radius);
+    return true;
+}
+
+}  // namespace tallowby

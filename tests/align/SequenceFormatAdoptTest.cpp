@@ -1,0 +1,53 @@
+// A batch drawing takes the sequence fraction and the gene radius from seq_format.txt as the user
+// left it; a file that does not read as the format changes nothing.
+
+#include "formats/SequenceFormat.h"
+#include "formats/SequenceFormatAdopt.h"
+#include "support/TestWorkspace.h"
+
+namespace tallowby::test {
+namespace {
+
+struct AdoptCase {
+    const char* name;
+    const char* text;
+    bool adopted;
+    float fraction, radius;  // the state afterwards
+};
+
+class SequenceFormatAdopt : public WorkspaceTest, public ::testing::WithParamInterface<AdoptCase> {};
+
+TEST_P(SequenceFormatAdopt, TakesLinesTwoAndFiveOrNothing) {
+    const AdoptCase& c = GetParam();
+    ResetSequenceFormat();
+    WriteFile(workspace + "seq_format.txt", c.text);
+    EXPECT_EQ(AdoptSequenceFormatFile(workspace + "seq_format.txt"), c.adopted);
+    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceSpaceFraction, c.fraction);
+    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceGeneRadius, c.radius);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SequenceFormatAdopt,
+    ::testing::Values(AdoptCase{"Default", "green_yellow\n2_2\nshow_mis\nshow_gap\n0.8\n", true, 0.08f, 0.8f},
+                      AdoptCase{"TypedValuesAndCrLf", "Red\r\n2.5_1\r\nno_mis\r\nno_gap\r\n0.55\r\n", true, 0.07f,
+                                0.55f},
+                      AdoptCase{"NoIntervalAtAll", "Red\n4_0\nshow_mis\nshow_gap\n0.9\n", true, 0.08f, 0.9f},
+                      AdoptCase{"FourLines", "Red\n4_0\nshow_mis\nshow_gap\n", false, 0.08f, 0.8f},
+                      AdoptCase{"WidthWithoutInterval", "Red\n4\nshow_mis\nshow_gap\n0.8\n", false, 0.08f, 0.8f},
+                      AdoptCase{"ZeroWidth", "Red\n0_2\nshow_mis\nshow_gap\n0.8\n", false, 0.08f, 0.8f},
+                      AdoptCase{"NegativeInterval", "Red\n2_-1\nshow_mis\nshow_gap\n0.8\n", false, 0.08f, 0.8f},
+                      AdoptCase{"RadiusText", "Red\n2_2\nshow_mis\nshow_gap\nwide\n", false, 0.08f, 0.8f},
+                      AdoptCase{"RadiusBeyondTheCircle", "Red\n2_2\nshow_mis\nshow_gap\n1.2\n", false, 0.08f, 0.8f},
+                      AdoptCase{"Empty", "", false, 0.08f, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SequenceFormatAdoptMissing : public WorkspaceTest {};
+
+TEST_F(SequenceFormatAdoptMissing, ChangesNothing) {
+    ResetSequenceFormat();
+    EXPECT_FALSE(AdoptSequenceFormatFile(workspace + "missing.txt"));
+    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceGeneRadius, 0.8f);
+}
+
+}  // namespace
+}  // namespace tallowby::test
