@@ -184,11 +184,12 @@ TEST_F(SequencePictureTest, MismatchesAreBlackAndGapsWhiteOnBothDrawingsButNotPa
     const SiteKey site{"chrT", 1000, 1020};
     CircleChain circle{{Hit("m", 1, 12, 1011, 1022)}, {Hit("m", 9, 20, 999, 1010)}};
     BlastHit& head = circle.headHits[0];
-    head.queryMismatches = {{2, "A/G"}, {10, "C/T"}};  // query bases 3 and 11 (11 lies past the cut at 10)
-    head.subjectMismatches = {{2, "A/G"}};             // genome base 1013
-    head.subjectIndels = {{6, "AC"}};                  // genome bases 1017..1018
+    head.queryMismatches = {{2, "A/G"}, {10, "C/T"}};    // query bases 3 and 11 (11 lies past the cut at 10)
+    head.subjectMismatches = {{2, "A/G"}, {10, "G/A"}};  // genome bases 1013 and 1021 (past the site's end)
+    head.subjectIndels = {{6, "AC"}};                    // genome bases 1017..1018
     BlastHit& tail = circle.tailHits[0];
-    tail.queryIndels = {{5, "G"}};  // a line at query edge 13
+    tail.queryIndels = {{5, "G"}};        // a line at query edge 13
+    tail.queryMismatches = {{0, "T/C"}};  // query base 9, which the head piece draws
     QueryCircleDrawing drawing{site, {circle}, {{"m", std::string(20, 'G')}}, {{"m", 2}}};
     StructureViewerInput input = InputOf(ViewerMode::Circle, SequenceLayerOf(drawing));
     input.site = SiteRangeOf(site);
@@ -200,6 +201,8 @@ TEST_F(SequencePictureTest, MismatchesAreBlackAndGapsWhiteOnBothDrawingsButNotPa
     EXPECT_COLOUR(picture, queryX(2.5), 0.185, kBlack);
     EXPECT_COLOUR(picture, queryX(1.5), 0.185, kHead);
     EXPECT_COLOUR(picture, queryX(10.5), 0.185, kTail) << "a mark of the overlap drawn over the tail piece";
+    EXPECT_COLOUR(picture, queryX(8.5), 0.185, kHead) << "a tail mark drawn over the head piece";
+    EXPECT_COLOUR(picture, genomeX(1020.5), 0.18, kWhite) << "a mark drawn past the site's end";
     EXPECT_COLOUR(picture, genomeX(1012.5), 0.18, kBlack);
     EXPECT_COLOUR(picture, genomeX(1011.5), 0.18, kHead);
     EXPECT_COLOUR(picture, genomeX(1017.5), 0.18, kWhite);
