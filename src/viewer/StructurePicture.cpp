@@ -3,6 +3,7 @@
 #include "app/Text.h"
 #include "formats/ViewerColours.h"
 #include "viewer/AxisLayout.h"
+#include "viewer/SequencePictures.h"
 #include "viewer/TrackLayout.h"
 #include "viewer/ViewerFonts.h"
 #include "viewer/ViewerScene.h"
@@ -182,7 +183,19 @@ void DrawStructureScene(ViewerScene& scene) {
     }
     // The sequence and expression views draw their own layers over these rows.
     DrawTranscriptTracks(scene);
-    if (scene.mode == ViewerMode::Express) DrawExpression(scene);
+    switch (scene.mode) {
+        case ViewerMode::Circle:
+            DrawCircleSequences(scene);
+            break;
+        case ViewerMode::Linear:
+            DrawLinearSequences(scene);
+            break;
+        case ViewerMode::Express:
+            DrawExpression(scene);
+            break;
+        case ViewerMode::Site:
+            break;
+    }
 }
 
 }  // namespace tallowby

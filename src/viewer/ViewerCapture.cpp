@@ -1,10 +1,12 @@
 #include "viewer/ViewerCapture.h"
 
 #include "viewer/BmpExport.h"
+#include "viewer/ViewerInputs.h"
 #include "viewer/ViewerKeys.h"
 
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 
 namespace tallowby {
 
@@ -19,6 +21,16 @@ void Press(ArrowKey key, long long count) {
 void PressArrows(long long zoomPresses, long long panPresses) {
     Press(zoomPresses > 0 ? ArrowKey::Up : ArrowKey::Down, std::llabs(zoomPresses));
     Press(panPresses > 0 ? ArrowKey::Right : ArrowKey::Left, std::llabs(panPresses));
+}
+
+ViewerCaptureRequest StructureRequest(StructureViewerInput input, const std::string& bmpPath, int zoomPresses,
+                                      int panPresses) {
+    ViewerCaptureRequest request;
+    request.window = std::move(input);
+    request.zoomPresses = zoomPresses;
+    request.panPresses = panPresses;
+    request.bmpPath = bmpPath;
+    return request;
 }
 }  // namespace
 
@@ -44,6 +56,16 @@ ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request) {
         request.window);
     result.written = result.written && opened;
     return result;
+}
+
+ViewerCaptureRequest SequenceCaptureRequest(const QueryCircleDrawing& drawing, const SiteLocus& locus,
+                                            const std::string& bmpPath, int zoomPresses, int panPresses) {
+    return StructureRequest(SequenceViewerInput(drawing, locus), bmpPath, zoomPresses, panPresses);
+}
+
+ViewerCaptureRequest SequenceCaptureRequest(const QueryChainDrawing& drawing, const SiteLocus& locus,
+                                            const std::string& bmpPath, int zoomPresses, int panPresses) {
+    return StructureRequest(SequenceViewerInput(drawing, locus), bmpPath, zoomPresses, panPresses);
 }
 
 }  // namespace tallowby

@@ -1,8 +1,13 @@
 #pragma once
-// A viewer picture without anyone at the keyboard (the CLI's "view" and "chrom-length"): opens the
-// structure, position or chromosome length window on what the request gives it, presses the arrow
-// keys as asked, writes the BMP and closes the window.
+// A viewer picture without anyone at the keyboard (the CLI's "view", "express" and "chrom-length"):
+// opens the structure, position or chromosome length window on what the request gives it, presses
+// the arrow keys as asked, writes the BMP and closes the window.
+//
+// Use, for a drawing of chosen queries (a QueryCircleDrawing gives mode Circle, a QueryChainDrawing
+// mode Linear):
+//   ViewerCaptureResult written = CaptureViewerPicture(SequenceCaptureRequest(drawing, locus, "out.bmp"));
 
+#include "align/SequenceDrawing.h"
 #include "viewer/ChromLengthChart.h"
 #include "viewer/ViewerWindow.h"
 
@@ -28,5 +33,14 @@ struct ViewerCaptureResult {
 // both counts. Not written, after a message, when the window could not be opened or the BMP not
 // written.
 [[nodiscard]] ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request);
+
+// A request for the structure window of a drawing of chosen queries, with the format, colours and
+// gradient flag in force (SequenceViewerInput of viewer/ViewerInputs.h).
+[[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryCircleDrawing& drawing, const SiteLocus& locus,
+                                                          const std::string& bmpPath, int zoomPresses = 0,
+                                                          int panPresses = 0);
+[[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryChainDrawing& drawing, const SiteLocus& locus,
+                                                          const std::string& bmpPath, int zoomPresses = 0,
+                                                          int panPresses = 0);
 
 }  // namespace tallowby

@@ -1,6 +1,7 @@
 #include "viewer/ViewerInputs.h"
 
 #include "formats/LinearFormat.h"
+#include "formats/SequenceFormat.h"
 #include "formats/ViewerColours.h"
 #include "genome/ReferenceStore.h"
 
@@ -26,6 +27,57 @@ int IndexedChromosomeLength(const std::string& databasePath, const std::string& 
     const auto& index = Reference().chromLengthIndex;
     auto found = index.find({databasePath, chrom});
     return found == index.end() ? 0 : found->second;
+}
+
+namespace {
+std::map<std::string, int> LengthsOf(const std::map<std::string, std::string>& sequences) {
+    std::map<std::string, int> lengths;
+    for (const auto& [id, sequence] : sequences) lengths[id] = static_cast<int>(sequence.size());
+    return lengths;
+}
+
+StructureViewerInput InputInForce(ViewerMode mode, const SiteKey& site, const SiteLocus& locus) {
+    const LinearSwitches format = AppliedLinearSwitches();
+    StructureViewerInput input;
+    input.mode = mode;
+    input.site = SiteRangeOf(site);
+    input.locus = locus;
+    input.format = format;
+    input.colours = ViewerColoursInForce(format.singleColour);
+    return input;
+}
+}  // namespace
+
+bool AppliedGradientLinearColour() { return SequenceFormatState().gradientLinearColour != 0; }
+
+SiteRange SiteRangeOf(const SiteKey& site) { return {site.chrom, site.start, site.end}; }
+
+SequenceLayer SequenceLayerOf(const QueryCircleDrawing& drawing) {
+    SequenceLayer layer;
+    layer.circles = drawing.circles;
+    layer.queryLengths = LengthsOf(drawing.sequences);
+    layer.junctionShifts = drawing.shifts;
+    return layer;
+}
+
+SequenceLayer SequenceLayerOf(const QueryChainDrawing& drawing, bool gradientLinearColour) {
+    SequenceLayer layer;
+    layer.chains = drawing.chains;
+    layer.queryLengths = LengthsOf(drawing.sequences);
+    layer.gradientLinearColour = gradientLinearColour;
+    return layer;
+}
+
+StructureViewerInput SequenceViewerInput(const QueryCircleDrawing& drawing, const SiteLocus& locus) {
+    StructureViewerInput input = InputInForce(ViewerMode::Circle, drawing.site, locus);
+    input.sequences = SequenceLayerOf(drawing);
+    return input;
+}
+
+StructureViewerInput SequenceViewerInput(const QueryChainDrawing& drawing, const SiteLocus& locus) {
+    StructureViewerInput input = InputInForce(ViewerMode::Linear, drawing.site, locus);
+    input.sequences = SequenceLayerOf(drawing, AppliedGradientLinearColour());
+    return input;
 }
 
 }  // namespace tallowby

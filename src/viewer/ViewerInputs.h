@@ -4,7 +4,10 @@
 // reference store measured. The callers of the open functions (the forms' launch, the CLI) use
 // these; the windows and pictures never read the records themselves.
 
+#include "align/SequenceDrawing.h"
+#include "site/SiteLocus.h"
 #include "viewer/ViewerScene.h"
+#include "viewer/ViewerWindow.h"
 
 #include <string>
 
@@ -20,5 +23,22 @@ namespace tallowby {
 // The length of chrom in databasePath as the length index holds it, 0 when it does not. Only
 // read: an invented 0 entry would later pass for a measured chromosome.
 [[nodiscard]] int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom);
+
+// The sequence format's applied gradient flag (the linear sequence picture's lightening).
+[[nodiscard]] bool AppliedGradientLinearColour();
+
+// A drawing's site as the viewer takes it: the SiteKey's chromosome, start and end as they stand.
+[[nodiscard]] SiteRange SiteRangeOf(const SiteKey& site);
+
+// What a window keeps of a drawing of chosen queries: the circles or chains, each query's length and,
+// for circles, each query's junction shift at the site.
+[[nodiscard]] SequenceLayer SequenceLayerOf(const QueryCircleDrawing& drawing);
+[[nodiscard]] SequenceLayer SequenceLayerOf(const QueryChainDrawing& drawing, bool gradientLinearColour);
+
+// A structure window on the drawing's site: mode Circle for circles, mode Linear for chains, over the
+// genes of `locus` (FindViewerLocus of site/SiteLocus.h), with the linear format's applied switches, the
+// colours in force and the applied gradient flag, all copied now.
+[[nodiscard]] StructureViewerInput SequenceViewerInput(const QueryCircleDrawing& drawing, const SiteLocus& locus);
+[[nodiscard]] StructureViewerInput SequenceViewerInput(const QueryChainDrawing& drawing, const SiteLocus& locus);
 
 }  // namespace tallowby

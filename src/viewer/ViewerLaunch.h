@@ -4,6 +4,7 @@
 // returns when its window is closed (or the main window closes), false when no window was opened
 // (after a message saying why).
 
+#include "align/SequenceDrawing.h"
 #include "site/SiteLocus.h"
 #include "viewer/ViewerScene.h"
 
@@ -15,6 +16,13 @@ namespace tallowby {
 // (mode Express with the values to draw). The locus comes from FindViewerLocus (site/SiteLocus.h).
 bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
                                      const ExpressionLayer& expression = {});
+
+// The result window's drawings of chosen queries: mode Circle for the circle tab's circles, mode
+// Linear for the linear tab's chains, at the drawing's site over the genes of `locus`. The window
+// keeps copies of the hits, the query lengths, the junction shifts, the sequence colours and the
+// gradient flag as they are now (viewer/ViewerInputs.h, SequenceViewerInput).
+bool ShowViewerHelpThenOpenStructure(const QueryCircleDrawing& drawing, const SiteLocus& locus);
+bool ShowViewerHelpThenOpenStructure(const QueryChainDrawing& drawing, const SiteLocus& locus);
 
 // Draw type "Linear pos": the site on its chromosome in databasePath, whose length the reference
 // store's length index holds once the form made sure of it (EnsureChromosomeLength).

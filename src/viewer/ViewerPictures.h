@@ -8,8 +8,9 @@
 
 namespace tallowby {
 
-// The structure window's picture: the axis, the site label in modes Site and Express, and the
-// transcript rows. Records where the axis put the leftmost part (rangeLoX).
+// The structure window's picture: the axis, the site label in modes Site and Express, the
+// transcript rows, and above them the layer of modes Circle, Linear (viewer/SequencePictures.h) and
+// Express. Records where the axis put the leftmost part (rangeLoX).
 void DrawStructureScene(ViewerScene& scene);
 
 // Smoothing, a cleared window, the site band, then ticks, numbers, background lines and the axis

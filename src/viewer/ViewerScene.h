@@ -10,6 +10,7 @@
 // window shows x = -1 .. 1. A scene point (x, y) lands on the screen at
 // (scaleX * (x + translateX), scaleY * y).
 
+#include "align/BlastHit.h"
 #include "formats/ViewerColours.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tallowby {
 
@@ -47,6 +49,16 @@ struct ExpressionLayer {
     ExpressionValues fusion;  // position -> value of the fusion (back-splice) expression file
 };
 
+// The chosen queries that a window in mode Circle or Linear draws above its genes: copies of the
+// hits (adjusted coordinates and variant marks included) and of what the pictures need beside them.
+struct SequenceLayer {
+    std::vector<CircleChain> circles;           // mode Circle: one row each, in Draw ID order
+    std::vector<HitChain> chains;               // mode Linear: one row each, in Draw ID order
+    std::map<std::string, int> queryLengths;    // query id -> length of its sequence
+    std::map<std::string, int> junctionShifts;  // query id -> its junction's shift at the site; absent: 0
+    bool gradientLinearColour = false;          // mode Linear: each further piece of a chain drawn lighter
+};
+
 // Zoom, pan and size: what the arrow keys and the window manager change.
 struct ViewerView {
     float scaleX = 1, scaleY = 1, scaleZ = 1;              // scaleX and scaleY always equal
@@ -65,6 +77,7 @@ struct ViewerScene {
     LinearSwitches format;
     ViewerColourSets colours;
     ExpressionLayer expression;  // mode Express
+    SequenceLayer sequences;     // modes Circle and Linear
     ViewerView view;
     float rangeLoX = 0;  // scene x of the leftmost drawn part, written by the axis
     // Pixel size -> first display list of that font in this window's GL context.

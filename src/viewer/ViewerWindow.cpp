@@ -198,6 +198,7 @@ bool OpenStructureViewer(const StructureViewerInput& input) {
     scene.format = input.format;
     scene.colours = input.colours;
     scene.expression = input.expression;
+    scene.sequences = input.sequences;
     ResetView(scene);
     const bool tall = input.mode == ViewerMode::Site;
     return OpenAndRun({"Linear Struct", WindowKind::Structure, tall ? ReshapeTall : ReshapeSquare, true},

@@ -26,6 +26,7 @@ struct StructureViewerInput {
     LinearSwitches format;
     ViewerColourSets colours;
     ExpressionLayer expression = {};  // drawn in mode Express
+    SequenceLayer sequences = {};     // drawn in modes Circle and Linear
 };
 
 // What a position window draws: the site on a chromosome of chromosomeLength bases (0: unknown,

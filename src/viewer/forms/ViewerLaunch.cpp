@@ -20,6 +20,16 @@ bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, con
     return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour), expression});
 }
 
+bool ShowViewerHelpThenOpenStructure(const QueryCircleDrawing& drawing, const SiteLocus& locus) {
+    ShowViewerHelp();
+    return OpenStructureViewer(SequenceViewerInput(drawing, locus));
+}
+
+bool ShowViewerHelpThenOpenStructure(const QueryChainDrawing& drawing, const SiteLocus& locus) {
+    ShowViewerHelp();
+    return OpenStructureViewer(SequenceViewerInput(drawing, locus));
+}
+
 bool ShowViewerHelpThenOpenPosition(const SiteRange& site, const std::string& databasePath) {
     ShowViewerHelp();
     const bool singleColour = AppliedLinearSwitches().singleColour;
