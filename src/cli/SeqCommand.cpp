@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
+#include "cli/SeqDrawings.h"
 #include "genome/AnnotationType.h"
 
 #include <iostream>
@@ -19,6 +20,7 @@ namespace {
 struct SeqOptions {
     std::string database, annotation, type = "gff3", query;
     bool chromosomeSet = false;
+    SeqDrawingOptions drawings;
 };
 
 SeqOptions& Options() {
@@ -56,6 +58,7 @@ int RunSeq() {
     Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     Shared().databasePath = options.database;
     Shared().annotationPath = options.annotation;
+    Shared().annotationType = *ParseAnnotationType(options.type);
     SequenceDrawRequest request;
     request.blast = {*queryText, Shared().Database(), Shared().toolPaths};
     request.annotationPath = options.annotation;
@@ -63,8 +66,9 @@ int RunSeq() {
     request.blastOverlapAdjust = Shared().blastOverlapAdjust;
     if (!DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) return 1;
     PrintSites(SequencePipeline());
+    int status = RunSeqDrawings(options.drawings);
     std::cout.flush();
-    return std::cout.good() ? 0 : 1;
+    return std::cout.good() ? status : 1;
 }
 
 const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
@@ -78,6 +82,26 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
     sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
     sub->add_option("--query", options.query, "FASTA file of the query reads")->required()->transform(AbsolutePath());
+    SeqDrawingOptions& drawings = options.drawings;
+    CLI::Option* drawCircle = sub->add_option("--draw-circle", drawings.drawCircle,
+                                              "Draw the chosen queries on the circles of this circle position (R)");
+    CLI::Option* drawSeq = sub->add_option("--draw-seq", drawings.drawSeq,
+                                           "Draw the chosen queries of this circle position as sequences (R)");
+    CLI::Option* view = sub->add_option("--view", drawings.view, "The viewer picture of the circle or linear tab")
+                            ->check(CLI::IsMember({"circle", "linear"}));
+    drawCircle->excludes(drawSeq)->excludes(view);
+    drawSeq->excludes(view);
+    CLI::Option* position = sub->add_option("--position", drawings.position, "The position pictured by --view");
+    CLI::Option* bmp = sub->add_option("--bmp", drawings.bmp, "The picture --view writes")->transform(AbsolutePath());
+    view->needs(position)->needs(bmp);
+    position->needs(view);
+    bmp->needs(view);
+    sub->add_option("--ids", drawings.ids, "Query ids to draw, comma-separated (default: every row)");
+    sub->add_option("--isoforms", drawings.isoforms, "With --draw-circle: all, or entry names in order")
+        ->needs(drawCircle);
+    sub->add_option("--zoom", drawings.zoom, "With --view: up-arrow presses (down-arrow when negative)")->needs(view);
+    sub->add_option("--pan", drawings.pan, "With --view: right-arrow presses (left when negative)")->needs(view);
+    sub->add_flag("--text", drawings.text, "Write query_info.txt, each query with its sites");
     sub->callback([&chosen] { chosen = RunSeq; });
 }};
 

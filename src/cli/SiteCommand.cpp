@@ -3,13 +3,14 @@
 
 #include "app/Messages.h"
 #include "app/SharedState.h"
-#include "genome/AnnotationModel.h"
 #include "app/Text.h"
-#include "cli/CliCommands.h"
-#include "cli/SiteArgument.h"
 #include "app/Workspace.h"
+#include "cli/CliCommands.h"
+#include "cli/IsoformChoice.h"
+#include "cli/SiteArgument.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"
+#include "genome/AnnotationModel.h"
 #include "site/CircleDrawing.h"
 #include "site/CircleInfo.h"
 #include "site/SiteDraw.h"
@@ -35,23 +36,6 @@ SiteOptions& Options() {
     return options;
 }
 
-// The entries to draw, in order: all in key order, or the named ones.
-bool ChosenEntries(std::vector<std::string>& chosen) {
-    const auto& entries = SitePipeline().structureByEntry;
-    if (Options().isoforms == "all") {
-        for (const auto& entry : entries) chosen.push_back(entry.first);
-        return true;
-    }
-    for (const std::string& name : SplitText(Options().isoforms, ',')) {
-        if (!entries.count(name)) {
-            ShowError(Format("No isoform entry named %s at this site.", name.c_str()));
-            return false;
-        }
-        chosen.push_back(name);
-    }
-    return true;
-}
-
 void PrintStructures() {
     for (const auto& [entry, text] : SitePipeline().structureByEntry) std::cout << "entry\t" << entry << '\n' << text;
 }
@@ -74,7 +58,8 @@ int RunSite() {
     state.annotationPath = Options().annotation;
     ComputeSiteCircles(pipeline, site, Annotation(), state.annotationType);
     std::vector<std::string> chosen;
-    if (!ChosenEntries(chosen) || !ConfirmDrawOrder(pipeline, chosen)) return 1;
+    if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
+        return 1;
     PrintStructures();
     if (Options().noDraw) {
         if (!WriteCircleInfo(SiteCircleSet(pipeline))) return 1;

@@ -83,5 +83,50 @@ TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {
     EXPECT_EQ(wrongType.out, "");
 }
 
+// The result window's drawings from the command line, on the circHIPK3 reads.
+TEST_F(SeqCliTest, DrawsTheChosenQueriesAndWritesTheInfoTable) {
+    PrepareWorkspace("ws");
+    const std::string reads = TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa";
+    const std::string folder = this->folder + "ws/output/R_result/HIPK3_29740_30839";
+
+    CommandOutput circle = Seq("ws", reads, " --draw-circle HIPK3:29740..30839 --ids SRR2923169.1868584_1 --text");
+    ASSERT_EQ(circle.status, 0) << circle.err;
+    EXPECT_NE(circle.out.find("\nfolder\t" + folder + "\npdf\t" + folder + "/circle_seq.pdf\ntext\t" + this->folder +
+                              "ws/output/blast_result/query_info.txt\n"),
+              std::string::npos)
+        << circle.out;
+    EXPECT_EQ(RunShell("pdfinfo " + ShellQuote(folder + "/circle_seq.pdf")).status, 0);
+    EXPECT_EQ(ReadFile(folder + "/info_seqc.txt").substr(0, 2), "1\n");
+
+    CommandOutput sequences = Seq("ws", reads, " --draw-seq HIPK3:29740..30839");
+    ASSERT_EQ(sequences.status, 0) << sequences.err;
+    EXPECT_NE(sequences.out.find("\npdf\t" + folder + "/Seq.pdf\n"), std::string::npos) << sequences.out;
+    EXPECT_EQ(ReadFile(folder + "/info_seq.txt").substr(0, 21), "HIPK3:29740..30839\n8\n");
+
+    CommandOutput view =
+        Seq("ws", reads, " --view circle --position HIPK3:29740..30839 --bmp " + this->folder + "q.bmp");
+    ASSERT_EQ(view.status, 0) << view.err;
+    EXPECT_EQ(ReadFile(this->folder + "q.bmp").substr(0, 2), "BM");
+}
+
+TEST_F(SeqCliTest, ADrawingOfAPositionOrRowThatIsNotThereIsRefused) {
+    PrepareWorkspace("ws");
+    const std::string reads = TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa";
+    CommandOutput position = Seq("ws", reads, " --draw-seq HIPK3:29740..30840");
+    EXPECT_EQ(position.status, 1);
+    EXPECT_NE(position.err.find("Tallowby-Error: HIPK3:29740..30840 is not a position of the circle tab.\n"),
+              std::string::npos)
+        << position.err;
+    CommandOutput row =
+        Seq("ws", reads, " --draw-seq HIPK3:29740..30839 --ids SRR2923169.1868584_1,SRR2923169.1868584_1");
+    EXPECT_EQ(row.status, 1);
+    EXPECT_NE(row.err.find("No further row of the query SRR2923169.1868584_1 at HIPK3:29740..30839."),
+              std::string::npos)
+        << row.err;
+    // One drawing per run; --view needs its position and picture.
+    EXPECT_EQ(Seq("ws", reads, " --draw-seq HIPK3:29740..30839 --draw-circle HIPK3:29740..30839").status, 2);
+    EXPECT_EQ(Seq("ws", reads, " --view linear --bmp x.bmp").status, 2);
+}
+
 }  // namespace
 }  // namespace tallowby::test

@@ -4,7 +4,6 @@
 #include "align/SequenceDraw.h"
 #include "app/Messages.h"
 #include "app/SharedState.h"
-#include "app/Text.h"
 #include "app/forms/FormCatalog.h"
 #include "app/forms/QueryInputRows.h"
 
@@ -23,14 +22,6 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 const FormRegistration kRegistration{FormId::DrawSequence, [] { return new CDLGDrawSeq; }};
-
-// What Draw found, for the status line while the result window is not part of the program.
-std::string FoundText(const SequenceResults& results) {
-    size_t circles = 0;
-    for (const auto& [site, rows] : results.circleSites) circles += rows.empty() ? 0 : 1;
-    return Format("Found %zu circle sites and %zu linear sites of %zu queries.", circles, results.linearSites.size(),
-                  results.querySequences.size());
-}
 
 }  // namespace
 
@@ -111,7 +102,7 @@ void CDLGDrawSeq::OnDraw() {
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
     if (!DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) return;
-    SetStatusText(FoundText(SequencePipeline()));
+    RunForm(FormId::SequenceInfo);
 }
 
 }  // namespace tallowby

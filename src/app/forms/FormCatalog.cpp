@@ -14,32 +14,56 @@ std::vector<FormEntry>& Catalog() {
 }
 
 const FormEntry* FindForm(FormId id) {
-    auto found = std::find_if(Catalog().begin(), Catalog().end(), [id](const FormEntry& entry) { return entry.id == id; });
+    auto found =
+        std::find_if(Catalog().begin(), Catalog().end(), [id](const FormEntry& entry) { return entry.id == id; });
     return found == Catalog().end() ? nullptr : &*found;
 }
 }  // namespace
 
 const char* FormClassName(FormId id) {
     switch (id) {
-        case FormId::BlastIndex: return "CDLGIndex";
-        case FormId::DrawSite: return "CDLGDrawSite";
-        case FormId::DrawSequence: return "CDLGDrawSeq";
-        case FormId::CircleFormat: return "CDLGCircDrawFormat";
-        case FormId::LinearFormat: return "CDLGLinerDrawFormat";
-        case FormId::SequenceFormat: return "CDLGSeqDrawFormat";
-        case FormId::Blast: return "CDLGBlast";
-        case FormId::ChromLengthTool: return "CDLGToolsChromLen";
-        case FormId::ExpressionTool: return "CDLGToolsExpress";
-        case FormId::DistributionTool: return "CDLGToolsDistribution";
-        case FormId::CustomCircleTool: return "CDLGToolsCustomCircStruct";
-        case FormId::ConfigPath: return "CDLGConfigPath";
-        case FormId::ConfigDatabaseFormat: return "CDLGConfigDBFormat";
-        case FormId::HelpAbout: return "CDLGAbout";
-        case FormId::About: return "CAboutDlg";
-        case FormId::Notice: return "CDLGErrCircConfig";
-        case FormId::ViewerHelp: return "CDLGOpenGLMessage";
-        case FormId::IsoformChooser: return "CDLGDrawSiteMulty";
-        case FormId::SiteInfo: return "CDLGSiteInfo";
+        case FormId::BlastIndex:
+            return "CDLGIndex";
+        case FormId::DrawSite:
+            return "CDLGDrawSite";
+        case FormId::DrawSequence:
+            return "CDLGDrawSeq";
+        case FormId::CircleFormat:
+            return "CDLGCircDrawFormat";
+        case FormId::LinearFormat:
+            return "CDLGLinerDrawFormat";
+        case FormId::SequenceFormat:
+            return "CDLGSeqDrawFormat";
+        case FormId::Blast:
+            return "CDLGBlast";
+        case FormId::ChromLengthTool:
+            return "CDLGToolsChromLen";
+        case FormId::ExpressionTool:
+            return "CDLGToolsExpress";
+        case FormId::DistributionTool:
+            return "CDLGToolsDistribution";
+        case FormId::CustomCircleTool:
+            return "CDLGToolsCustomCircStruct";
+        case FormId::ConfigPath:
+            return "CDLGConfigPath";
+        case FormId::ConfigDatabaseFormat:
+            return "CDLGConfigDBFormat";
+        case FormId::HelpAbout:
+            return "CDLGAbout";
+        case FormId::About:
+            return "CAboutDlg";
+        case FormId::Notice:
+            return "CDLGErrCircConfig";
+        case FormId::ViewerHelp:
+            return "CDLGOpenGLMessage";
+        case FormId::IsoformChooser:
+            return "CDLGDrawSiteMulty";
+        case FormId::SiteInfo:
+            return "CDLGSiteInfo";
+        case FormId::SequenceInfo:
+            return "CDLGDrawSeqOpen";
+        case FormId::SequenceChooser:
+            return "CDLGDrawSeqOpenSub1ChooseCircle";
     }
     return "";
 }

@@ -15,25 +15,27 @@ namespace tallowby {
 class FormDialog;
 
 enum class FormId {
-    BlastIndex,           // CDLGIndex
-    DrawSite,             // CDLGDrawSite
-    DrawSequence,         // CDLGDrawSeq
-    CircleFormat,         // CDLGCircDrawFormat
-    LinearFormat,         // CDLGLinerDrawFormat
-    SequenceFormat,       // CDLGSeqDrawFormat
-    Blast,                // CDLGBlast
-    ChromLengthTool,      // CDLGToolsChromLen
-    ExpressionTool,       // CDLGToolsExpress
-    DistributionTool,     // CDLGToolsDistribution
-    CustomCircleTool,     // CDLGToolsCustomCircStruct
-    ConfigPath,           // CDLGConfigPath
-    ConfigDatabaseFormat, // CDLGConfigDBFormat
-    HelpAbout,            // CDLGAbout
-    About,                // CAboutDlg (the context menu's About)
-    Notice,               // CDLGErrCircConfig
-    ViewerHelp,           // CDLGOpenGLMessage
-    IsoformChooser,       // CDLGDrawSiteMulty
-    SiteInfo,             // CDLGSiteInfo
+    BlastIndex,            // CDLGIndex
+    DrawSite,              // CDLGDrawSite
+    DrawSequence,          // CDLGDrawSeq
+    CircleFormat,          // CDLGCircDrawFormat
+    LinearFormat,          // CDLGLinerDrawFormat
+    SequenceFormat,        // CDLGSeqDrawFormat
+    Blast,                 // CDLGBlast
+    ChromLengthTool,       // CDLGToolsChromLen
+    ExpressionTool,        // CDLGToolsExpress
+    DistributionTool,      // CDLGToolsDistribution
+    CustomCircleTool,      // CDLGToolsCustomCircStruct
+    ConfigPath,            // CDLGConfigPath
+    ConfigDatabaseFormat,  // CDLGConfigDBFormat
+    HelpAbout,             // CDLGAbout
+    About,                 // CAboutDlg (the context menu's About)
+    Notice,                // CDLGErrCircConfig
+    ViewerHelp,            // CDLGOpenGLMessage
+    IsoformChooser,        // CDLGDrawSiteMulty
+    SiteInfo,              // CDLGSiteInfo
+    SequenceInfo,          // CDLGDrawSeqOpen
+    SequenceChooser,       // CDLGDrawSeqOpenSub1ChooseCircle
 };
 
 // The form's class name: its object name, the name of its picture and of its modal run.

@@ -39,9 +39,9 @@ CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog(FormId::SiteInfo, QStri
     grid->addWidget(getSequenceButton, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Get splicing site")), 0, 2);
     grid->addWidget(getSpliceButton, 0, 3);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Adjust site to splicing site ( AG/GT ) or annotation file ( only for circle site )")),
-        1, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral(
+                        "Adjust site to splicing site ( AG/GT ) or annotation file ( only for circle site )")),
+                    1, 0, 1, 4);
     grid->addWidget(searchButton, 2, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputSiteLabel);

@@ -60,14 +60,16 @@ TEST_F(DrawSeqFormTest, DrawFindsTheSitesOfTheDemoReads) {
     CDLGDrawSeq form;
     FillInputs(form, BuildDatabase());
     form.queryEdit->setPlainText(QString::fromStdString(ReadFile(kExamples + "/demo_queries.fa")));
+    platform->modalHandlers["CDLGDrawSeqOpen"].push_back([](ModalForm&) { return 0; });
     form.drawButton->click();
+    EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGDrawSeqOpen"});
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
     const SequenceResults& results = SequencePipeline();
     EXPECT_EQ(results.querySequences.size(), 9u);
     EXPECT_EQ(results.circleSites.count({"HIPK3", 29740, 30839}), 1u);
     EXPECT_EQ(results.circleSites.count({"CFLAR", 29273, 33731}), 1u);
     EXPECT_EQ(results.linearSites.size(), 4u);
-    EXPECT_EQ(form.statusLine->text().toStdString(), "Found 2 circle sites and 4 linear sites of 9 queries.");
+    EXPECT_EQ(form.statusLine->text().toStdString(), "");
     EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
     EXPECT_EQ(Shared().annotationPath, kExamples + "/CFLAR_HIPK3.gtf");
     // The site form's model is not where the search loaded its chromosomes.
@@ -93,6 +95,7 @@ TEST_F(DrawSeqFormTest, DrawStopsAtTheFirstFailedCheck) {
     EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"Please input fasta sequence."}));
     EXPECT_EQ(form.statusLine->text().toStdString(), "");
     EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_TRUE(platform->modalForms.empty());
 }
 
 TEST_F(DrawSeqFormTest, OpenLoadsTheWholeQueryFileAndCleanEmptiesTheField) {

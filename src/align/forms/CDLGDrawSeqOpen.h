@@ -1,0 +1,25 @@
+#pragma once
+// "Sequence Info": what a sequence search found, on three pages — the circle sites, the linear
+// sites, and every query with its sites. It opens on the first page that has something to show.
+
+#include "app/forms/FormDialog.h"
+
+class QTabWidget;
+
+namespace tallowby {
+
+class CDLGDrawSeqOpenSub1;
+class CDLGDrawSeqOpenSub2;
+class CDLGDrawSeqOpenSub3;
+
+class CDLGDrawSeqOpen : public FormDialog {
+public:
+    explicit CDLGDrawSeqOpen(QWidget* parent = nullptr);
+
+    QTabWidget* tabs = nullptr;
+    CDLGDrawSeqOpenSub1* circlePage = nullptr;
+    CDLGDrawSeqOpenSub2* linearPage = nullptr;
+    CDLGDrawSeqOpenSub3* infoPage = nullptr;
+};
+
+}  // namespace tallowby

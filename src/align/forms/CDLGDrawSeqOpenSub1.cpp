@@ -1,0 +1,118 @@
+#include "align/forms/CDLGDrawSeqOpenSub1.h"
+
+#include "align/QueryCircleDraw.h"
+#include "align/ResultPositions.h"
+#include "align/SequenceDrawInfo.h"
+#include "align/SequenceDrawing.h"
+#include "app/Messages.h"
+#include "app/SharedState.h"
+#include "app/forms/FormCatalog.h"
+#include "site/SiteDraw.h"
+#include "site/SiteLocus.h"
+#include "viewer/ViewerLaunch.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tallowby {
+
+CDLGDrawSeqOpenSub1::CDLGDrawSeqOpenSub1(QWidget* parent) : ResultSitePage(parent) {
+    circleFormatButton = new QPushButton(QStringLiteral("Circle"));
+    linearFormatButton = new QPushButton(QStringLiteral("Linear"));
+    sequenceFormatButton = new QPushButton(QStringLiteral("Seq"));
+    drawCircleButton = new QPushButton(QStringLiteral("Draw Circle"));
+    drawLinearButton = new QPushButton(QStringLiteral("Draw Linear"));
+    drawSeqButton = new QPushButton(QStringLiteral("Draw Seq"));
+    grid->addWidget(new QLabel(QStringLiteral("Format")), 6, 5);
+    grid->addWidget(circleFormatButton, 7, 5);
+    grid->addWidget(linearFormatButton, 8, 5);
+    grid->addWidget(sequenceFormatButton, 9, 5);
+    auto* drawRow = new QHBoxLayout;
+    drawRow->addStretch();
+    for (QPushButton* draw : {drawCircleButton, drawLinearButton, drawSeqButton}) {
+        draw->setMinimumHeight(36);
+        drawRow->addWidget(draw);
+    }
+    grid->addLayout(drawRow, 11, 0, 1, 4);
+
+    connect(circleFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
+    connect(linearFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::LinearFormat); });
+    connect(sequenceFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::SequenceFormat); });
+    connect(drawCircleButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawCircle);
+    connect(drawLinearButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawLinear);
+    connect(drawSeqButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawSeq);
+}
+
+void CDLGDrawSeqOpenSub1::Open() { ShowPositions(CirclePositions(SequencePipeline()), "No circle sites found."); }
+
+std::vector<std::string> CDLGDrawSeqOpenSub1::QueriesAt(const SiteKey& position) const {
+    std::vector<std::string> queries;
+    for (const CircleChain& circle : CirclesAt(SequencePipeline(), position)) queries.push_back(QueryOf(circle));
+    return queries;
+}
+
+std::string CDLGDrawSeqOpenSub1::IdInfo(const SiteKey& position, int row) const {
+    std::vector<CircleChain> circles = CirclesAt(SequencePipeline(), position);
+    if (row >= static_cast<int>(circles.size())) return "";
+    const CircleChain& circle = circles[static_cast<size_t>(row)];
+    auto sequence = SequencePipeline().querySequences.find(QueryOf(circle));
+    int length = sequence == SequencePipeline().querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
+    return BuildCircleIdInfo(circle, length);
+}
+
+std::vector<CircleChain> CDLGDrawSeqOpenSub1::ChosenCircles() const {
+    std::vector<CircleChain> chosen;
+    const SiteKey* position = SelectedPosition();
+    if (!position) return chosen;
+    std::vector<CircleChain> circles = CirclesAt(SequencePipeline(), *position);
+    for (int row : ChosenRows())
+        if (row >= 0 && row < static_cast<int>(circles.size())) chosen.push_back(circles[static_cast<size_t>(row)]);
+    return chosen;
+}
+
+bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
+    if (drawList->count() == 0) {
+        ShowNotice("Please choose at least one Draw ID.");
+        return false;
+    }
+    SetSiteFromPosition();
+    SequenceDrawState().circleDrawList = ChosenCircles();
+    return LoadDrawingAnnotation(Annotation(), Shared().annotationPath, Shared().annotationType, Site().siteChrom);
+}
+
+void CDLGDrawSeqOpenSub1::OnDrawCircle() {
+    if (!PrepareCircleDrawing()) return;
+    const CurrentSite& site = Site();
+    ComputeSiteCircles(SitePipeline(), site, Annotation(), Shared().annotationType);
+    SequenceDrawState().sequenceChooserConfirmed = false;
+    RunForm(FormId::SequenceChooser);
+    if (!SequenceDrawState().sequenceChooserConfirmed) return;
+    DrawOutcome outcome =
+        DrawQueryCircles(SitePipeline(), {site.siteChrom, site.siteStart, site.siteEnd},
+                         static_cast<int>(SequenceDrawState().circleDrawList.size()),
+                         QueryDrawSettings(CircleFormatState(), SequenceFormatState(), Shared().toolPaths));
+    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
+        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat);
+}
+
+void CDLGDrawSeqOpenSub1::OnDrawLinear() {
+    if (!PrepareCircleDrawing()) return;
+    const SiteKey& position = *SelectedPosition();
+    const SiteRange site{position.chrom, position.start, position.end};
+    ShowViewerHelpThenOpenStructure(CircleDrawingOf(SequencePipeline(), position, SequenceDrawState().circleDrawList),
+                                    FindViewerLocus(Annotation(), Shared().annotationType, site));
+}
+
+void CDLGDrawSeqOpenSub1::OnDrawSeq() {
+    SetSiteFromPosition();
+    const SiteKey* position = SelectedPosition();
+    if (!position) return;
+    SequenceDrawState().circleDrawList = ChosenCircles();
+    QueryCircleDrawing drawing = CircleDrawingOf(SequencePipeline(), *position, SequenceDrawState().circleDrawList);
+    (void)DrawChosenSequences(drawing, Shared().toolPaths);
+}
+
+}  // namespace tallowby

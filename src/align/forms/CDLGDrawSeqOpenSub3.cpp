@@ -1,0 +1,74 @@
+#include "align/forms/CDLGDrawSeqOpenSub3.h"
+
+#include "align/BlastQuery.h"
+#include "align/SequenceResults.h"
+#include "app/ExternalRun.h"
+#include "app/Workspace.h"
+#include "app/forms/FormCatalog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tallowby {
+
+namespace {
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(QWidget* parent) : QWidget(parent) {
+    summaryLine = new QLabel;
+    summaryLine->setWordWrap(true);
+    queryList = new QListWidget;
+    siteTexts = new QPlainTextEdit;
+    siteTexts->setReadOnly(true);
+    blastButton = new QPushButton(QStringLiteral("BLAST"));
+    getTextButton = new QPushButton(QStringLiteral("Get Text"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(summaryLine, 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Query ID")), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("ID Info")), 1, 1);
+    grid->addWidget(queryList, 2, 0);
+    grid->addWidget(siteTexts, 2, 1);
+    grid->addWidget(blastButton, 3, 0, Qt::AlignCenter);
+    grid->addWidget(getTextButton, 3, 1, Qt::AlignCenter);
+
+    connect(queryList, &QListWidget::currentRowChanged, this, &CDLGDrawSeqOpenSub3::ShowSelectedQuery);
+    connect(blastButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub3::OnBlast);
+    connect(getTextButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub3::OnGetText);
+}
+
+void CDLGDrawSeqOpenSub3::Open() {
+    BlastQuery().pendingBlastQuery.clear();
+    texts_ = BuildQueryTexts(SequencePipeline());
+    summaryLine->setText(ToQt(texts_.SummaryLine()));
+    queryList->clear();
+    for (const std::string& query : texts_.infoQueryOrder) queryList->addItem(ToQt(query));
+    queryList->setCurrentRow(0);
+    ShowSelectedQuery();
+}
+
+void CDLGDrawSeqOpenSub3::ShowSelectedQuery() {
+    QListWidgetItem* selected = queryList->currentItem();
+    if (!selected) return;
+    siteTexts->setPlainText(ToQt(texts_.SiteText(selected->text().toStdString())).remove(QLatin1Char('\r')));
+}
+
+void CDLGDrawSeqOpenSub3::OnBlast() {
+    QListWidgetItem* selected = queryList->currentItem();
+    if (!selected) return;
+    const std::string query = selected->text().toStdString();
+    BlastQuery().pendingBlastQuery = BlastHandOver(query, SequencePipeline().querySequences[query]);
+    RunForm(FormId::Blast);
+}
+
+void CDLGDrawSeqOpenSub3::OnGetText() {
+    std::vector<std::string> order;
+    for (int row = 0; row < queryList->count(); ++row) order.push_back(queryList->item(row)->text().toStdString());
+    const std::string path = WorkspaceFile("output/blast_result/query_info.txt");
+    if (WriteQueryInfo(texts_, order, path)) OpenWithDefaultViewer(path);
+}
+
+}  // namespace tallowby

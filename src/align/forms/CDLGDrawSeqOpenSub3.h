@@ -1,0 +1,37 @@
+#pragma once
+// The " Info " page of the result window: every query with where its sites are, a summary line,
+// the hand-over of a query to the Blast form, and the table query_info.txt.
+
+#include "align/QueryTexts.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tallowby {
+
+class CDLGDrawSeqOpenSub3 : public QWidget {
+public:
+    explicit CDLGDrawSeqOpenSub3(QWidget* parent = nullptr);
+
+    // Fills the page from the sequence search results.
+    void Open();
+
+    QLabel* summaryLine = nullptr;
+    QListWidget* queryList = nullptr;
+    QPlainTextEdit* siteTexts = nullptr;
+    QPushButton* blastButton = nullptr;
+    QPushButton* getTextButton = nullptr;
+
+private:
+    void ShowSelectedQuery();
+    void OnBlast();
+    void OnGetText();
+
+    QueryTexts texts_;
+};
+
+}  // namespace tallowby
