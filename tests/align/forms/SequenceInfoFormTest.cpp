@@ -13,6 +13,7 @@
 #include "app/SharedState.h"
 #include "app/Workspace.h"
 #include "app/forms/FormDialog.h"
+#include "formats/CircleFormat.h"
 #include "site/SitePipeline.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
@@ -235,6 +236,36 @@ TEST_F(SequenceInfoTest, ChooserHeadingsAndTheSiteWithoutAGene) {
     CDLGDrawSeqOpenSub1ChooseCircle chooser;
     EXPECT_EQ(chooser.heading->text().toStdString(), "There is a kind of struct on the position HIPK3:29740..30839.");
     EXPECT_EQ(Texts(chooser.drawList), std::vector<std::string>{"HIPK3_ENST00000531504"});
+}
+
+// Eight reads do not fit the default sequence format and a 0.5-wide circle does not fit the circle
+// format: each question, answered yes, opens the form of the format that refused, and nothing is drawn.
+TEST_F(SequenceInfoTest, ARefusedFitOffersTheFormatThatRefused) {
+    SearchDemoReads(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), [this](CDLGDrawSeqOpen& window) {
+        CDLGDrawSeqOpenSub1& circle = *window.circlePage;
+        EXPECT_EQ(circle.drawList->count(), 8);
+        for (int run = 0; run < 2; ++run)
+            OnForm<CDLGDrawSeqOpenSub1ChooseCircle>("CDLGDrawSeqOpenSub1ChooseCircle",
+                                                    [](CDLGDrawSeqOpenSub1ChooseCircle& chooser) {
+                                                        chooser.okButton->click();
+                                                        return 1;
+                                                    });
+        OnForm<QDialog>("CDLGSeqDrawFormat", [](QDialog&) { return 0; });
+        OnForm<QDialog>("CDLGCircDrawFormat", [](QDialog&) { return 0; });
+        platform->answers = {true, true};
+        circle.drawCircleButton->click();
+        CircleFormatState().circleSpaceFraction = 0.5f;  // two circles take 100 %
+        circle.drawCircleButton->click();
+        EXPECT_FALSE(fs::exists(workspace + "output/R_result/HIPK3_29740_30839/circle_seq.pdf"));
+        return 0;
+    });
+    EXPECT_EQ(platform->modalForms,
+              (std::vector<std::string>{"CDLGDrawSeqOpen", "CDLGDrawSeqOpenSub1ChooseCircle", "CDLGSeqDrawFormat",
+                                        "CDLGDrawSeqOpenSub1ChooseCircle", "CDLGCircDrawFormat"}));
+    const std::vector<std::string> questions = platform->MessageTexts();
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].rfind("There are 8 sequences, ", 0), 0u) << questions[0];
+    EXPECT_EQ(questions[1].rfind("There are 2 iosforms, ", 0), 0u) << questions[1];
 }
 
 }  // namespace
