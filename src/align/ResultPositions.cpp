@@ -85,6 +85,10 @@ std::optional<std::vector<int>> RowsForIds(const std::vector<std::string>& rowQu
     }
     std::vector<bool> taken(rowQueries.size());
     for (const std::string& id : ids) {
+        if (id.empty()) {
+            ShowError("A query id of the list is empty.");
+            return std::nullopt;
+        }
         size_t row = 0;
         while (row < rowQueries.size() && (taken[row] || rowQueries[row] != id)) ++row;
         if (row == rowQueries.size()) {

@@ -100,7 +100,9 @@ TEST_F(IdRows, EachIdTakesTheNextRowOfThatId) {
     EXPECT_EQ(*RowsForIds(rows, {"q1", "q1"}, "p"), (std::vector<int>{0, 2}));
     EXPECT_EQ(*RowsForIds(rows, {"q2", "q1"}, "p"), (std::vector<int>{1, 0}));
     EXPECT_FALSE(RowsForIds(rows, {"q2", "q2"}, "chr1:1..5"));
-    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"No further row of the query q2 at chr1:1..5."});
+    EXPECT_FALSE(RowsForIds(rows, {"q1", ""}, "p"));  // "--ids q1,"
+    EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"No further row of the query q2 at chr1:1..5.",
+                                                                  "A query id of the list is empty."}));
 }
 
 class InfoPage : public WorkspaceTest {};
