@@ -51,6 +51,30 @@ bool RunCopy(const std::string& command, const std::string& copy) {
     return false;
 }
 
+// The database files makeblastdb writes beside its input (one volume, or "NAME.00.nhr" ... for a
+// database split into volumes).
+bool IsIndexFileOf(const std::string& entry, const std::string& fileName) {
+    static const std::set<std::string> kExtensions{"nal", "ndb", "nhd", "nhi", "nhr", "nin", "nnd", "nni", "nog",
+                                                   "nos", "not", "nsd", "nsi", "nsq", "ntf", "nto", "njs"};
+    const std::string prefix = fileName + ".";
+    if (entry.compare(0, prefix.size(), prefix) != 0) return false;
+    std::string rest = entry.substr(prefix.size());
+    const size_t dot = rest.find('.');
+    if (dot != std::string::npos) {
+        const std::string volume = rest.substr(0, dot);
+        if (volume.empty() || volume.find_first_not_of("0123456789") != std::string::npos) return false;
+        rest = rest.substr(dot + 1);
+    }
+    return kExtensions.count(rest) > 0;
+}
+
+// An index of an earlier build must not pass for this one's when makeblastdb fails half-way.
+void RemoveIndexFiles(const std::string& folder, const std::string& fileName) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (IsIndexFileOf(entry.path().filename().string(), fileName)) fs::remove(entry.path(), error);
+}
+
 bool RunStep(const std::string& command) {
     if (RunCommand(command)) return true;
     SetStatusText("");
@@ -144,7 +168,11 @@ bool BuildBlastDatabase(const ToolPathChoice& tools, const std::string& source, 
         return false;
     }
     SetStatusText(Format("Making database %s.", fileName.c_str()));
-    if (!RunStep(*build)) return false;
+    RemoveIndexFiles(folder, fileName);
+    if (!RunStep(*build)) {
+        RemoveIndexFiles(folder, fileName);
+        return false;
+    }
     SetStatusText("Done!");
     return true;
 }

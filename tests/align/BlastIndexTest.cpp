@@ -6,6 +6,7 @@
 #include "app/Checks.h"
 #include "app/Workspace.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -147,6 +148,25 @@ TEST_F(BlastIndexTest, AFailingMakeblastdbShowsItsCommandAndASetKeepsWhatWasBuil
     EXPECT_FALSE(fs::exists(folder + "chr3.fa"));
     EXPECT_FALSE(fs::exists(folder + "set.txt"));
     fs::remove_all(source);
+}
+
+// A rebuild that makeblastdb refuses (two sequences of one id) leaves no index of that name: neither
+// the earlier build's files nor the pieces of the failed one, so no search runs on the old genome.
+TEST_F(BlastIndexTest, AFailedRebuildLeavesNoIndexOfThatName) {
+    const std::string source = MakeTempFolder("rebuild") + "genome.fa";
+    fs::copy_file(kExampleGenome, source);
+    ASSERT_TRUE(Build(source, DatabaseFormat::SingleFasta));
+    const std::string copy = workspace + "database/genome.fa";
+    ExpectIndexed(copy);
+    WriteFile(workspace + "database/genome.fa.notes", "the user's own file");
+    WriteFile(source, ">a\nACGTACGT\n>a\nACGTACGT\n");
+    EXPECT_FALSE(Build(source, DatabaseFormat::SingleFasta));
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(workspace + "database"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"genome.fa", "genome.fa.notes"}));
+    EXPECT_FALSE(CheckBlastIndex(copy));
 }
 
 struct BlankCase {
