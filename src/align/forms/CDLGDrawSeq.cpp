@@ -5,7 +5,6 @@
 #include "app/Messages.h"
 #include "app/SharedState.h"
 #include "app/forms/FormCatalog.h"
-#include "app/forms/QueryInputRows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,7 +28,7 @@ CDLGDrawSeq::CDLGDrawSeq(QWidget* parent) : FormDialog(FormId::DrawSequence, QSt
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildQueryRows());
     layout->addSpacing(8);
-    layout->addLayout(BuildFileRows());
+    layout->addLayout(BuildInputRows(this));
     layout->addSpacing(8);
     layout->addLayout(BuildDrawRow());
     statusLine = new QLabel;
@@ -60,17 +59,6 @@ QLayout* CDLGDrawSeq::BuildQueryRows() {
     rows->addWidget(queryEdit);
     rows->addLayout(buttons);
     return rows;
-}
-
-QLayout* CDLGDrawSeq::BuildFileRows() {
-    QueryInputRows rows;
-    QLayout* grid = rows.Build(this);
-    annotationEdit = rows.annotationEdit;
-    annotationOpenButton = rows.annotationOpenButton;
-    databaseLabel = rows.databaseLabel;
-    databaseEdit = rows.databaseEdit;
-    databaseOpenButton = rows.databaseOpenButton;
-    return grid;
 }
 
 QLayout* CDLGDrawSeq::BuildDrawRow() {

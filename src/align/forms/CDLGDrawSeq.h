@@ -3,6 +3,7 @@
 // the back-splice and linear junctions the reads cross.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/QueryInputRows.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace tallowby {
 
-class CDLGDrawSeq : public FormDialog {
+class CDLGDrawSeq : public FormDialog, public QueryInputRows {
 public:
     explicit CDLGDrawSeq(QWidget* parent = nullptr);
     ~CDLGDrawSeq() override;
@@ -20,18 +21,12 @@ public:
     QPlainTextEdit* queryEdit = nullptr;
     QPushButton* cleanButton = nullptr;
     QPushButton* queryOpenButton = nullptr;
-    QLineEdit* annotationEdit = nullptr;
-    QPushButton* annotationOpenButton = nullptr;
-    QLabel* databaseLabel = nullptr;
-    QLineEdit* databaseEdit = nullptr;
-    QPushButton* databaseOpenButton = nullptr;
     QComboBox* annotationTypeList = nullptr;
     QPushButton* drawButton = nullptr;
     QLabel* statusLine = nullptr;
 
 private:
     QLayout* BuildQueryRows();
-    QLayout* BuildFileRows();
     QLayout* BuildDrawRow();
     void OnOpenQuery();
     void OnDraw();

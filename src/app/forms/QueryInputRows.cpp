@@ -11,7 +11,7 @@
 
 namespace tallowby {
 
-QGridLayout* QueryInputRows::Build(QWidget* owner) {
+QGridLayout* QueryInputRows::BuildInputRows(QWidget* owner) {
     const FormState& state = Shared();
     annotationEdit = new QLineEdit(QString::fromStdString(state.annotationPath));
     annotationOpenButton = new QPushButton(QStringLiteral("Open"));

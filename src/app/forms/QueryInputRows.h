@@ -12,6 +12,7 @@ class QWidget;
 
 namespace tallowby {
 
+// A form that shows these rows derives from this and calls BuildInputRows(this) once.
 struct QueryInputRows {
     QLineEdit* annotationEdit = nullptr;
     QPushButton* annotationOpenButton = nullptr;
@@ -20,7 +21,7 @@ struct QueryInputRows {
     QPushButton* databaseOpenButton = nullptr;
 
     // The four rows (label, edit and button; label, edit and button), owned by `owner`'s layout.
-    QGridLayout* Build(QWidget* owner);
+    QGridLayout* BuildInputRows(QWidget* owner);
 };
 
 // The "gff3", "gtf", "refFlat" list showing the shared annotation type and storing the one chosen.

@@ -5,7 +5,6 @@
 #include "app/Messages.h"
 #include "app/SharedState.h"
 #include "app/forms/FormCatalog.h"
-#include "app/forms/QueryInputRows.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
@@ -39,9 +38,9 @@ void EnableItem(QComboBox* list, int index, bool enabled) {
 
 CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(BuildSiteRow());
+    layout->addLayout(BuildSiteRowWithInfo());
     layout->addSpacing(12);
-    layout->addLayout(BuildFileRows());
+    layout->addLayout(BuildInputRows(this));
     layout->addSpacing(12);
     layout->addLayout(BuildDrawRow());
     statusLine = new QLabel;
@@ -56,7 +55,6 @@ CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStri
 
     connect(drawButton, &QPushButton::clicked, this, &CDLGDrawSite::OnDraw);
     connect(siteInfoButton, &QPushButton::clicked, this, &CDLGDrawSite::OnSiteInfo);
-    connect(cleanButton, &QPushButton::clicked, this, &CDLGDrawSite::OnClean);
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnChromChanged);
     connect(startEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnStartChanged);
 
@@ -77,34 +75,10 @@ void CDLGDrawSite::ShowSiteNumbers(const std::string& startText, const std::stri
     endEdit->setText(ToQt(endText));
 }
 
-QLayout* CDLGDrawSite::BuildSiteRow() {
-    chromEdit = new QLineEdit;
-    startEdit = new QLineEdit;
-    endEdit = new QLineEdit;
-    cleanButton = new QPushButton(QStringLiteral("Clean"));
+QLayout* CDLGDrawSite::BuildSiteRowWithInfo() {
+    QGridLayout* grid = BuildSiteRow(this);
     siteInfoButton = new QPushButton(QStringLiteral("Site Info"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Chrom")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Start")), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("End")), 0, 4);
-    grid->addWidget(chromEdit, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 1);
-    grid->addWidget(startEdit, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 3);
-    grid->addWidget(endEdit, 1, 4);
-    grid->addWidget(cleanButton, 1, 5);
     grid->addWidget(siteInfoButton, 1, 6);
-    return grid;
-}
-
-QLayout* CDLGDrawSite::BuildFileRows() {
-    QueryInputRows rows;
-    QLayout* grid = rows.Build(this);
-    annotationEdit = rows.annotationEdit;
-    annotationOpenButton = rows.annotationOpenButton;
-    databaseLabel = rows.databaseLabel;
-    databaseEdit = rows.databaseEdit;
-    databaseOpenButton = rows.databaseOpenButton;
     return grid;
 }
 
@@ -166,18 +140,6 @@ void CDLGDrawSite::OnSiteInfo() {
     Shared().databasePath = databaseEdit->text().toStdString();
     if (!CheckInput(Shared().databasePath, "database file", InputKind::File)) return;
     RunForm(FormId::SiteInfo);
-}
-
-void CDLGDrawSite::OnClean() {
-    chromEdit->clear();
-    startEdit->clear();
-    endEdit->clear();
-    CurrentSite& site = Site();
-    site.siteChrom.clear();
-    site.siteStartText.clear();
-    site.siteEndText.clear();
-    site.siteStart = 0;
-    site.siteEnd = 0;
 }
 
 void CDLGDrawSite::OnChromChanged(const QString& text) {

@@ -3,6 +3,8 @@
 // the viewer, its linear structure or position).
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/QueryInputRows.h"
+#include "app/forms/SiteFieldRow.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +13,7 @@ class QPushButton;
 
 namespace tallowby {
 
-class CDLGDrawSite : public FormDialog {
+class CDLGDrawSite : public FormDialog, public SiteFieldRow, public QueryInputRows {
 public:
     explicit CDLGDrawSite(QWidget* parent = nullptr);
     ~CDLGDrawSite() override;
@@ -20,30 +22,19 @@ public:
     static CDLGDrawSite* OpenForm();
     void ShowSiteNumbers(const std::string& startText, const std::string& endText);
 
-    QLineEdit* chromEdit = nullptr;
-    QLineEdit* startEdit = nullptr;
-    QLineEdit* endEdit = nullptr;
-    QPushButton* cleanButton = nullptr;
     QPushButton* siteInfoButton = nullptr;
-    QLineEdit* annotationEdit = nullptr;
-    QPushButton* annotationOpenButton = nullptr;
-    QLabel* databaseLabel = nullptr;
-    QLineEdit* databaseEdit = nullptr;
-    QPushButton* databaseOpenButton = nullptr;
     QComboBox* annotationTypeList = nullptr;
     QComboBox* drawTypeList = nullptr;
     QPushButton* drawButton = nullptr;
     QLabel* statusLine = nullptr;
 
 private:
-    QLayout* BuildSiteRow();
-    QLayout* BuildFileRows();
+    QLayout* BuildSiteRowWithInfo();
     QLayout* BuildDrawRow();
     void ReadSiteFields();
     void OnDraw();
     void DrawCircle();
     void OnSiteInfo();
-    void OnClean();
     void OnChromChanged(const QString& text);
     void OnStartChanged(const QString& text);
 };

@@ -2,6 +2,7 @@
 
 #include "app/FileChoosers.h"
 #include "app/SharedState.h"
+#include "app/forms/QueryInputRows.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "tools/Expression.h"
@@ -23,7 +24,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
     : FormDialog(FormId::ExpressionTool, QStringLiteral("Tools Expression"), parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(BuildSiteRow());
+    layout->addLayout(BuildSiteRow(this));
     layout->addSpacing(12);
     layout->addLayout(BuildFileRows());
     statusLine = new QLabel;
@@ -32,21 +33,14 @@ CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
     setMinimumWidth(540);
 
     FormState& state = Shared();
-    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
-                                        : state.annotationType == AnnotationType::RefFlat ? 2
-                                                                                          : 0);
     if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
 
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGToolsExpress::OnChromChanged);
-    connect(cleanButton, &QPushButton::clicked, this, &CDLGToolsExpress::OnClean);
     connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
         if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
     });
     connect(linearOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(linearEdit); });
     connect(fusionOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(fusionEdit); });
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
-        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-    });
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsExpress::OnDraw);
     Plat().SetStatusSink([this](const std::string& text) {
         statusLine->setText(ToQt(text));
@@ -57,24 +51,6 @@ CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
 
 CDLGToolsExpress::~CDLGToolsExpress() { Plat().SetStatusSink(nullptr); }
 
-QLayout* CDLGToolsExpress::BuildSiteRow() {
-    chromEdit = new QLineEdit;
-    startEdit = new QLineEdit;
-    endEdit = new QLineEdit;
-    cleanButton = new QPushButton(QStringLiteral("Clean"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Chrom")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Start")), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("End")), 0, 4);
-    grid->addWidget(chromEdit, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 1);
-    grid->addWidget(startEdit, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("-")), 1, 3);
-    grid->addWidget(endEdit, 1, 4);
-    grid->addWidget(cleanButton, 1, 5);
-    return grid;
-}
-
 QLayout* CDLGToolsExpress::BuildFileRows() {
     annotationEdit = new QLineEdit;
     annotationOpenButton = new QPushButton(QStringLiteral("Open"));
@@ -82,8 +58,7 @@ QLayout* CDLGToolsExpress::BuildFileRows() {
     linearOpenButton = new QPushButton(QStringLiteral("Open"));
     fusionEdit = new QLineEdit;
     fusionOpenButton = new QPushButton(QStringLiteral("Open"));
-    annotationTypeList = new QComboBox;
-    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    annotationTypeList = MakeAnnotationTypeList(this);
     drawButton = new QPushButton(QStringLiteral("Draw"));
     drawButton->setMinimumHeight(40);
     auto* grid = new QGridLayout;
@@ -119,18 +94,6 @@ void CDLGToolsExpress::OnChromChanged(const QString& text) {
     chromEdit->setText(ToQt(fields->chrom));
     startEdit->setText(ToQt(fields->start));
     endEdit->setText(ToQt(fields->end));
-}
-
-void CDLGToolsExpress::OnClean() {
-    chromEdit->clear();
-    startEdit->clear();
-    endEdit->clear();
-    CurrentSite& site = Site();
-    site.siteChrom.clear();
-    site.siteStartText.clear();
-    site.siteEndText.clear();
-    site.siteStart = 0;
-    site.siteEnd = 0;
 }
 
 void CDLGToolsExpress::OnDraw() {

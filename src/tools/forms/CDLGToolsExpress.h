@@ -3,6 +3,7 @@
 // a site, in the structure viewer.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/SiteFieldRow.h"
 
 class QComboBox;
 class QLabel;
@@ -11,15 +12,11 @@ class QPushButton;
 
 namespace tallowby {
 
-class CDLGToolsExpress : public FormDialog {
+class CDLGToolsExpress : public FormDialog, public SiteFieldRow {
 public:
     explicit CDLGToolsExpress(QWidget* parent = nullptr);
     ~CDLGToolsExpress() override;
 
-    QLineEdit* chromEdit = nullptr;
-    QLineEdit* startEdit = nullptr;
-    QLineEdit* endEdit = nullptr;
-    QPushButton* cleanButton = nullptr;
     QLineEdit* annotationEdit = nullptr;
     QPushButton* annotationOpenButton = nullptr;
     QLineEdit* linearEdit = nullptr;
@@ -31,11 +28,9 @@ public:
     QLabel* statusLine = nullptr;
 
 private:
-    QLayout* BuildSiteRow();
     QLayout* BuildFileRows();
     void OpenExpressionFile(QLineEdit* edit);
     void OnChromChanged(const QString& text);
-    void OnClean();
     void OnDraw();
 };
 
