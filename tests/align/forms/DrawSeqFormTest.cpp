@@ -4,6 +4,7 @@
 #include "align/forms/CDLGDrawSeq.h"
 #include "app/SharedState.h"
 #include "app/Workspace.h"
+#include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
@@ -18,16 +19,8 @@ namespace {
 
 const std::string kExamples = TALLOWBY_EXAMPLES;
 
-class DrawSeqFormTest : public WorkspaceTest {
+class DrawSeqFormTest : public FormWorkspaceTest {
 protected:
-    void SetUp() override {
-        EnsureQtApplication();
-        WorkspaceTest::SetUp();
-        StartOptions options;
-        options.workspace = workspace;
-        ASSERT_TRUE(StartWorkspace(options));  // blast_bin and the workspace tree, as the program has them
-        platform->Clear();
-    }
     // The example loci as a BLAST database made by the real makeblastdb in the workspace.
     std::string BuildDatabase() {
         std::string path = workspace + "database/CFLAR_HIPK3.fa";

@@ -15,6 +15,7 @@
 #include "app/forms/FormDialog.h"
 #include "formats/CircleFormat.h"
 #include "site/SitePipeline.h"
+#include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
@@ -42,17 +43,8 @@ std::vector<std::string> Texts(const QListWidget* list) {
     return texts;
 }
 
-class SequenceInfoTest : public WorkspaceTest {
+class SequenceInfoTest : public FormWorkspaceTest {
 protected:
-    void SetUp() override {
-        EnsureQtApplication();
-        WorkspaceTest::SetUp();
-        StartOptions options;
-        options.workspace = workspace;
-        ASSERT_TRUE(StartWorkspace(options));
-        platform->Clear();
-    }
-
     // The demo reads searched through the Draw sequence form; `inspect` gets the result window.
     void SearchDemoReads(const std::string& queries, std::function<int(CDLGDrawSeqOpen&)> inspect) {
         std::string database = workspace + "database/CFLAR_HIPK3.fa";

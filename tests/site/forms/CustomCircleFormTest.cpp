@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "site/forms/CDLGToolsCustomCircStruct.h"
+#include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
@@ -14,15 +15,10 @@
 namespace tallowby::test {
 namespace {
 
-class CustomCircleFormTest : public WorkspaceTest {
+class CustomCircleFormTest : public FormWorkspaceTest {
 protected:
     void SetUp() override {
-        EnsureQtApplication();
-        WorkspaceTest::SetUp();
-        StartOptions options;
-        options.workspace = workspace;
-        ASSERT_TRUE(StartWorkspace(options));
-        platform->Clear();
+        FormWorkspaceTest::SetUp();
         platform->runProgramsForReal = false;
     }
 };

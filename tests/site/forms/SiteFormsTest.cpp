@@ -5,31 +5,32 @@
 #include "app/SharedState.h"
 #include "app/Workspace.h"
 #include "app/forms/CDLGConfigDBFormat.h"
+#include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormCatalog.h"
 #include "formats/CircleFormat.h"
 #include "genome/AnnotationModel.h"
+#include "genome/ReferenceStore.h"
+#include "site/SiteDraw.h"
+#include "site/SiteInfo.h"
 #include "site/SitePipeline.h"
 #include "site/forms/CDLGDrawSite.h"
 #include "site/forms/CDLGDrawSiteMulty.h"
 #include "site/forms/CDLGSiteInfo.h"
-#include "app/forms/CDLGErrCircConfig.h"
-#include "genome/ReferenceStore.h"
-#include "site/SiteDraw.h"
-#include "site/SiteInfo.h"
+#include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
-#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <filesystem>
 
@@ -42,17 +43,8 @@ const std::string kGtf = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
 // A hand-made chromosome whose site [16, 26) has AG/GT one base to its right.
 const std::string kChrT = TALLOWBY_TEST_DATA "/site_info/chrT";
 
-class SiteFormTest : public WorkspaceTest {
+class SiteFormTest : public FormWorkspaceTest {
 protected:
-    void SetUp() override {
-        EnsureQtApplication();
-        WorkspaceTest::SetUp();
-        ResetAllRecords();
-        StartOptions options;
-        options.workspace = workspace;
-        ASSERT_TRUE(StartWorkspace(options));  // scripts and settings, as the program has them
-        platform->Clear();
-    }
     void TypeSite(CDLGDrawSite& form, const char* chrom, const char* start, const char* end) {
         form.chromEdit->setText(QString::fromUtf8(chrom));
         form.startEdit->setText(QString::fromUtf8(start));
@@ -280,7 +272,8 @@ TEST_F(SiteFormTest, DrawMakesTheCirclePdfWithTheRealRscript) {
     EXPECT_EQ(ReadFile(folder + "HIPK3_ENST00000531504"), "UTR\t2\nCDS\t229\nintergenic\t868\n\n");
     ASSERT_EQ(platform->programRuns.size(), 1u);
     const std::vector<std::string>& run = platform->programRuns[0];
-    EXPECT_EQ(run, (std::vector<std::string>{"Rscript", workspace + "R_script/Scripts/3D.R", folder.substr(0, folder.size() - 1),
+    EXPECT_EQ(run, (std::vector<std::string>{"Rscript", workspace + "R_script/Scripts/3D.R",
+                                             folder.substr(0, folder.size() - 1),
                                              workspace + "R_script/Setting/circ_format.txt", folder + "circle.pdf"}));
     EXPECT_EQ(platform->opened, std::vector<std::string>{folder + "circle.pdf"});
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
@@ -324,9 +317,9 @@ TEST_F(SiteFormTest, FailingRscriptIsReportedAndNothingOpens) {
     form.drawButton->click();
     ASSERT_EQ(platform->messages.size(), 1u);
     std::string folder = workspace + "output/R_result/HIPK3_29740_30839";
-    EXPECT_EQ(platform->messages[0].text,
-              "Failed when running\nRscript  \"" + workspace + "R_script/Scripts/3D.R\"  \"" + folder + "\"  \"" +
-                  workspace + "R_script/Setting/circ_format.txt\"  \"" + folder + "/circle.pdf\".");
+    EXPECT_EQ(platform->messages[0].text, "Failed when running\nRscript  \"" + workspace +
+                                              "R_script/Scripts/3D.R\"  \"" + folder + "\"  \"" + workspace +
+                                              "R_script/Setting/circ_format.txt\"  \"" + folder + "/circle.pdf\".");
     EXPECT_TRUE(platform->opened.empty());
 }
 

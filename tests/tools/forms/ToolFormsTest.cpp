@@ -4,6 +4,7 @@
 #include "app/SharedState.h"
 #include "app/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
+#include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 #include "tools/ToolState.h"
@@ -25,17 +26,7 @@ const std::string kChr9 = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna
 const std::string kChr9Gtf = TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf";
 const std::string kFindCirc = TALLOWBY_TEST_DATA "/predictions/ENCODE_HeartF_rep1_sites.bed";
 
-class ToolFormTest : public WorkspaceTest {
-protected:
-    void SetUp() override {
-        EnsureQtApplication();
-        WorkspaceTest::SetUp();
-        StartOptions options;
-        options.workspace = workspace;
-        ASSERT_TRUE(StartWorkspace(options));
-        platform->Clear();
-    }
-};
+class ToolFormTest : public FormWorkspaceTest {};
 
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
     CTallowbyDlg window;
