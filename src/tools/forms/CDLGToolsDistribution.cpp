@@ -30,24 +30,7 @@ CDLGToolsDistribution::CDLGToolsDistribution(QWidget* parent)
     layout->addWidget(statusLine);
     setMinimumWidth(520);
 
-    FormState& state = Shared();
-    if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
-    if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
-    databaseLabel->setText(ToQt(state.databaseLabel));
-    annotationTypeList->setCurrentIndex(state.annotationType == AnnotationType::Gtf       ? 1
-                                        : state.annotationType == AnnotationType::RefFlat ? 2
-                                                                                          : 0);
-
-    connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
-    });
-    connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
-    });
     connect(predictedOpenButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnOpenPredicted);
-    connect(annotationTypeList, &QComboBox::currentTextChanged, this, [](const QString& type) {
-        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-    });
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnDraw);
     connect(helpButton, &QPushButton::clicked, this, [] { ShowInformation(DistributionHelpText()); });
     Plat().SetStatusSink([this](const std::string& text) {
@@ -60,20 +43,9 @@ CDLGToolsDistribution::CDLGToolsDistribution(QWidget* parent)
 CDLGToolsDistribution::~CDLGToolsDistribution() { Plat().SetStatusSink(nullptr); }
 
 QLayout* CDLGToolsDistribution::BuildFileRows() {
-    annotationEdit = new QLineEdit;
-    annotationOpenButton = new QPushButton(QStringLiteral("Open"));
-    databaseLabel = new QLabel;
-    databaseEdit = new QLineEdit;
-    databaseOpenButton = new QPushButton(QStringLiteral("Open"));
+    QGridLayout* grid = BuildInputRows(this);
     predictedEdit = new QLineEdit;
     predictedOpenButton = new QPushButton(QStringLiteral("Open"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Gene annotation file")), 0, 0);
-    grid->addWidget(annotationEdit, 1, 0);
-    grid->addWidget(annotationOpenButton, 1, 1);
-    grid->addWidget(databaseLabel, 2, 0);
-    grid->addWidget(databaseEdit, 3, 0);
-    grid->addWidget(databaseOpenButton, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Predicted circle file")), 4, 0);
     grid->addWidget(predictedEdit, 5, 0);
     grid->addWidget(predictedOpenButton, 5, 1);
@@ -81,8 +53,7 @@ QLayout* CDLGToolsDistribution::BuildFileRows() {
 }
 
 QLayout* CDLGToolsDistribution::BuildChoiceRow() {
-    annotationTypeList = new QComboBox;
-    annotationTypeList->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
+    annotationTypeList = MakeAnnotationTypeList(this);
     predictToolList = new QComboBox;
     for (PredictTool tool : PredictTools()) predictToolList->addItem(QString::fromUtf8(PredictToolName(tool)));
     drawButton = new QPushButton(QStringLiteral("Draw"));

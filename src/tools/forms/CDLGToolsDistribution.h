@@ -3,6 +3,7 @@
 // drawn by circos.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/QueryInputRows.h"
 
 class QComboBox;
 class QLabel;
@@ -11,16 +12,11 @@ class QPushButton;
 
 namespace tallowby {
 
-class CDLGToolsDistribution : public FormDialog {
+class CDLGToolsDistribution : public FormDialog, public QueryInputRows {
 public:
     explicit CDLGToolsDistribution(QWidget* parent = nullptr);
     ~CDLGToolsDistribution() override;
 
-    QLineEdit* annotationEdit = nullptr;
-    QPushButton* annotationOpenButton = nullptr;
-    QLabel* databaseLabel = nullptr;
-    QLineEdit* databaseEdit = nullptr;
-    QPushButton* databaseOpenButton = nullptr;
     QLineEdit* predictedEdit = nullptr;
     QPushButton* predictedOpenButton = nullptr;
     QComboBox* annotationTypeList = nullptr;
