@@ -42,27 +42,25 @@ std::vector<std::string> IdsOf(const std::string& ids) {
     return ids.empty() ? std::vector<std::string>{} : SplitText(ids, ',');
 }
 
-// The circles the ids choose at a circle position, in the order named.
-std::optional<std::vector<CircleChain>> ChosenCircles(const SiteKey& site, const std::string& ids) {
-    std::vector<CircleChain> circles = CirclesAt(SequencePipeline(), site);
+// The circles or chains the ids choose among those at a position, in the order named.
+template <typename Found>
+std::optional<std::vector<Found>> ChosenAt(const std::vector<Found>& found, const SiteKey& site,
+                                           const std::string& ids) {
     std::vector<std::string> queries;
-    for (const CircleChain& circle : circles) queries.push_back(QueryOf(circle));
+    for (const Found& each : found) queries.push_back(QueryOf(each));
     std::optional<std::vector<int>> rows = RowsForIds(queries, IdsOf(ids), PositionText(site));
     if (!rows) return std::nullopt;
-    std::vector<CircleChain> chosen;
-    for (int row : *rows) chosen.push_back(circles[static_cast<size_t>(row)]);
+    std::vector<Found> chosen;
+    for (int row : *rows) chosen.push_back(found[static_cast<size_t>(row)]);
     return chosen;
 }
 
+std::optional<std::vector<CircleChain>> ChosenCircles(const SiteKey& site, const std::string& ids) {
+    return ChosenAt(CirclesAt(SequencePipeline(), site), site, ids);
+}
+
 std::optional<std::vector<HitChain>> ChosenChains(const SiteKey& site, const std::string& ids) {
-    std::vector<HitChain> chains = ChainsAt(SequencePipeline(), site);
-    std::vector<std::string> queries;
-    for (const HitChain& chain : chains) queries.push_back(QueryOf(chain));
-    std::optional<std::vector<int>> rows = RowsForIds(queries, IdsOf(ids), PositionText(site));
-    if (!rows) return std::nullopt;
-    std::vector<HitChain> chosen;
-    for (int row : *rows) chosen.push_back(chains[static_cast<size_t>(row)]);
-    return chosen;
+    return ChosenAt(ChainsAt(SequencePipeline(), site), site, ids);
 }
 
 void SetCurrentSite(const SiteKey& site) {
