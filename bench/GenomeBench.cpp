@@ -7,7 +7,6 @@
 // resident size of a fresh process minus its size before the load.
 
 #include "BenchSupport.h"
-#include "app/SharedState.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationScan.h"
@@ -70,8 +69,9 @@ long StatusKilobytes(const char* key) {
 int ChildLoad(const std::string& what, const std::string& path, const std::string& chrom) {
     long before = StatusKilobytes("VmRSS:");
     bool ok = false;
+    AnnotationModel model;
     if (what == "gtf")
-        ok = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
+        ok = LoadAnnotation(model, path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
     else
         ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
     long peak = StatusKilobytes("VmHWM:");
@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
     double wcGtf = WcTime(gtf);
     double firstLoad = Median([&] {
         ResetAnnotationBlocks();
-        ResetAnnotationModel();
-        if (!LoadAnnotation(Annotation(), gtf, AnnotationType::Gtf, last, ChromosomePurpose::Site)) std::exit(1);
+        AnnotationModel model;
+        if (!LoadAnnotation(model, gtf, AnnotationType::Gtf, last, ChromosomePurpose::Site)) std::exit(1);
     });
     std::printf("gtf  wc -l %.3f s; first load of %s %.3f s = %.2f x wc -l\n", wcGtf, last.c_str(), firstLoad,
                 firstLoad / wcGtf);
@@ -146,14 +146,13 @@ int main(int argc, char** argv) {
         int c = chrom == first ? 0 : 24;
         double share = static_cast<double>(chromBytes[static_cast<size_t>(c)]) / static_cast<double>(gtfSize);
         double later = Median([&] {
-            ResetAnnotationModel();
-            if (!LoadAnnotation(Annotation(), gtf, AnnotationType::Gtf, chrom, ChromosomePurpose::Site)) std::exit(1);
+            AnnotationModel model;
+            if (!LoadAnnotation(model, gtf, AnnotationType::Gtf, chrom, ChromosomePurpose::Site)) std::exit(1);
         });
         std::printf("gtf  later load of %s (%.1f%% of the bytes) %.3f s = %.2f x (share x wc -l)\n", chrom.c_str(),
                     share * 100, later, later / (share * wcGtf));
     }
 
-    Shared().databaseFormat = DatabaseFormat::SingleFasta;
     for (const std::string& path : {fasta, single}) {
         double wc = WcTime(path);
         double measure = Median([&] {

@@ -6,8 +6,8 @@
 //         a set LIST.txt   -> database/LIST/ with a copy of every listed file, its index files, and
 //                             a copy of LIST.txt naming them.
 //
-// Use: if (auto path = CreateBlastIndex(edit, Shared().databaseFormat, Shared().toolPaths))
-//          Shared().databasePath = *path;
+// Use: if (auto path = CreateBlastIndex(edit, session.inputs.databaseFormat, session.inputs.toolPaths))
+//          session.inputs.databasePath = *path;
 
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"

@@ -2,7 +2,6 @@
 
 #include "app/Checks.h"
 #include "app/Messages.h"
-#include "app/Records.h"
 #include "app/Text.h"
 #include "genome/ByteSource.h"
 #include "genome/LineReader.h"
@@ -11,17 +10,6 @@
 #include <set>
 
 namespace tallowby {
-
-namespace {
-const RecordReset kReset{ResetBlastQuery};
-}  // namespace
-
-BlastQueryState& BlastQuery() {
-    static BlastQueryState state;
-    return state;
-}
-
-void ResetBlastQuery() { BlastQuery() = BlastQueryState{}; }
 
 std::optional<std::string> ReadQueryFile(const std::string& path) {
     if (!CheckInput(path, "fasta sequence", InputKind::File)) return std::nullopt;

@@ -16,9 +16,6 @@ struct BlastQueryState {
     std::string pendingBlastQuery;
 };
 
-BlastQueryState& BlastQuery();
-void ResetBlastQuery();
-
 // The whole file as text, without a byte-order mark and with CR LF read as LF. Nothing after an
 // error naming the file (missing, a folder, unreadable).
 [[nodiscard]] std::optional<std::string> ReadQueryFile(const std::string& path);

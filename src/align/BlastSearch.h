@@ -3,7 +3,7 @@
 // One FASTA database gives blastn's pairwise report; a chromosome set gives one tab-separated table
 // collected from one table run per listed file. The result is output/blast_result/blast.txt.
 //
-// Use: BlastOutcome outcome = SearchBlast({text, Shared().Database(), Shared().toolPaths, settings});
+// Use: BlastOutcome outcome = SearchBlast({text, session.inputs.Database(), session.inputs.toolPaths, settings});
 
 #include "align/BlastSettingsLists.h"
 #include "app/DatabaseFormat.h"

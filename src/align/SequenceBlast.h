@@ -4,7 +4,7 @@
 // with the outputs joined, into output/blast_result/seq_blast.out (fourteen comma-separated columns
 // per alignment).
 //
-// Use: if (RunSequenceBlast(results, {queryText, Shared().Database(), Shared().toolPaths})) ...
+// Use: if (RunSequenceBlast(results, {queryText, session.inputs.Database(), session.inputs.toolPaths})) ...
 
 #include "align/SequenceResults.h"
 #include "app/DatabaseFormat.h"

@@ -2,7 +2,7 @@
 // A sequence search from the inputs of the Draw sequence form: the inputs checked, blastn run on
 // the queries, and the sites found in its output.
 //
-// Use: if (DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) ... open the results ...
+// Use: if (DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, request)) ... open the results ...
 
 #include "align/SequenceBlast.h"
 #include "align/SequenceResults.h"

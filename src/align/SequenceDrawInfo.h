@@ -7,7 +7,7 @@
 // coordinates count on), "heads<TAB>tails" and the query lines of QueryPieceLines
 // (SequenceInfoFiles.h).
 //
-// Use: if (WriteSequenceDrawInfo(drawing)) (void)RunSequenceDrawing(drawing.site, Shared().toolPaths);
+// Use: if (WriteSequenceDrawInfo(drawing)) (void)RunSequenceDrawing(drawing.site, session.inputs.toolPaths);
 //      or DrawChosenSequences(drawing, toolPaths), which does both.
 
 #include "align/SequenceDrawing.h"

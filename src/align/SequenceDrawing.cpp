@@ -1,6 +1,5 @@
 #include "align/SequenceDrawing.h"
 
-#include "app/Records.h"
 
 namespace tallowby {
 
@@ -47,16 +46,5 @@ QueryChainDrawing ChainDrawingOf(const SequenceResults& results, const SiteKey& 
         if (!chain.empty()) CopySequence(results, chain[0].qseqid, drawing.sequences);
     return drawing;
 }
-
-SequenceDrawChoices& SequenceDrawState() {
-    static SequenceDrawChoices choices;
-    return choices;
-}
-
-void ResetSequenceDrawState() { SequenceDrawState() = SequenceDrawChoices{}; }
-
-namespace {
-const RecordReset kReset{ResetSequenceDrawState};
-}  // namespace
 
 }  // namespace tallowby

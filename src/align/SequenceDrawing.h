@@ -5,7 +5,7 @@
 // its junction was moved by at that site. The result window builds it from the search results; the
 // info files, the R drawings and the viewer take it as it stands.
 //
-// Use: QueryCircleDrawing drawing = CircleDrawingOf(SequencePipeline(), site, chosenCircles);
+// Use: QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, site, chosenCircles);
 
 #include "align/SequenceResults.h"
 
@@ -41,13 +41,11 @@ struct QueryChainDrawing {
                                                std::vector<HitChain> chains);
 
 // The result window's choices that outlive it: the circles and chains last chosen for a drawing,
-// and whether the sequence isoform chooser was confirmed. One process-wide record.
+// and whether the sequence isoform chooser was confirmed. The session keeps one.
 struct SequenceDrawChoices {
     std::vector<CircleChain> circleDrawList;
     std::vector<HitChain> linearDrawList;
     bool sequenceChooserConfirmed = false;
 };
-SequenceDrawChoices& SequenceDrawState();
-void ResetSequenceDrawState();
 
 }  // namespace tallowby

@@ -1,6 +1,5 @@
 #include "align/SequenceResults.h"
 
-#include "app/Records.h"
 
 namespace tallowby {
 
@@ -11,24 +10,5 @@ void SequenceResults::ClearSites() {
     circleSites.clear();
     junctionShifts.clear();
 }
-
-SequenceResults& SequencePipeline() {
-    static SequenceResults results;
-    return results;
-}
-
-AnnotationModel& SequenceAnnotation() {
-    static AnnotationModel model;
-    return model;
-}
-
-void ResetSequencePipeline() {
-    SequencePipeline() = SequenceResults{};
-    SequenceAnnotation() = AnnotationModel{};
-}
-
-namespace {
-const RecordReset kReset{ResetSequencePipeline};
-}  // namespace
 
 }  // namespace tallowby

@@ -1,8 +1,7 @@
 #pragma once
 // What a sequence query found: the queries, their accepted hits grouped by query and chromosome,
 // the circles per chromosome, and the circle and linear sites. FindSequenceSites rebuilds it (all
-// but the queries); the result window and the drawings read it. The forms and the CLI keep one
-// process-wide instance, SequencePipeline(); ResetSequencePipeline() restores the start values.
+// but the queries); the result window and the drawings read it. The session keeps the last one.
 
 #include "align/BlastHit.h"
 #include "genome/AnnotationModel.h"
@@ -26,11 +25,5 @@ struct SequenceResults {
     // Empties every container but the queries.
     void ClearSites();
 };
-
-SequenceResults& SequencePipeline();
-// The gene model the sequence pipeline loads each circle's chromosome into: its own, so that a
-// search never changes the model the site forms work on.
-AnnotationModel& SequenceAnnotation();
-void ResetSequencePipeline();
 
 }  // namespace tallowby

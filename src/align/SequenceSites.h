@@ -2,7 +2,7 @@
 // The sequence pipeline after blastn: hits read and filtered, chained into circles and linear
 // chains, junctions placed, variants marked, one result kept per query at each site.
 //
-// Use: if (FindSequenceSites(SequencePipeline(), hitsPath, inputs, model)) ... open the result window ...
+// Use: if (FindSequenceSites(session.sequenceResults, hitsPath, inputs, model)) ... open the result window ...
 
 #include "align/JunctionPlacement.h"
 #include "align/SequenceResults.h"

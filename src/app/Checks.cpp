@@ -1,7 +1,6 @@
 #include "app/Checks.h"
 
 #include "app/Messages.h"
-#include "app/SharedState.h"
 #include "app/Text.h"
 
 #include <sys/stat.h>
@@ -43,8 +42,6 @@ bool CheckSiteNumber(const std::string& text, const std::string& which) {
 
 bool CheckSite(const std::string& chrom, const std::string& startText, const std::string& endText, int start,
                int end) {
-    Site().siteStart = start;
-    Site().siteEnd = end;
     if (!CheckNotEmpty("chrom name", chrom) || !CheckNotEmpty("start site", startText) ||
         !CheckNotEmpty("end site", endText))
         return false;

@@ -10,8 +10,8 @@ namespace tallowby {
 // for negative texts). Reading stops at the first character that is not a digit.
 [[nodiscard]] int ParseSiteNumber(const std::string& text);
 
-// Checks a typed site and stores start and end as the current site's. Asks before accepting a site
-// longer than 10000 bases.
+// Checks a typed site: its texts and the numbers read from them. Asks before accepting a site longer
+// than 10000 bases.
 [[nodiscard]] bool CheckSite(const std::string& chrom, const std::string& startText, const std::string& endText,
                              int start, int end);
 [[nodiscard]] bool CheckNotEmpty(const std::string& label, const std::string& text);

@@ -1,10 +1,9 @@
 #pragma once
-// The notice form's content and what its OK button does. The subsystem that owns an action
-// registers it for its kind; a kind without an action just closes the form.
+// The notice form's content: its text, the caption of its OK button and the kind that chooses what
+// OK does (the actions are the forms', registered with the notice form, app/forms/CDLGErrCircConfig.h).
 //
-// Use: RunNoticeForm({text, "Adjust", NoticeKind::AdjustInputSite});   (app/forms/CDLGErrCircConfig.h)
+// Use: RunNoticeForm(session_, {text, "Adjust", NoticeKind::AdjustInputSite});
 
-#include <functional>
 #include <string>
 
 namespace tallowby {
@@ -19,10 +18,5 @@ struct Notice {
     std::string buttonText;  // caption of its OK button
     NoticeKind kind = NoticeKind::None;
 };
-
-// Returns the action it replaces (empty when there was none).
-std::function<void()> RegisterNoticeAction(NoticeKind kind, std::function<void()> action);
-// Runs the action registered for the kind; false when there is none.
-bool RunNoticeAction(NoticeKind kind);
 
 }  // namespace tallowby

@@ -1,8 +1,8 @@
 #pragma once
-// State that outlives a form: what one form chose and another reads. It starts with fixed values at
-// every run and is never saved. One record, reached through Shared(); ResetSharedState() restores
-// the start values (tests call it). Only forms and the CLI read it: they hand core operations the
-// values they need (the database choice, the tool paths, the site).
+// What one form chose and another reads: the inputs the forms share and the current site. Both live
+// in the session (app/Session.h), start with fixed values at every run and are never saved. Only
+// forms and the CLI read them: they hand core operations the values they need (the database choice,
+// the tool paths, the site).
 
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"
@@ -33,9 +33,5 @@ struct CurrentSite {
     int siteStart = 0;
     int siteEnd = 0;
 };
-
-FormState& Shared();
-CurrentSite& Site();
-void ResetSharedState();
 
 }  // namespace tallowby

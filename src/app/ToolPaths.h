@@ -1,7 +1,7 @@
 #pragma once
 // Where BLAST+, Rscript and circos are found, by the modes and folders of the Tool Path form.
 //
-// Use: std::optional<std::string> rscript = ResolveRscript(Shared().toolPaths);
+// Use: std::optional<std::string> rscript = ResolveRscript(session.inputs.toolPaths);
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "align/BlastQuery.h"
 #include "align/BlastSearch.h"
 #include "align/BlastSettingsLists.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 
 #include <iostream>
@@ -26,14 +26,14 @@ BlastOptions& Options() {
     return options;
 }
 
-int RunBlast() {
+int RunBlast(Session& session) {
     const BlastOptions& options = Options();
     std::optional<std::string> query = ReadQueryFile(options.query);
     if (!query) return 1;
-    FormState& state = Shared();
+    FormState& state = session.inputs;
     ChooseDatabaseFormat(state, options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta);
     state.databasePath = options.database;
-    BlastQuery().blastQueryText = *query;
+    session.blastQuery.blastQueryText = *query;
     BlastStatus status = SearchBlast({*query, state.Database(), state.toolPaths, options.settings});
     if (status == BlastStatus::Stopped) return 1;
     std::cout << "result\t" << BlastResultPath() << '\n';

@@ -3,7 +3,7 @@
 // of every chromosome ("Get Len"), and with --bmp its chart as the viewer draws it.
 
 #include "app/Checks.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 #include "genome/ReferenceStore.h"
 #include "tools/ChromosomeLengths.h"
@@ -29,20 +29,20 @@ ChromLengthOptions& Options() {
     return options;
 }
 
-int PrintOneLength(const ChromLengthOptions& options) {
+int PrintOneLength(Session& session, const ChromLengthOptions& options) {
     if (!CheckInput(options.database, "database file", InputKind::File)) return 1;
-    if (!EnsureChromosomeLength(Shared().Database(), options.chrom)) return 1;
+    if (!EnsureChromosomeLength(session.inputs.Database(), options.chrom)) return 1;
     std::cout << Reference().chromLengthIndex.at({options.database, options.chrom}) << '\n';
     return 0;
 }
 
-int PrintTable(const ChromLengthOptions& options) {
-    std::optional<std::string> table = GetChromosomeLengthTable(Tools(), Shared().Database());
+int PrintTable(Session& session, const ChromLengthOptions& options) {
+    std::optional<std::string> table = GetChromosomeLengthTable(session.tools, session.inputs.Database());
     if (!table) return 1;
     if (!options.bmp.empty()) {
         ViewerCaptureRequest request;
         const bool singleColour = AppliedLinearSwitches().singleColour;
-        request.window = ChromLengthViewerInput{Tools().chromListCache.at(options.database),
+        request.window = ChromLengthViewerInput{session.tools.chromListCache.at(options.database),
                                                 ViewerColoursInForce(singleColour).gene};
         request.bmpPath = options.bmp;
         if (!CaptureViewerPicture(request).written) return 1;
@@ -54,11 +54,11 @@ int PrintTable(const ChromLengthOptions& options) {
     return 0;
 }
 
-int RunChromLength() {
+int RunChromLength(Session& session) {
     const ChromLengthOptions& options = Options();
-    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-    Shared().databasePath = options.database;
-    const int status = options.chrom.empty() ? PrintTable(options) : PrintOneLength(options);
+    session.inputs.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
+    session.inputs.databasePath = options.database;
+    const int status = options.chrom.empty() ? PrintTable(session, options) : PrintOneLength(session, options);
     std::cout.flush();
     return status == 0 && !std::cout.good() ? 1 : status;
 }

@@ -7,7 +7,8 @@
 //       sub->callback([&chosen] { chosen = RunModel; });
 //   }};
 //
-// A run function is called after start-up and returns the exit status (0 success, 1 failure).
+// A run function is called after start-up with the run's session and returns the exit status (0
+// success, 1 failure).
 // It writes only its result lines to stdout; messages reach stderr through the platform.
 
 #include <CLI/CLI.hpp>
@@ -17,7 +18,9 @@
 
 namespace tallowby {
 
-using CliRun = std::function<int()>;
+struct Session;
+
+using CliRun = std::function<int(Session& session)>;
 using CliSetup = std::function<void(CLI::App& root, CliRun& chosen)>;
 
 struct CliRegistration {

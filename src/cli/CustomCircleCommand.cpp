@@ -2,7 +2,7 @@
 // and the entry files beside it, with the circle format file of the workspace.
 
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "cli/CliCommands.h"
 #include "formats/CircleFormat.h"
@@ -21,9 +21,9 @@ std::string& InfoPath() {
     return path;
 }
 
-int RunCustomCircle() {
+int RunCustomCircle(Session& session) {
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
-    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
+    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(CircleFormatState(), session.inputs.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     if (outcome.status != DrawStatus::Drawn) return 1;

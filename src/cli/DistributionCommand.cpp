@@ -1,7 +1,7 @@
 // tallowby-cli distribution: the distribution tool's Draw: predicted circRNAs and genes per 1 Mb
 // bin, the karyotype of the database, and the circos picture of them.
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 #include "tools/CircleDistribution.h"
 
@@ -21,9 +21,9 @@ DistributionOptions& Options() {
     return options;
 }
 
-int RunDistribution() {
+int RunDistribution(Session& session) {
     const DistributionOptions& options = Options();
-    FormState& state = Shared();
+    FormState& state = session.inputs;
     state.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     state.databasePath = options.database;
     state.annotationPath = options.annotation;
@@ -35,7 +35,7 @@ int RunDistribution() {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
-    std::optional<DistributionFiles> files = DrawDistribution(Tools(), request);
+    std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
     if (!files) return 1;
     std::cout << "circ\t" << files->circles << "\ngenes\t" << files->genes << "\nkaryotype\t" << files->karyotype
               << "\npng\t" << files->picture << '\n';

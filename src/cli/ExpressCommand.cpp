@@ -2,7 +2,7 @@
 // fusion expression values over the genes around the site, from the viewer window the form opens
 // (it needs an X display; under Xvfb in tests).
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "site/SiteDraw.h"
@@ -26,23 +26,23 @@ ExpressOptions& Options() {
     return options;
 }
 
-int RunExpress() {
+int RunExpress(Session& session) {
     const ExpressOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    FormState& state = Shared();
+    FormState& state = session.inputs;
     state.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     state.annotationPath = options.annotation;
-    StoreSiteFields(Site(), chrom, start, end);
+    StoreSiteFields(session.site, chrom, start, end);
     const ExpressionInputs inputs{options.annotation, state.annotationType, options.linear, options.fusion};
-    ToolState& tools = Tools();
-    if (!PrepareExpressionView(Site(), inputs, tools, Annotation(), SitePipeline())) return 1;
-    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    ToolState& tools = session.tools;
+    if (!PrepareExpressionView(session.site, inputs, tools, session.annotation, session.sitePipeline)) return 1;
+    const SiteRange site{session.site.siteChrom, session.site.siteStart, session.site.siteEnd};
     const LinearSwitches format = AppliedLinearSwitches();
     ViewerCaptureRequest request;
     request.window = StructureViewerInput{ViewerMode::Express,
                                           site,
-                                          FindViewerLocus(Annotation(), state.annotationType, site),
+                                          FindViewerLocus(session.annotation, state.annotationType, site),
                                           format,
                                           ViewerColoursInForce(format.singleColour),
                                           {tools.linearExpression, tools.fusionExpression}};

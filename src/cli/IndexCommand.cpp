@@ -2,7 +2,7 @@
 // workspace, as the "Build index" form's Create makes it.
 
 #include "align/BlastIndex.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 
 #include <iostream>
@@ -22,9 +22,9 @@ IndexOptions& Options() {
     return options;
 }
 
-int RunIndex() {
+int RunIndex(Session& session) {
     const IndexOptions& options = Options();
-    FormState& state = Shared();
+    FormState& state = session.inputs;
     ChooseDatabaseFormat(state, options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta);
     std::optional<std::string> path = CreateBlastIndex(options.source, state.databaseFormat, state.toolPaths);
     if (!path) return 1;

@@ -1,5 +1,6 @@
 // tallowby-cli: the program's main paths without windows, on the same core operations.
 
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "cli/CliCommands.h"
 #include "cli/CliGlobalsSlot.h"
@@ -47,5 +48,7 @@ int main(int argc, char** argv) {
     if (!workspace.empty()) options.workspace = workspace;
     options.keepSettingsFiles = true;
     if (!StartWorkspace(options)) return 1;
-    return chosen ? chosen() : 2;
+    if (!chosen) return 2;
+    Session session;
+    return chosen(session);
 }

@@ -2,6 +2,7 @@
 // program understood, as TAB-separated lines in five blocks (genes, transcripts, parts, exon starts,
 // exon ends).
 
+#include "app/Session.h"
 #include "app/Checks.h"
 #include "cli/CliCommands.h"
 #include "genome/AnnotationLoad.h"
@@ -24,13 +25,13 @@ ModelOptions& Options() {
     return options;
 }
 
-int RunModel() {
+int RunModel(Session& session) {
     const ModelOptions& options = Options();
     if (!CheckInput(options.annotation, "gene annotation file", InputKind::File)) return 1;
     const AnnotationType type = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
     if (!CheckAnnotationFileType(type, AnnotationFileExtension(options.annotation))) return 1;
-    if (!LoadAnnotation(Annotation(), options.annotation, type, options.chrom, ChromosomePurpose::Site)) return 1;
-    std::cout << ModelListing(Annotation());
+    if (!LoadAnnotation(session.annotation, options.annotation, type, options.chrom, ChromosomePurpose::Site)) return 1;
+    std::cout << ModelListing(session.annotation);
     std::cout.flush();
     return std::cout.good() ? 0 : 1;
 }

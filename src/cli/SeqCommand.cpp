@@ -3,7 +3,7 @@
 
 #include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
 #include "cli/SeqDrawings.h"
@@ -51,22 +51,22 @@ void PrintSites(const SequenceResults& results) {
         if (!reported.count(query)) std::cout << "none\t" << query << '\n';
 }
 
-int RunSeq() {
+int RunSeq(Session& session) {
     const SeqOptions& options = Options();
     std::optional<std::string> queryText = ReadQueryFile(options.query);
     if (!queryText) return 1;
-    Shared().databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-    Shared().databasePath = options.database;
-    Shared().annotationPath = options.annotation;
-    Shared().annotationType = *ParseAnnotationType(options.type);
+    session.inputs.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
+    session.inputs.databasePath = options.database;
+    session.inputs.annotationPath = options.annotation;
+    session.inputs.annotationType = *ParseAnnotationType(options.type);
     SequenceDrawRequest request;
-    request.blast = {*queryText, Shared().Database(), Shared().toolPaths};
+    request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths};
     request.annotationPath = options.annotation;
     request.annotationType = *ParseAnnotationType(options.type);
-    request.blastOverlapAdjust = Shared().blastOverlapAdjust;
-    if (!DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) return 1;
-    PrintSites(SequencePipeline());
-    int status = RunSeqDrawings(options.drawings);
+    request.blastOverlapAdjust = session.inputs.blastOverlapAdjust;
+    if (!DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, request)) return 1;
+    PrintSites(session.sequenceResults);
+    int status = RunSeqDrawings(session, options.drawings);
     std::cout.flush();
     return std::cout.good() ? status : 1;
 }

@@ -8,7 +8,7 @@
 #include "align/SequenceInfoFiles.h"
 #include "app/ExternalRun.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Text.h"
 #include "app/Workspace.h"
 #include "cli/IsoformChoice.h"
@@ -55,16 +55,16 @@ std::optional<std::vector<Found>> ChosenAt(const std::vector<Found>& found, cons
     return chosen;
 }
 
-std::optional<std::vector<CircleChain>> ChosenCircles(const SiteKey& site, const std::string& ids) {
-    return ChosenAt(CirclesAt(SequencePipeline(), site), site, ids);
+std::optional<std::vector<CircleChain>> ChosenCircles(Session& session, const SiteKey& site, const std::string& ids) {
+    return ChosenAt(CirclesAt(session.sequenceResults, site), site, ids);
 }
 
-std::optional<std::vector<HitChain>> ChosenChains(const SiteKey& site, const std::string& ids) {
-    return ChosenAt(ChainsAt(SequencePipeline(), site), site, ids);
+std::optional<std::vector<HitChain>> ChosenChains(Session& session, const SiteKey& site, const std::string& ids) {
+    return ChosenAt(ChainsAt(session.sequenceResults, site), site, ids);
 }
 
-void SetCurrentSite(const SiteKey& site) {
-    CurrentSite& current = Site();
+void SetCurrentSite(Session& session, const SiteKey& site) {
+    CurrentSite& current = session.site;
     current.siteChrom = site.chrom;
     current.siteStart = site.start;
     current.siteEnd = site.end;
@@ -78,18 +78,18 @@ void AdoptFormatFiles() {
     AdoptSequenceFormatFile(WorkspaceFile(kSequenceFormatFile));
 }
 
-int DrawCircles(const SeqDrawingOptions& options) {
-    std::optional<SiteKey> site = PositionOn(options.drawCircle, CirclePositions(SequencePipeline()), "circle");
+int DrawCircles(Session& session, const SeqDrawingOptions& options) {
+    std::optional<SiteKey> site = PositionOn(options.drawCircle, CirclePositions(session.sequenceResults), "circle");
     if (!site) return 1;
-    std::optional<std::vector<CircleChain>> circles = ChosenCircles(*site, options.ids);
+    std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
     if (!circles) return 1;
-    SetCurrentSite(*site);
-    SequenceDrawState().circleDrawList = *circles;
-    FormState& state = Shared();
-    if (!LoadDrawingAnnotation(Annotation(), state.annotationPath, state.annotationType, site->chrom)) return 1;
-    SitePipelineState& pipeline = SitePipeline();
-    ComputeSiteCircles(pipeline, Site(), Annotation(), state.annotationType);
-    const QueryCircleDrawing drawing = CircleDrawingOf(SequencePipeline(), *site, *circles);
+    SetCurrentSite(session, *site);
+    session.sequenceDraw.circleDrawList = *circles;
+    FormState& state = session.inputs;
+    if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
+    SitePipelineState& pipeline = session.sitePipeline;
+    ComputeSiteCircles(pipeline, session.site, session.annotation, state.annotationType);
+    const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
     if (!WriteSequenceSiteFile(drawing) || !WriteSequenceQueryFile(drawing)) return 1;
     std::vector<std::string> chosen;
     if (!ChosenEntries(options.isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
@@ -108,43 +108,43 @@ int DrawCircles(const SeqDrawingOptions& options) {
     return 0;
 }
 
-int DrawSequences(const SeqDrawingOptions& options) {
-    std::optional<SiteKey> site = PositionOn(options.drawSeq, CirclePositions(SequencePipeline()), "circle");
+int DrawSequences(Session& session, const SeqDrawingOptions& options) {
+    std::optional<SiteKey> site = PositionOn(options.drawSeq, CirclePositions(session.sequenceResults), "circle");
     if (!site) return 1;
-    std::optional<std::vector<CircleChain>> circles = ChosenCircles(*site, options.ids);
+    std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
     if (!circles) return 1;
-    SetCurrentSite(*site);
-    SequenceDrawState().circleDrawList = *circles;
+    SetCurrentSite(session, *site);
+    session.sequenceDraw.circleDrawList = *circles;
     AdoptFormatFiles();
-    if (!DrawChosenSequences(CircleDrawingOf(SequencePipeline(), *site, *circles), Shared().toolPaths)) return 1;
+    if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths)) return 1;
     std::cout << "pdf\t" << SequencePdfPath(*site) << '\n';
     return 0;
 }
 
-int View(const SeqDrawingOptions& options) {
+int View(Session& session, const SeqDrawingOptions& options) {
     const bool circle = options.view == "circle";
-    std::optional<SiteKey> site = circle ? PositionOn(options.position, CirclePositions(SequencePipeline()), "circle")
-                                         : PositionOn(options.position, LinearPositions(SequencePipeline()), "linear");
+    std::optional<SiteKey> site = circle ? PositionOn(options.position, CirclePositions(session.sequenceResults), "circle")
+                                         : PositionOn(options.position, LinearPositions(session.sequenceResults), "linear");
     if (!site) return 1;
     ViewerCaptureRequest request;
     const SiteRange range{site->chrom, site->start, site->end};
-    FormState& state = Shared();
+    FormState& state = session.inputs;
     if (circle) {
-        std::optional<std::vector<CircleChain>> circles = ChosenCircles(*site, options.ids);
+        std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
         if (!circles) return 1;
-        SequenceDrawState().circleDrawList = *circles;
-        if (!LoadDrawingAnnotation(Annotation(), state.annotationPath, state.annotationType, site->chrom)) return 1;
-        request.window = SequenceViewerInput(CircleDrawingOf(SequencePipeline(), *site, *circles),
-                                             FindViewerLocus(Annotation(), state.annotationType, range));
+        session.sequenceDraw.circleDrawList = *circles;
+        if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
+        request.window = SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
+                                             FindViewerLocus(session.annotation, state.annotationType, range));
     } else {
-        std::optional<std::vector<HitChain>> chains = ChosenChains(*site, options.ids);
+        std::optional<std::vector<HitChain>> chains = ChosenChains(session, *site, options.ids);
         if (!chains) return 1;
-        SequenceDrawState().linearDrawList = *chains;
-        if (!LoadDrawingAnnotation(Annotation(), state.annotationPath, state.annotationType, site->chrom)) return 1;
-        request.window = SequenceViewerInput(ChainDrawingOf(SequencePipeline(), *site, *chains),
-                                             FindViewerLocus(Annotation(), state.annotationType, range));
+        session.sequenceDraw.linearDrawList = *chains;
+        if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
+        request.window = SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
+                                             FindViewerLocus(session.annotation, state.annotationType, range));
     }
-    SetCurrentSite(*site);
+    SetCurrentSite(session, *site);
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;
     request.bmpPath = options.bmp;
@@ -153,8 +153,8 @@ int View(const SeqDrawingOptions& options) {
     return 0;
 }
 
-int GetText() {
-    QueryTexts texts = BuildQueryTexts(SequencePipeline());
+int GetText(Session& session) {
+    QueryTexts texts = BuildQueryTexts(session.sequenceResults);
     const std::string path = WorkspaceFile("output/blast_result/query_info.txt");
     if (!WriteQueryInfo(texts, texts.infoQueryOrder, path)) return 1;
     OpenWithDefaultViewer(path);
@@ -164,15 +164,15 @@ int GetText() {
 
 }  // namespace
 
-int RunSeqDrawings(const SeqDrawingOptions& options) {
+int RunSeqDrawings(Session& session, const SeqDrawingOptions& options) {
     int status = 0;
     if (!options.drawCircle.empty())
-        status = DrawCircles(options);
+        status = DrawCircles(session, options);
     else if (!options.drawSeq.empty())
-        status = DrawSequences(options);
+        status = DrawSequences(session, options);
     else if (!options.view.empty())
-        status = View(options);
-    if (status == 0 && options.text) status = GetText();
+        status = View(session, options);
+    if (status == 0 && options.text) status = GetText(session);
     std::cout.flush();
     return status;
 }

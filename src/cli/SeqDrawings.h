@@ -9,6 +9,8 @@
 
 namespace tallowby {
 
+struct Session;
+
 struct SeqDrawingOptions {
     std::string drawCircle, drawSeq;  // positions of the circle tab
     std::string view;                 // "circle" or "linear"
@@ -21,6 +23,6 @@ struct SeqDrawingOptions {
 };
 
 // Runs what the options ask for after the search, printing its result lines; the exit status.
-[[nodiscard]] int RunSeqDrawings(const SeqDrawingOptions& options);
+[[nodiscard]] int RunSeqDrawings(Session& session, const SeqDrawingOptions& options);
 
 }  // namespace tallowby

@@ -2,7 +2,7 @@
 // load, structures, the chosen draw order, the site folder and the R drawing.
 
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Text.h"
 #include "app/Workspace.h"
 #include "cli/CliCommands.h"
@@ -36,8 +36,8 @@ SiteOptions& Options() {
     return options;
 }
 
-void PrintStructures() {
-    for (const auto& [entry, text] : SitePipeline().structureByEntry) std::cout << "entry\t" << entry << '\n' << text;
+void PrintStructures(const SitePipelineState& pipeline) {
+    for (const auto& [entry, text] : pipeline.structureByEntry) std::cout << "entry\t" << entry << '\n' << text;
 }
 
 // The site folder's line, for a folder that was written.
@@ -46,21 +46,21 @@ void PrintFolder(const SiteRange& site) {
     if (std::filesystem::is_directory(folder)) std::cout << "folder\t" << folder << '\n';
 }
 
-int RunSite() {
+int RunSite(Session& session) {
     std::string chrom, start, end;
     if (!SplitSiteArgument(Options().site, chrom, start, end)) return 1;
-    FormState& state = Shared();
-    CurrentSite& site = Site();
-    SitePipelineState& pipeline = SitePipeline();
+    FormState& state = session.inputs;
+    CurrentSite& site = session.site;
+    SitePipelineState& pipeline = session.sitePipeline;
     state.annotationType = ParseAnnotationType(Options().type).value_or(AnnotationType::Gff3);
     StoreSiteFields(site, chrom, start, end);
-    if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, Annotation())) return 1;
+    if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, session.annotation)) return 1;
     state.annotationPath = Options().annotation;
-    ComputeSiteCircles(pipeline, site, Annotation(), state.annotationType);
+    ComputeSiteCircles(pipeline, site, session.annotation, state.annotationType);
     std::vector<std::string> chosen;
     if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
         return 1;
-    PrintStructures();
+    PrintStructures(session.sitePipeline);
     if (Options().noDraw) {
         if (!WriteCircleInfo(SiteCircleSet(pipeline))) return 1;
         PrintFolder(pipeline.drawSite);

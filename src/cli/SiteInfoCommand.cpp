@@ -4,7 +4,7 @@
 
 #include "app/Checks.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "genome/AnnotationModel.h"
 #include "app/Text.h"
 #include "cli/CliCommands.h"
@@ -32,10 +32,10 @@ void PrintSite(const char* key, const std::string& chrom, int start, int end) {
     std::cout << key << '\t' << chrom << ':' << start << '-' << end;
 }
 
-bool RunSearch(CurrentSite& site) {
-    const FormState& state = Shared();
+bool RunSearch(Session& session, CurrentSite& site) {
+    const FormState& state = session.inputs;
     std::optional<SiteSearchResult> result =
-        SearchSiteShift(site, state.Database(), state.annotationPath, state.annotationType, Annotation());
+        SearchSiteShift(site, state.Database(), state.annotationPath, state.annotationType, session.annotation);
     if (!result) return false;
     for (const EquivalentSite& found : EquivalentSites(result->analysis)) {
         PrintSite(found.kind.c_str(), site.siteChrom, found.start, found.end);
@@ -54,29 +54,29 @@ bool RunSearch(CurrentSite& site) {
     return true;
 }
 
-int RunSiteInfo() {
+int RunSiteInfo(Session& session) {
     const SiteInfoOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    Shared().databasePath = options.database;
-    Shared().annotationPath = options.annotation;
-    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
-    CurrentSite& site = Site();
+    session.inputs.databasePath = options.database;
+    session.inputs.annotationPath = options.annotation;
+    session.inputs.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    CurrentSite& site = session.site;
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;
     RefreshInputSiteText(site);
     if (options.sequence) {
-        std::optional<std::string> path = WriteSiteSequence(site, Shared().Database());
+        std::optional<std::string> path = WriteSiteSequence(site, session.inputs.Database());
         if (!path) return 1;
         std::cout << "sequence\t" << *path << '\n';
     }
     if (options.splice) {
-        std::optional<SpliceSites> sites = FindSpliceSites(site, Shared().Database());
+        std::optional<SpliceSites> sites = FindSpliceSites(site, session.inputs.Database());
         if (!sites) return 1;
         ShowInformation(sites->text);
         std::cout << "splice\t" << sites->pairs << '\n';
     }
-    if (options.search && !RunSearch(site)) return 1;
+    if (options.search && !RunSearch(session, site)) return 1;
     return 0;
 }
 

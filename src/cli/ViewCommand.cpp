@@ -1,7 +1,7 @@
 // tallowby-cli view: a viewer picture of a site as a BMP file, from the same window the site
 // form opens (it needs an X display; under Xvfb in tests).
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "formats/LinearFormat.h"
@@ -36,25 +36,25 @@ ViewerColourSets ChosenColours(const ViewOptions& options) {
     return ViewerColoursInForce(options.format.singleColour);
 }
 
-int RunView() {
+int RunView(Session& session) {
     const ViewOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    Shared().annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
-    if (options.chromosomeSet) Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    Shared().databasePath = options.database;
-    StoreSiteFields(Site(), chrom, start, end);
+    session.inputs.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    if (options.chromosomeSet) session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
+    session.inputs.databasePath = options.database;
+    StoreSiteFields(session.site, chrom, start, end);
     const bool position = options.mode == "pos";
-    bool ready = position ? CheckSiteAndMeasureChromosome(Site(), Shared().Database())
-                          : CheckSiteAndLoadAnnotation(Site(), options.annotation, Shared().annotationType, Annotation());
+    bool ready = position ? CheckSiteAndMeasureChromosome(session.site, session.inputs.Database())
+                          : CheckSiteAndLoadAnnotation(session.site, options.annotation, session.inputs.annotationType, session.annotation);
     if (!ready) return 1;
-    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
+    const SiteRange site{session.site.siteChrom, session.site.siteStart, session.site.siteEnd};
     ViewerCaptureRequest request;
     if (position)
-        request.window = PositionViewerInput{site, IndexedChromosomeLength(Shared().databasePath, site.chrom),
+        request.window = PositionViewerInput{site, IndexedChromosomeLength(session.inputs.databasePath, site.chrom),
                                              ChosenColours(options)};
     else
-        request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(Annotation(), Shared().annotationType, site),
+        request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(session.annotation, session.inputs.annotationType, site),
                                               options.format, ChosenColours(options)};
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;

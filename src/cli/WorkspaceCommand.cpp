@@ -9,7 +9,7 @@
 namespace tallowby {
 
 namespace {
-int RunWorkspace() {
+int RunWorkspace(Session&) {
     std::cout << "workspace\t" << WorkspacePath() << '\n';
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "genome/AnnotationModel.h"
 
-#include "app/Records.h"
 
 #include <iterator>
 
@@ -17,13 +16,6 @@ AnnotationModel::AnnotationModel() {
         typeIndex.emplace(kTypeNames[type], type);
     }
 }
-
-AnnotationModel& Annotation() {
-    static AnnotationModel model;
-    return model;
-}
-
-void ResetAnnotationModel() { Annotation() = AnnotationModel(); }
 
 int AnnotationModel::LookUpNameId(std::string_view name) const {
     auto found = nameIds.find(name);
@@ -62,9 +54,5 @@ const std::string& AnnotationModel::TypeNameOf(short type) const {
     static const std::string kOther = "OOO";
     return type >= 0 && static_cast<size_t>(type) < typeNames.size() ? typeNames[static_cast<size_t>(type)] : kOther;
 }
-
-namespace {
-const RecordReset kReset{ResetAnnotationModel};
-}  // namespace
 
 }  // namespace tallowby

@@ -8,8 +8,7 @@
 // Genes and transcripts share one id space, handed out from 0 in order of first appearance.
 //
 // A model is a value: readers and loads fill the one they are given, so two files' chromosomes can
-// be held at once. The forms and the CLI share one instance, reached through Annotation();
-// ResetAnnotationModel() restores it to a new model (tests call it).
+// be held at once; the session keeps one for the site forms and one for the sequence search.
 
 #include <functional>
 #include <map>
@@ -86,9 +85,5 @@ struct AnnotationModel {
     [[nodiscard]] const std::string& NameOfId(int id) const;
     [[nodiscard]] const std::string& TypeNameOf(short type) const;
 };
-
-// The instance the forms and the CLI share.
-AnnotationModel& Annotation();
-void ResetAnnotationModel();
 
 }  // namespace tallowby

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of drawing a site's circles that the site form and the CLI share. Each takes the
-// records it reads and writes; the form and the CLI pass their own (Site(), SitePipeline(),
-// Annotation(), Shared()).
+// records it reads and writes; the form and the CLI pass their own (session.site, session.sitePipeline,
+// session.annotation, session.inputs).
 //
 // Use: StoreSiteFields(site, chrom, start, end);
 //      if (CheckSiteAndLoadAnnotation(site, path, type, model)) {

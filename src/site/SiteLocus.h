@@ -6,7 +6,7 @@
 //
 // Coordinates are the gene model's: starts 0-based, ends as in the file, a part covers [start, end).
 //
-// Use: SiteLocus locus = FindViewerLocus(Annotation(), Shared().annotationType, {chrom, start, end});
+// Use: SiteLocus locus = FindViewerLocus(session.annotation, session.inputs.annotationType, {chrom, start, end});
 
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"

@@ -1,15 +1,7 @@
 #include "site/SitePipeline.h"
 
-#include "app/Records.h"
 
 namespace tallowby {
-
-SitePipelineState& SitePipeline() {
-    static SitePipelineState state;
-    return state;
-}
-
-void ResetSitePipeline() { SitePipeline() = SitePipelineState{}; }
 
 CircleSet SiteCircleSet(const SitePipelineState& state) {
     CircleSet circles;
@@ -19,9 +11,5 @@ CircleSet SiteCircleSet(const SitePipelineState& state) {
     circles.strandByIsoform = state.strandByIsoform;
     return circles;
 }
-
-namespace {
-const RecordReset kReset{ResetSitePipeline};
-}  // namespace
 
 }  // namespace tallowby

@@ -31,16 +31,12 @@ struct SiteStructures {
 };
 
 // The forms' and the CLI's record of the site being drawn: the last search's result, the chooser's
-// draw order and the site the drawing was prepared for. One process-wide record, reached through
-// SitePipeline(); ResetSitePipeline() restores the start values.
+// draw order and the site the drawing was prepared for. The session keeps one.
 struct SitePipelineState : SiteStructures {
     std::map<std::string, int> drawOrder;     // entry name -> draw position; -1: not drawn
     SiteRange drawSite;                       // the site the current drawing was prepared for
     float chooserStatus = -1;                 // -1 while choosing or after Cancel, 0 after OK
 };
-
-SitePipelineState& SitePipeline();
-void ResetSitePipeline();
 
 // The site's circles for every overlapping isoform of the model's chromosome (isoforms giving the
 // same circle share one entry). AnnotationType::Gff3 reverses a minus-strand transcript's parts,

@@ -1,9 +1,9 @@
 #pragma once
 // The chromosome length tool: every chromosome of a reference database with its length, read once
-// per database and run (Tools().chromListCache), listed as a table or charted by the viewer. The
+// per database and run (session.tools.chromListCache), listed as a table or charted by the viewer. The
 // distribution tool takes its karyotype from the same list.
 //
-// Use: if (PrepareChromosomeLengths(Tools(), database)) chart(Tools().chromListCache[database.path]);
+// Use: if (PrepareChromosomeLengths(session.tools, database)) chart(session.tools.chromListCache[database.path]);
 
 #include "app/DatabaseFormat.h"
 #include "tools/ToolState.h"

@@ -3,7 +3,7 @@
 // karyotype of the reference database, and the circos picture of all three, drawn with the
 // workspace's output/tools/circle_distribution/circos.conf.
 //
-// Use: std::optional<DistributionFiles> files = DrawDistribution(Tools(), request);
+// Use: std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
 
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"

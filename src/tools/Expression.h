@@ -6,8 +6,8 @@
 // digits; 0 without any). Only lines of the site's chromosome (compared exactly) are kept; a
 // position given twice keeps its last value.
 //
-// Use: StoreSiteFields(Site(), chrom, start, end);
-//      if (PrepareExpressionView(Site(), inputs, Tools(), Annotation(), SitePipeline())) <open the viewer>
+// Use: StoreSiteFields(session.site, chrom, start, end);
+//      if (PrepareExpressionView(session.site, inputs, session.tools, session.annotation, session.sitePipeline)) <open the viewer>
 
 #include "app/SharedState.h"
 #include "genome/AnnotationModel.h"

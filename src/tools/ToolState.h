@@ -1,7 +1,6 @@
 #pragma once
 // What the tools keep for the whole run: the chromosome lengths of every database read so far,
-// and the expression values the viewer's expression picture draws. One record, reached through
-// Tools(); ResetToolState() restores the start values (tests call it).
+// and the expression values the viewer's expression picture draws. The session keeps one.
 
 #include <map>
 #include <string>
@@ -23,7 +22,5 @@ struct ToolState {
     ExpressionValues fusionExpression;  // values of the fusion (back-splice) expression file
 };
 
-ToolState& Tools();
-void ResetToolState();
 
 }  // namespace tallowby

@@ -1,6 +1,5 @@
 #include "viewer/ViewerScene.h"
 
-#include "app/Records.h"
 
 #include <algorithm>
 
@@ -26,16 +25,5 @@ void ResetView(ViewerScene& scene) {
     scene.view.leftExtent = static_cast<float>(mid - range.lo);
     scene.view.rightExtent = static_cast<float>(range.hi - mid);
 }
-
-ViewerRunState& ViewerRun() {
-    static ViewerRunState state;
-    return state;
-}
-
-void ResetViewerRun() { ViewerRun() = ViewerRunState{}; }
-
-namespace {
-const RecordReset kReset{ResetViewerRun};
-}  // namespace
 
 }  // namespace tallowby

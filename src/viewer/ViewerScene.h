@@ -108,7 +108,5 @@ void ResetView(ViewerScene& scene);
 struct ViewerRunState {
     int viewerHelpSuppressed = 0;
 };
-ViewerRunState& ViewerRun();
-void ResetViewerRun();
 
 }  // namespace tallowby

@@ -2,7 +2,7 @@
 // the first problem, or passes silently.
 
 #include "app/Checks.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/stat.h>
@@ -68,12 +68,6 @@ TEST(ParseSiteNumber, ClampsBeyondTheIntRange) {
     EXPECT_EQ(ParseSiteNumber("123456789012345678901234567890"), INT_MAX);
     EXPECT_EQ(ParseSiteNumber("+42"), 42);
     EXPECT_EQ(ParseSiteNumber(""), 0);
-}
-
-TEST_F(ChecksTest, CheckSiteStoresTheCurrentSite) {
-    ASSERT_TRUE(CheckSite("chr2", "10", "20", 10, 20));
-    EXPECT_EQ(Site().siteStart, 10);
-    EXPECT_EQ(Site().siteEnd, 20);
 }
 
 struct InputCase {

@@ -1,7 +1,7 @@
 // The database and annotation open dialogs: what they offer, and what a choice changes.
 
 #include "app/FileChoosers.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "support/TestWorkspace.h"
 
 namespace tallowby::test {
@@ -10,9 +10,9 @@ namespace {
 class FileChoosersTest : public WorkspaceTest {};
 
 TEST_F(FileChoosersTest, DatabaseDialogFollowsTheDatabaseFormat) {
-    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
-    Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
+    EXPECT_FALSE(ChooseDatabaseFile(session.inputs));
+    session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
+    EXPECT_FALSE(ChooseDatabaseFile(session.inputs));
     ASSERT_EQ(platform->openRequests.size(), 2u);
     EXPECT_EQ(platform->openRequests[0].filter, "Files (*.fa);;All Files (*)");
     EXPECT_EQ(platform->openRequests[0].defaultExtension, "fa");
@@ -22,19 +22,19 @@ TEST_F(FileChoosersTest, DatabaseDialogFollowsTheDatabaseFormat) {
 }
 
 TEST_F(FileChoosersTest, ChosenFileReplacesThePathAndCancelKeepsIt) {
-    Shared().databasePath = "/old/genome.fa";
-    EXPECT_FALSE(ChooseDatabaseFile(Shared()));
-    EXPECT_EQ(Shared().databasePath, "/old/genome.fa");
+    session.inputs.databasePath = "/old/genome.fa";
+    EXPECT_FALSE(ChooseDatabaseFile(session.inputs));
+    EXPECT_EQ(session.inputs.databasePath, "/old/genome.fa");
     platform->openFiles.push_back("/data/my genome.fa");
-    EXPECT_TRUE(ChooseDatabaseFile(Shared()));
-    EXPECT_EQ(Shared().databasePath, "/data/my genome.fa");
+    EXPECT_TRUE(ChooseDatabaseFile(session.inputs));
+    EXPECT_EQ(session.inputs.databasePath, "/data/my genome.fa");
 
-    Shared().annotationPath = "/old/genes.gff3";
-    EXPECT_FALSE(ChooseAnnotationFile(Shared()));
-    EXPECT_EQ(Shared().annotationPath, "/old/genes.gff3");
+    session.inputs.annotationPath = "/old/genes.gff3";
+    EXPECT_FALSE(ChooseAnnotationFile(session.inputs));
+    EXPECT_EQ(session.inputs.annotationPath, "/old/genes.gff3");
     platform->openFiles.push_back("/data/genes.gff3");
-    EXPECT_TRUE(ChooseAnnotationFile(Shared()));
-    EXPECT_EQ(Shared().annotationPath, "/data/genes.gff3");
+    EXPECT_TRUE(ChooseAnnotationFile(session.inputs));
+    EXPECT_EQ(session.inputs.annotationPath, "/data/genes.gff3");
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -47,8 +47,8 @@ struct AnnotationDialogCase {
 class AnnotationDialog : public WorkspaceTest, public ::testing::WithParamInterface<AnnotationDialogCase> {};
 
 TEST_P(AnnotationDialog, OffersFilesOfTheAnnotationType) {
-    Shared().annotationType = ParseAnnotationType(GetParam().type).value();
-    EXPECT_FALSE(ChooseAnnotationFile(Shared()));
+    session.inputs.annotationType = ParseAnnotationType(GetParam().type).value();
+    EXPECT_FALSE(ChooseAnnotationFile(session.inputs));
     ASSERT_EQ(platform->openRequests.size(), 1u);
     EXPECT_EQ(platform->openRequests[0].initialName, GetParam().initialName);
     EXPECT_EQ(platform->openRequests[0].defaultExtension, GetParam().defaultExtension);

@@ -2,7 +2,7 @@
 
 #include "app/Records.h"
 #include "app/DatabaseFormat.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/ToolPaths.h"
 #include "app/Workspace.h"
 #include "support/TestWorkspace.h"
@@ -145,18 +145,18 @@ TEST_F(ToolPathsTest, CustomBlastFolderMustExist) {
 }
 
 TEST(DatabaseFormat, EitherChoiceEmptiesTheDatabaseAndSetsTheLabel) {
-    ResetAllRecords();
-    Shared().databasePath = "/data/g.fa";
-    ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet);
-    EXPECT_EQ(Shared().databaseFormat, DatabaseFormat::ChromosomeSet);
-    EXPECT_EQ(Shared().databaseLabel, "Database list");
-    EXPECT_EQ(Shared().databasePath, "");
-    Shared().databasePath = "/data/list.txt";
-    ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet);
-    EXPECT_EQ(Shared().databasePath, "");
-    ChooseDatabaseFormat(Shared(), DatabaseFormat::SingleFasta);
-    EXPECT_EQ(Shared().databaseFormat, DatabaseFormat::SingleFasta);
-    EXPECT_EQ(Shared().databaseLabel, "Database(.fa)");
+    Session session;
+    session.inputs.databasePath = "/data/g.fa";
+    ChooseDatabaseFormat(session.inputs, DatabaseFormat::ChromosomeSet);
+    EXPECT_EQ(session.inputs.databaseFormat, DatabaseFormat::ChromosomeSet);
+    EXPECT_EQ(session.inputs.databaseLabel, "Database list");
+    EXPECT_EQ(session.inputs.databasePath, "");
+    session.inputs.databasePath = "/data/list.txt";
+    ChooseDatabaseFormat(session.inputs, DatabaseFormat::ChromosomeSet);
+    EXPECT_EQ(session.inputs.databasePath, "");
+    ChooseDatabaseFormat(session.inputs, DatabaseFormat::SingleFasta);
+    EXPECT_EQ(session.inputs.databaseFormat, DatabaseFormat::SingleFasta);
+    EXPECT_EQ(session.inputs.databaseLabel, "Database(.fa)");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(CircDrawFormatFormTest, OpensOnTheStateSilentlyAndPaintsTheSwatchSoonAfter) {
-    CDLGCircDrawFormat form;
+    CDLGCircDrawFormat form(session);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Circle draw format"));
     EXPECT_EQ(form.singleWidthList->currentText(), QStringLiteral("10"));
     EXPECT_EQ(form.siteWidthList->currentText(), QStringLiteral("5"));
@@ -71,7 +71,7 @@ TEST_F(CircDrawFormatFormTest, OpensOnTheStateSilentlyAndPaintsTheSwatchSoonAfte
 }
 
 TEST_F(CircDrawFormatFormTest, ApplyWritesEveryControlIntoTheFile) {
-    CDLGCircDrawFormat form;
+    CDLGCircDrawFormat form(session);
     form.siteWidthList->setEditText(QStringLiteral("7.5"));
     form.singleWidthList->setCurrentIndex(0);
     form.colourList->setCurrentIndex(3);
@@ -103,7 +103,7 @@ TEST_F(CircDrawFormatFormTest, ApplyWritesEveryControlIntoTheFile) {
 
     // The next opening shows the stored items again and mirrors them into the file silently.
     platform->Clear();
-    CDLGCircDrawFormat reopened;
+    CDLGCircDrawFormat reopened(session);
     EXPECT_EQ(reopened.siteWidthList->currentText(), QStringLiteral("5"));
     EXPECT_TRUE(reopened.draw2DButton->isChecked());
     EXPECT_TRUE(platform->messages.empty());
@@ -111,7 +111,7 @@ TEST_F(CircDrawFormatFormTest, ApplyWritesEveryControlIntoTheFile) {
 }
 
 TEST_F(CircDrawFormatFormTest, RefusedTypedWidthWritesNothing) {
-    CDLGCircDrawFormat form;
+    CDLGCircDrawFormat form(session);
     form.clockwiseButton->click();
     form.siteWidthList->setEditText(QStringLiteral("12"));
     form.applyButton->click();
@@ -123,7 +123,7 @@ TEST_F(CircDrawFormatFormTest, RefusedTypedWidthWritesNothing) {
 }
 
 TEST_F(CircDrawFormatFormTest, DefaultRestoresTheDefaultsAndSaysSoOnlyWhenSomethingChanged) {
-    CDLGCircDrawFormat form;
+    CDLGCircDrawFormat form(session);
     form.colourList->setCurrentIndex(6);
     form.intervalList->setCurrentIndex(0);
     form.showDirectionBox->click();
@@ -145,7 +145,7 @@ TEST_F(CircDrawFormatFormTest, DefaultRestoresTheDefaultsAndSaysSoOnlyWhenSometh
 }
 
 TEST_F(CircDrawFormatFormTest, DrawModeClickRepaintsTheSwatchFlat) {
-    CDLGCircDrawFormat form;
+    CDLGCircDrawFormat form(session);
     form.draw2DButton->click();
     EXPECT_EQ(CircleFormatState().circleDraw2D, 1);
     ASSERT_EQ(form.swatch->Fills().size(), 3u);
@@ -160,7 +160,7 @@ TEST_F(CircDrawFormatFormTest, DrawModeClickRepaintsTheSwatchFlat) {
 TEST_F(CircDrawFormatFormTest, FailedWriteIsReportedInsteadOfSaved) {
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    CDLGCircDrawFormat form;  // the quiet save on opening reports it too
+    CDLGCircDrawFormat form(session);  // the quiet save on opening reports it too
     ASSERT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + path + "."});
     platform->Clear();
     form.colourList->setCurrentIndex(2);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(LinearFormatFormTest, OpensOnTheWorkingValuesAndRebuildsTheGeneColours) {
-    CDLGLinerDrawFormat form;
+    CDLGLinerDrawFormat form(session);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Linear draw format"));
     ASSERT_EQ(form.geneColourList->count(), 7);
     EXPECT_EQ(form.geneColourList->itemText(1), QStringLiteral("green & blue"));
@@ -60,7 +60,7 @@ TEST_F(LinearFormatFormTest, OpensOnTheWorkingValuesAndRebuildsTheGeneColours) {
 }
 
 TEST_F(LinearFormatFormTest, RedInSingleColourPreviewsFlatAndApplies) {
-    CDLGLinerDrawFormat form;
+    CDLGLinerDrawFormat form(session);
     form.geneColourList->setCurrentIndex(4);
     ASSERT_EQ(form.preview->Fills().size(), 50u);
     form.singleColourBox->click();
@@ -75,7 +75,7 @@ TEST_F(LinearFormatFormTest, RedInSingleColourPreviewsFlatAndApplies) {
 
 TEST_F(LinearFormatFormTest, SwitchesReachTheViewerOnlyThroughApply) {
     {
-        CDLGLinerDrawFormat form;
+        CDLGLinerDrawFormat form(session);
         form.coordinateAxisBox->click();
         form.backgroundLinesBox->click();
         form.geneColourList->setCurrentIndex(4);  // a list change reads every control
@@ -87,7 +87,7 @@ TEST_F(LinearFormatFormTest, SwitchesReachTheViewerOnlyThroughApply) {
 
     // The next opening shows the working values and already rebuilds the colours from them.
     ResetColourTables();
-    CDLGLinerDrawFormat form;
+    CDLGLinerDrawFormat form(session);
     EXPECT_TRUE(form.coordinateAxisBox->isChecked());
     EXPECT_EQ(form.geneColourList->currentText(), QStringLiteral("red"));
     ASSERT_EQ(GeneColours().size(), 5u);
@@ -100,7 +100,7 @@ TEST_F(LinearFormatFormTest, SwitchesReachTheViewerOnlyThroughApply) {
 }
 
 TEST_F(LinearFormatFormTest, ApplyWithoutChangesSaysSoAndStillRebuildsTheColours) {
-    CDLGLinerDrawFormat form;
+    CDLGLinerDrawFormat form(session);
     GeneColours().clear();
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});

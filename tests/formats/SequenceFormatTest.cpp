@@ -186,7 +186,7 @@ protected:
 TEST_F(SequenceFormatFormTest, OpensOnTheStateMirrorsItQuietlyAndAppliesWhatIsShown) {
     SequenceFormatState().gradientChecked = 1;  // ticked, not applied
     WriteFile(path, "Blue\n");                  // edited by hand
-    CDLGSeqDrawFormat form;
+    CDLGSeqDrawFormat form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Sequence draw format");
     EXPECT_EQ(form.circleColourList->currentText().toStdString(), "green_yellow");
     EXPECT_EQ(form.linearColourList->currentText().toStdString(), "dark green");

@@ -143,14 +143,14 @@ protected:
         return workspace + name;
     }
     std::string Listing(const std::string& path, AnnotationType type, const std::string& chrom) {
-        EXPECT_TRUE(LoadAnnotation(Annotation(), path, type, chrom, ChromosomePurpose::Site)) << path;
-        return ModelListing(Annotation());
+        EXPECT_TRUE(LoadAnnotation(session.annotation, path, type, chrom, ChromosomePurpose::Site)) << path;
+        return ModelListing(session.annotation);
     }
 };
 
 TEST_F(AnnotationTest, GtfBuildsPartsSpansGenesAndExonNumbers) {
     EXPECT_EQ(Listing(File("a.gtf", kGtf), AnnotationType::Gtf, "chr1"), kGtfModel);
-    EXPECT_EQ(Annotation().loadedAnnotationPath, workspace + "a.gtf");
+    EXPECT_EQ(session.annotation.loadedAnnotationPath, workspace + "a.gtf");
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -165,7 +165,7 @@ TEST_F(AnnotationTest, WindowsLineEndsAndGzipReadTheSame) {
     gzclose(gz);
     EXPECT_EQ(Listing(packed, AnnotationType::Gtf, "chr1"), kGtfModel);
     // A compressed file cannot be entered in the middle: each load reads it whole, and gives the same.
-    EXPECT_TRUE(LoadAnnotation(Annotation(), packed, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site) == false);
+    EXPECT_TRUE(LoadAnnotation(session.annotation, packed, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site) == false);
     EXPECT_EQ(Listing(packed, AnnotationType::Gtf, "chr1"), kGtfModel);
 }
 
@@ -248,9 +248,9 @@ TEST_F(AnnotationTest, Gff3UndeclaredParentsGoToIdZeroAndABlankAfterTheSemicolon
          "c\ts\tCDS\t11\t20\t.\t+\t0\tParent=nobody\n"
          "c\ts\tmRNA\t1\t100\t.\t+\t.\tID=t1; Parent=g1\n");
     ASSERT_TRUE(
-        LoadAnnotation(Annotation(), workspace + "orphans.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("transcript", ""), std::vector<std::string>{"transcript\tt1\t2\t1\t0\t100\t+"});
-    EXPECT_EQ(ListingLines("part", ""), std::vector<std::string>{"part\tg0\t10\t20\tCDS\t+"});
+        LoadAnnotation(session.annotation, workspace + "orphans.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("transcript", "", session.annotation), std::vector<std::string>{"transcript\tt1\t2\t1\t0\t100\t+"});
+    EXPECT_EQ(ListingLines("part", "", session.annotation), std::vector<std::string>{"part\tg0\t10\t20\tCDS\t+"});
 }
 
 // An exon and a CDS piece shared by two isoforms are written once, naming both parents.
@@ -266,11 +266,11 @@ TEST_F(AnnotationTest, Gff3PiecesWithSeveralParentsBelongToEach) {
          "c\ts\texon\t801\t1000\t.\t+\t.\tParent=t2\n"
          "c\ts\tCDS\t801\t850\t.\t+\t0\tParent=t2\n");
     ASSERT_TRUE(
-        LoadAnnotation(Annotation(), workspace + "shared.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("part", "t1"),
+        LoadAnnotation(session.annotation, workspace + "shared.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("part", "t1", session.annotation),
               (std::vector<std::string>{"part\tt1\t0\t50\tUTR\t+", "part\tt1\t50\t100\tCDS\t+",
                                         "part\tt1\t500\t600\tCDS\t+", "part\tt1\t600\t1000\tUTR\t+"}));
-    EXPECT_EQ(ListingLines("part", "t2"),
+    EXPECT_EQ(ListingLines("part", "t2", session.annotation),
               (std::vector<std::string>{"part\tt2\t0\t50\tUTR\t+", "part\tt2\t50\t100\tCDS\t+",
                                         "part\tt2\t800\t850\tCDS\t+", "part\tt2\t850\t1000\tUTR\t+"}));
 }
@@ -290,9 +290,9 @@ TEST_P(GtfStopCodons, JoinTheirTranscriptsCds) {
     std::istringstream lines(GetParam().lines);
     for (std::string line; std::getline(lines, line);)
         text += "c\tt\t" + line + "\tgene_id \"G\"; transcript_id \"T\";\n";
-    ASSERT_TRUE(LoadAnnotation(Annotation(), File(std::string(GetParam().name) + ".gtf", text), AnnotationType::Gtf,
+    ASSERT_TRUE(LoadAnnotation(session.annotation, File(std::string(GetParam().name) + ".gtf", text), AnnotationType::Gtf,
                                "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("part", "T"), GetParam().parts);
+    EXPECT_EQ(ListingLines("part", "T", session.annotation), GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,12 +345,12 @@ TEST_F(AnnotationTest, CommentLinesNeverEndABlockAndEveryBlockIsRead) {
                             "chr1\tt\texon\t21\t30\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n"
                             "chr2\tt\texon\t1\t10\t.\t+\t.\tgene_id \"C\"; transcript_id \"C1\";\n"
                             "chr1\tt\texon\t41\t50\t.\t+\t.\tgene_id \"D\"; transcript_id \"D1\";\n");
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", ""), (std::vector<std::string>{"gene\tA\t0\t0\t10\t+", "gene\tB\t2\t20\t30\t+",
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tA\t0\t0\t10\t+", "gene\tB\t2\t20\t30\t+",
                                                                     "gene\tD\t4\t40\t50\t+"}));
     EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{});
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", ""), std::vector<std::string>{"gene\tC\t0\t0\t10\t+"});
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation), std::vector<std::string>{"gene\tC\t0\t0\t10\t+"});
     EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{"chr1"});
 }
 
@@ -363,27 +363,27 @@ TEST_F(AnnotationTest, AMissingChromosomeIsReportedWithTheNamesSeen) {
                             "1\tt\texon\t21\t30\t.\t+\t.\tgene_id \"C\"; transcript_id \"C1\";\n");
     for (ChromosomePurpose purpose : {ChromosomePurpose::Site, ChromosomePurpose::Sequence}) {
         platform->Clear();
-        EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", purpose));
+        EXPECT_FALSE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", purpose));
         ASSERT_EQ(platform->messages.size(), 1u);
         EXPECT_EQ(platform->messages[0].kind, MessageKind::Notice);
-        EXPECT_TRUE(Annotation().genesByChrom.empty());
-        EXPECT_EQ(Annotation().loadedAnnotationPath, "");
+        EXPECT_TRUE(session.annotation.genesByChrom.empty());
+        EXPECT_EQ(session.annotation.loadedAnnotationPath, "");
     }
     EXPECT_EQ(platform->messages[0].text,
               "The target chrom \"chr1\" in reference file doesn't exist in the anontation file(" + path +
                   "),the annotation file contains following chroms:\t1\t2 The file names this chromosome 1.");
     EXPECT_FALSE(
-        LoadAnnotation(Annotation(), workspace + "absent.gtf", AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+        LoadAnnotation(session.annotation, workspace + "absent.gtf", AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     EXPECT_EQ(platform->messages.back().text, "Input chrom \"chr1\" doesn't exist in the annotation file(" + workspace +
                                                   "absent.gtf).The annotation file contains following chroms:");
 }
 
 TEST_F(AnnotationTest, ARepeatedLoadReadsNoFile) {
     std::string path = File("a.gtf", kGtf);
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     std::filesystem::remove(path);
-    EXPECT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Sequence));
-    EXPECT_EQ(ModelListing(Annotation()), kGtfModel);
+    EXPECT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Sequence));
+    EXPECT_EQ(ModelListing(session.annotation), kGtfModel);
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -391,7 +391,7 @@ TEST_F(AnnotationTest, ALaterLoadReadsOnlyTheChromosomesBytes) {
     const std::string one = "chr1\tt\texon\t1\t10\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n";
     const std::string two = "chr2\tt\texon\t1\t10\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n";
     std::string path = File("ranges.gtf", one + two);
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     // Put a chr2 line where chr1 stood, same size, same modification time: the remembered ranges of
     // chr2 do not cover it, so a load that read only them does not see it.
     auto time = std::filesystem::last_write_time(path);
@@ -399,14 +399,14 @@ TEST_F(AnnotationTest, ALaterLoadReadsOnlyTheChromosomesBytes) {
     ASSERT_EQ(planted.size(), one.size());
     WriteFile(path, planted + two);
     std::filesystem::last_write_time(path, time);
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", ""), std::vector<std::string>{"gene\tB\t0\t0\t10\t+"});
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation), std::vector<std::string>{"gene\tB\t0\t0\t10\t+"});
     // Once the file changes, it is read through again.
     WriteFile(path, planted + two);
     std::filesystem::last_write_time(path, time + std::chrono::seconds(5));
-    ResetAnnotationModel();
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", ""), (std::vector<std::string>{"gene\tX\t0\t0\t10\t+", "gene\tB\t2\t0\t10\t+"}));
+    session.annotation = AnnotationModel{};
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tX\t0\t0\t10\t+", "gene\tB\t2\t0\t10\t+"}));
 }
 
 struct MalformedCase {
@@ -423,8 +423,8 @@ class MalformedLines : public AnnotationTest, public ::testing::WithParamInterfa
 // the load says once how many it passed over.
 TEST_P(MalformedLines, AreReadAsFarAsTheyGoOrSkippedWhenTheirCoordinatesAreImpossible) {
     std::string path = File(GetParam().file, GetParam().text);
-    EXPECT_TRUE(LoadAnnotation(Annotation(), path, GetParam().type, "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ModelListing(Annotation()), GetParam().listing);
+    EXPECT_TRUE(LoadAnnotation(session.annotation, path, GetParam().type, "c", ChromosomePurpose::Site));
+    EXPECT_EQ(ModelListing(session.annotation), GetParam().listing);
     std::vector<std::string> expected;
     if (*GetParam().skipped) {
         std::string text = std::string("Skipped ") + GetParam().skipped;
@@ -495,8 +495,8 @@ TEST_F(AnnotationTest, LinesOfAnyLengthAreReadWholeAndTheFileGoesOn) {
     std::string path = File("long.gtf", "c\tt\texon\t1\t10\t.\t+\t.\tgene_id \"A\";" + tags + " transcript_id \"A1\";\n"
                                          "c\tt\texon\t21\t30\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n");
     ASSERT_GT(tags.size(), 5000u);
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("transcript", ""),
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "c", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("transcript", "", session.annotation),
               (std::vector<std::string>{"transcript\tA1\t1\t0\t0\t10\t+", "transcript\tB1\t3\t2\t20\t30\t+"}));
 }
 
@@ -505,8 +505,8 @@ TEST_F(AnnotationTest, BinaryJunkBetweenLinesChangesNothingElse) {
     std::string text = kGtf;
     text.insert(text.find("chr1\tt\tgene"), junk);
     std::string path = File("junk.gtf", text);
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
-    EXPECT_EQ(ModelListing(Annotation()), kGtfModel);
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    EXPECT_EQ(ModelListing(session.annotation), kGtfModel);
 }
 
 }  // namespace

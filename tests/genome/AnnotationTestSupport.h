@@ -11,7 +11,7 @@ namespace tallowby::test {
 
 // The model's listing lines of one kind ("part", "exonEnd" ...) that name the given gene or transcript.
 inline std::vector<std::string> ListingLines(const std::string& kind, const std::string& name,
-                                             const AnnotationModel& model = Annotation()) {
+                                             const AnnotationModel& model) {
     std::vector<std::string> lines;
     std::istringstream listing(ModelListing(model));
     for (std::string line; std::getline(listing, line);) {

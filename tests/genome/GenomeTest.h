@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
         ResetReferenceStore();
-        ResetAnnotationModel();
         ResetAnnotationBlocks();
     }
 };

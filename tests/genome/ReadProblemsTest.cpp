@@ -4,7 +4,7 @@
 // as each case needs.
 
 #include "GenomeTest.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ModelListing.h"
 #include "genome/ReferenceStore.h"
@@ -82,17 +82,17 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
     std::vector<std::pair<std::string, int>> lengths;
     switch (reader) {
         case Reader::Annotation:
-            succeeded = LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site);
-            EXPECT_EQ(ModelListing(Annotation()), "");
-            EXPECT_EQ(Annotation().loadedAnnotationPath, "");
+            succeeded = LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site);
+            EXPECT_EQ(ModelListing(session.annotation), "");
+            EXPECT_EQ(session.annotation.loadedAnnotationPath, "");
             break;
         case Reader::Length:
         case Reader::ChromosomeList:
-            Shared().databaseFormat = list ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-            succeeded = EnsureChromosomeLength({path, Shared().databaseFormat}, "HIPK3");
+            session.inputs.databaseFormat = list ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
+            succeeded = EnsureChromosomeLength({path, session.inputs.databaseFormat}, "HIPK3");
             break;
         case Reader::Sequence:
-            succeeded = LoadReferenceChromosome({path, Shared().databaseFormat}, "HIPK3");
+            succeeded = LoadReferenceChromosome({path, session.inputs.databaseFormat}, "HIPK3");
             break;
         case Reader::Lengths:
             succeeded = ReadChromosomeLengths(path, lengths);
@@ -121,13 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GenomeTest, ATruncatedAnnotationGivesNoModelAndIsReadAgainWhenMended) {
     const std::string path = workspace + "cut.gtf.gz";
     WriteFile(path, Gzipped(ReadFile(kExampleGtf)).substr(0, 5426));
-    EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-    EXPECT_EQ(ModelListing(Annotation()), "");
+    EXPECT_FALSE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
+    EXPECT_EQ(ModelListing(session.annotation), "");
     WriteFile(path, Gzipped(ReadFile(kExampleGtf)));
     AnnotationModel plain;
     ASSERT_TRUE(LoadAnnotation(plain, kExampleGtf, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-    ASSERT_TRUE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-    EXPECT_EQ(ModelListing(Annotation()), ModelListing(plain));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
+    EXPECT_EQ(ModelListing(session.annotation), ModelListing(plain));
 }
 
 // A path that exists but cannot be opened is not "a file without the chromosome".
@@ -145,8 +145,8 @@ TEST_F(GenomeTest, AnInputThatCannotBeOpenedSaysWhy) {
     for (const auto& [path, reason] : cases) {
         const std::string expected = "The file " + path + " cannot be read: " + reason + ".";
         platform->Clear();
-        EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-        EXPECT_FALSE(EnsureChromosomeLength({path, Shared().databaseFormat}, "CFLAR"));
+        EXPECT_FALSE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
+        EXPECT_FALSE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "CFLAR"));
         EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{expected, expected}));
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     }
@@ -159,15 +159,15 @@ TEST_F(GenomeTest, ABinaryFilesBytesReachNoMessage) {
     WriteFile(path,
               "\x1b[31mred\tx\n\x89PNG\r\x1a\n\xff\xfe\tq\nz\xc3\xa4\tq\n\xc2\x9b"
               "2J\tq\n");
-    EXPECT_FALSE(LoadAnnotation(Annotation(), path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    EXPECT_FALSE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, "Input chrom \"chr1\" doesn't exist in the annotation file(" + path +
                                               ").The annotation file contains following chroms:\t?[31mred\t?PNG??"
                                               "\t??\tz\xc3\xa4\t??2J");
     // A binary file given as a chromosome list names no file with its bytes either.
     WriteFile(workspace + "list.txt", "\x89PNG\x1a\x01\n");
-    Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    EXPECT_FALSE(EnsureChromosomeLength({workspace + "list.txt", Shared().databaseFormat}, "chr1"));
+    session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
+    EXPECT_FALSE(EnsureChromosomeLength({workspace + "list.txt", session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(platform->messages.back().text, "The input file on your list " + workspace + "?PNG?? dosn't exists.");
 }
 
@@ -200,8 +200,8 @@ TEST_F(ByteOrderMarks, AreSkippedInFastaFilesAndChromosomeLists) {
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "mark.fa", "CFLAR"}]), 60582);
     WriteFile(workspace + "set/CFLAR.fa", ReadFile(kExampleFasta));
     WriteFile(workspace + "set/list.txt", std::string(kMark) + "CFLAR.fa\n");
-    Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
-    ASSERT_TRUE(EnsureChromosomeLength({workspace + "set/list.txt", Shared().databaseFormat}, "CFLAR"));
+    session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
+    ASSERT_TRUE(EnsureChromosomeLength({workspace + "set/list.txt", session.inputs.databaseFormat}, "CFLAR"));
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "set/list.txt", "CFLAR"}]), 60582);
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -214,9 +214,9 @@ TEST_F(GenomeTest, BlanksInSequenceLinesAreNoBases) {
     WriteFile(workspace + "blanks.fa", blanked);
     ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3"), SearchOutcome::Found);
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "blanks.fa", "HIPK3"}]), 100351);
-    ASSERT_TRUE(LoadReferenceChromosome({workspace + "blanks.fa", Shared().databaseFormat}, "HIPK3"));
+    ASSERT_TRUE(LoadReferenceChromosome({workspace + "blanks.fa", session.inputs.databaseFormat}, "HIPK3"));
     std::string withBlanks = Reference().chromSequences["HIPK3"];
-    ASSERT_TRUE(LoadReferenceChromosome({kExampleFasta, Shared().databaseFormat}, "HIPK3"));
+    ASSERT_TRUE(LoadReferenceChromosome({kExampleFasta, session.inputs.databaseFormat}, "HIPK3"));
     EXPECT_EQ(withBlanks, Reference().chromSequences["HIPK3"]);
     const WindowRequests requests{{"HIPK3", {{29740, 30839}}}};
     EXPECT_EQ(ExtractSequenceWindows(workspace + "blanks.fa", requests, 1),

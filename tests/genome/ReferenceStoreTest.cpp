@@ -2,7 +2,7 @@
 // caching, messages, and the .fai index it may trust.
 
 #include "GenomeTest.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/ReferenceStore.h"
 
@@ -90,8 +90,8 @@ TEST_F(ReferenceTest, WindowsLineEndsAndCaseAreHandledAsText) {
 }
 
 TEST_F(ReferenceTest, AWholeHeaderIsNoLongerAName) {
-    Shared().databasePath = kCdr1as;
-    EXPECT_FALSE(EnsureChromosomeLength({kCdr1as, Shared().databaseFormat}, "CDR1as_locus range=chrX:139864612-139867535"));
+    session.inputs.databasePath = kCdr1as;
+    EXPECT_FALSE(EnsureChromosomeLength({kCdr1as, session.inputs.databaseFormat}, "CDR1as_locus range=chrX:139864612-139867535"));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text,
               Missing("CDR1as_locus range=chrX:139864612-139867535", kCdr1as, "\tCDR1as_locus"));
@@ -118,7 +118,7 @@ class AliasSentence : public ReferenceTest, public ::testing::WithParamInterface
 
 TEST_P(AliasSentence, NamesTheAliasFoundAndRenamesNothing) {
     std::string path = Fasta("genome.fa", GetParam().fileText);
-    EXPECT_FALSE(EnsureChromosomeLength({path, Shared().databaseFormat}, GetParam().requested));
+    EXPECT_FALSE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, GetParam().requested));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, Missing(GetParam().requested, path, GetParam().names) + GetParam().sentence);
     EXPECT_TRUE(Reference().chromLengthIndex.empty());
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReferenceTest, MissingFileListsNoNames) {
     std::string path = workspace + "absent.fa";
-    EXPECT_FALSE(EnsureChromosomeLength({path, Shared().databaseFormat}, "chr1"));
+    EXPECT_FALSE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "chr1"));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, Missing("chr1", path, ""));
 }
@@ -149,7 +149,7 @@ TEST_F(ReferenceTest, ANamesListKeepsWholeNamesUpTo4000Characters) {
         text += ">" + names.back() + "\nA\n";
     }
     std::string path = Fasta("scaffolds.fa", text);
-    EXPECT_FALSE(EnsureChromosomeLength({path, Shared().databaseFormat}, "chr1"));
+    EXPECT_FALSE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "chr1"));
     ASSERT_EQ(platform->messages.size(), 1u);
     std::string expectedNames;
     for (size_t i = 0; expectedNames.size() + 16 <= 4000; ++i) expectedNames += "\t" + names[i];
@@ -159,18 +159,18 @@ TEST_F(ReferenceTest, ANamesListKeepsWholeNamesUpTo4000Characters) {
 
 TEST_F(ReferenceTest, RepeatedRequestsReadNothing) {
     std::string path = Fasta("g.fa", ">chr1\nACGTACGT\n>chr2\nGG\n");
-    ASSERT_TRUE(EnsureChromosomeLength({path, Shared().databaseFormat}, "chr2"));
-    ASSERT_TRUE(LoadReferenceChromosome({path, Shared().databaseFormat}, "chr1"));
+    ASSERT_TRUE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "chr2"));
+    ASSERT_TRUE(LoadReferenceChromosome({path, session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(Reference().loadedReferencePath, path);
     std::filesystem::remove(path);
-    EXPECT_TRUE(EnsureChromosomeLength({path, Shared().databaseFormat}, "chr2"));
-    EXPECT_TRUE(LoadReferenceChromosome({path, Shared().databaseFormat}, "chr1"));
+    EXPECT_TRUE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "chr2"));
+    EXPECT_TRUE(LoadReferenceChromosome({path, session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(Reference().chromSequences["chr1"], "ACGTACGT");
     EXPECT_EQ(StoredLength(path, "chr1"), 8);
     EXPECT_EQ(StoredLength(path, "chr2"), 2);
     EXPECT_TRUE(platform->messages.empty());
     // Another chromosome must be read, and the file is gone.
-    EXPECT_FALSE(LoadReferenceChromosome({path, Shared().databaseFormat}, "chr2"));
+    EXPECT_FALSE(LoadReferenceChromosome({path, session.inputs.databaseFormat}, "chr2"));
     EXPECT_TRUE(Reference().chromSequences.empty());
     EXPECT_EQ(Reference().loadedReferencePath, "");
 }
@@ -178,10 +178,10 @@ TEST_F(ReferenceTest, RepeatedRequestsReadNothing) {
 TEST_F(ReferenceTest, LoadingReplacesTheOneStoredChromosome) {
     std::string first = Fasta("a.fa", ">chr1\nAAAA\n>chr2\nCC\n");
     std::string second = Fasta("b.fa", ">chr1\nGGG\n");
-    ASSERT_TRUE(LoadReferenceChromosome({first, Shared().databaseFormat}, "chr1"));
-    ASSERT_TRUE(LoadReferenceChromosome({first, Shared().databaseFormat}, "chr2"));
+    ASSERT_TRUE(LoadReferenceChromosome({first, session.inputs.databaseFormat}, "chr1"));
+    ASSERT_TRUE(LoadReferenceChromosome({first, session.inputs.databaseFormat}, "chr2"));
     EXPECT_EQ(Reference().chromSequences.size(), 1u);
-    ASSERT_TRUE(LoadReferenceChromosome({second, Shared().databaseFormat}, "chr1"));
+    ASSERT_TRUE(LoadReferenceChromosome({second, session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(Reference().chromSequences, (std::map<std::string, std::string>{{"chr1", "GGG"}}));
     EXPECT_EQ(Reference().loadedReferencePath, second);
     EXPECT_EQ(StoredLength(first, "chr2"), 2);
@@ -200,7 +200,7 @@ class ChromosomeSetTest : public ReferenceTest {
 protected:
     void SetUp() override {
         ReferenceTest::SetUp();
-        Shared().databaseFormat = DatabaseFormat::ChromosomeSet;
+        session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
     }
     const std::string question =
         "The chrom you queried is not on your list.Do you want to search listed files?\n\nQueried chrom: chrX\n"
@@ -208,7 +208,7 @@ protected:
 };
 
 TEST_F(ChromosomeSetTest, TheFileNamedLikeTheChromosomeIsMeasuredWithoutAQuestion) {
-    ASSERT_TRUE(EnsureChromosomeLength({kChromSetList, Shared().databaseFormat}, "chr2"));
+    ASSERT_TRUE(EnsureChromosomeLength({kChromSetList, session.inputs.databaseFormat}, "chr2"));
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(StoredLength(kChromSetList, "chr2"), 10000);
     EXPECT_EQ(StoredLength(kGenomeData + "reference/chromset/chr2.fa", "chr2"), 10000);
@@ -217,7 +217,7 @@ TEST_F(ChromosomeSetTest, TheFileNamedLikeTheChromosomeIsMeasuredWithoutAQuestio
 
 TEST_F(ChromosomeSetTest, AnotherChromosomeAsksAndCancelStopsSilently) {
     platform->answers.push_back(false);
-    EXPECT_FALSE(EnsureChromosomeLength({kChromSetList, Shared().databaseFormat}, "chrX"));
+    EXPECT_FALSE(EnsureChromosomeLength({kChromSetList, session.inputs.databaseFormat}, "chrX"));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Question);
     EXPECT_EQ(platform->messages[0].text, question);
@@ -226,7 +226,7 @@ TEST_F(ChromosomeSetTest, AnotherChromosomeAsksAndCancelStopsSilently) {
 
 TEST_F(ChromosomeSetTest, AfterOkEveryListedFileIsSearched) {
     platform->answers.push_back(true);
-    EXPECT_FALSE(EnsureChromosomeLength({kChromSetList, Shared().databaseFormat}, "chrX"));
+    EXPECT_FALSE(EnsureChromosomeLength({kChromSetList, session.inputs.databaseFormat}, "chrX"));
     ASSERT_EQ(platform->messages.size(), 2u);
     EXPECT_EQ(platform->messages[0].text, question);
     EXPECT_EQ(platform->messages[1].text, Missing("chrX", kChromSetList, "\tchr1\tchr2\tchr3"));
@@ -238,11 +238,11 @@ TEST_F(ChromosomeSetTest, AChromosomeInAFileOfAnotherNameIsFoundAfterOk) {
     WriteFile(workspace + "set/second.fa", ">chrB\nCCCCC\n");
     const std::string list = workspace + "set/list.txt";
     platform->answers.push_back(true);
-    ASSERT_TRUE(EnsureChromosomeLength({list, Shared().databaseFormat}, "chrB"));
+    ASSERT_TRUE(EnsureChromosomeLength({list, session.inputs.databaseFormat}, "chrB"));
     EXPECT_EQ(StoredLength(list, "chrB"), 5);
     EXPECT_EQ(platform->MessageTexts().size(), 1u);
     platform->answers.push_back(true);
-    ASSERT_TRUE(LoadReferenceChromosome({list, Shared().databaseFormat}, "chrB"));
+    ASSERT_TRUE(LoadReferenceChromosome({list, session.inputs.databaseFormat}, "chrB"));
     EXPECT_EQ(Reference().chromSequences["chrB"], "CCCCC");
     EXPECT_EQ(Reference().loadedReferencePath, list);
 }
@@ -250,7 +250,7 @@ TEST_F(ChromosomeSetTest, AChromosomeInAFileOfAnotherNameIsFoundAfterOk) {
 TEST_F(ChromosomeSetTest, AMissingListedFileStopsBeforeAnyQuestion) {
     WriteFile(workspace + "set/list.txt", "chr1.fa\nnot here.fa\n");
     WriteFile(workspace + "set/chr1.fa", ">chr1\nA\n");
-    EXPECT_FALSE(EnsureChromosomeLength({workspace + "set/list.txt", Shared().databaseFormat}, "chr1"));
+    EXPECT_FALSE(EnsureChromosomeLength({workspace + "set/list.txt", session.inputs.databaseFormat}, "chr1"));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, "The input file on your list " + workspace + "set/not here.fa dosn't exists.");
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
@@ -258,7 +258,7 @@ TEST_F(ChromosomeSetTest, AMissingListedFileStopsBeforeAnyQuestion) {
 }
 
 TEST_F(ChromosomeSetTest, LoadingFromTheSetRecordsTheListAsTheDatabase) {
-    ASSERT_TRUE(LoadReferenceChromosome({kChromSetList, Shared().databaseFormat}, "chr3"));
+    ASSERT_TRUE(LoadReferenceChromosome({kChromSetList, session.inputs.databaseFormat}, "chr3"));
     EXPECT_EQ(Reference().chromSequences["chr3"].size(), 45000u);
     EXPECT_EQ(Reference().loadedReferencePath, kChromSetList);
     EXPECT_EQ(StoredLength(kChromSetList, "chr3"), 45000);
@@ -286,13 +286,13 @@ TEST_F(WindowsTest, CutFlanksOf52AndMarkWindowsThatDoNotFit) {
 TEST_F(WindowsTest, AMissingChromosomeGivesNothingAndLeavesNoStaleCache) {
     std::string first = Fasta("a.fa", ">chr1\n" + std::string(200, 'A') + "\n");
     std::string second = Fasta("b.fa", ">chr1\n" + std::string(200, 'C') + "\n");
-    ASSERT_TRUE(LoadReferenceChromosome({first, Shared().databaseFormat}, "chr1"));
+    ASSERT_TRUE(LoadReferenceChromosome({first, session.inputs.databaseFormat}, "chr1"));
     WindowRequests requests{{"chr1", {{60, 70}}}, {"chrZ", {{60, 70}}}};
     EXPECT_TRUE(ExtractSequenceWindows(second, requests, 2).empty());
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, Missing("chrZ", second, "\tchr1"));
     // The store now holds the second file's chr1, so the first file's must be read again.
-    ASSERT_TRUE(LoadReferenceChromosome({first, Shared().databaseFormat}, "chr1"));
+    ASSERT_TRUE(LoadReferenceChromosome({first, session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(Reference().chromSequences["chr1"], std::string(200, 'A'));
 }
 

@@ -37,7 +37,7 @@ TEST_F(TwoModelsTest, TwoFilesChromosomesLoadIntoTwoModelsAlternately) {
     ASSERT_NE(gff3Cflar, gff3Hipk3);
 
     AnnotationModel fromGtf, fromGff3;
-    const std::string sharedBefore = ModelListing(Annotation());
+    const std::string sharedBefore = ModelListing(session.annotation);
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(LoadAnnotation(fromGtf, kExampleGtf, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
         ASSERT_TRUE(LoadAnnotation(fromGff3, kExampleGff3, AnnotationType::Gff3, "HIPK3", ChromosomePurpose::Site));
@@ -51,7 +51,7 @@ TEST_F(TwoModelsTest, TwoFilesChromosomesLoadIntoTwoModelsAlternately) {
     EXPECT_EQ(fromGtf.loadedAnnotationPath, kExampleGtf);
     EXPECT_EQ(fromGff3.loadedAnnotationPath, kExampleGff3);
     // The shared instance took no part.
-    EXPECT_EQ(ModelListing(Annotation()), sharedBefore);
+    EXPECT_EQ(ModelListing(session.annotation), sharedBefore);
     EXPECT_TRUE(platform->messages.empty());
 }
 

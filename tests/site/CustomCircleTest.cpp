@@ -1,7 +1,7 @@
 // The custom circle structure tool: the info file's refusals, the fit question, the entry files,
 // the R command line, and one real drawing of a hand-written info file by Rscript.
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "site/CustomCircle.h"
 #include "support/TestWorkspace.h"

@@ -15,13 +15,13 @@ protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
         ResetAllRecords();
-        ModelBuilder model("chr1");
+        ModelBuilder model(session.annotation, "chr1");
         model.AddGene("G", 100, 600);
         model.AddTranscript("first", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});
         model.AddTranscript("second", {Cds(150, 200), Cds(300, 400), Utr3(450, 470)});
-        found = FindSiteStructures(Annotation(), AnnotationType::Gtf, {"chr1", 170, 350});
+        found = FindSiteStructures(session.annotation, AnnotationType::Gtf, {"chr1", 170, 350});
     }
-    std::string Info(EntryInfoMode mode) { return BuildEntryInfo(mode, "first&second", found, Annotation()); }
+    std::string Info(EntryInfoMode mode) { return BuildEntryInfo(mode, "first&second", found, session.annotation); }
     SiteStructures found;
     SitePipelineState pipeline;
 };

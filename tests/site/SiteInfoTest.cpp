@@ -1,7 +1,7 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
 #include "app/Records.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "genome/AnnotationModel.h"
 #include "genome/ReferenceStore.h"
 #include "site/SiteDraw.h"
@@ -25,22 +25,22 @@ protected:
         WorkspaceTest::SetUp();
         fs::create_directories(workspace + "output/SiteInfo_result");
         ResetAllRecords();
-        Shared().databasePath = kChrT + ".fa";
-        Shared().annotationType = AnnotationType::Gtf;
+        session.inputs.databasePath = kChrT + ".fa";
+        session.inputs.annotationType = AnnotationType::Gtf;
     }
     void UseAnnotation(const std::string& exonLines) {
         WriteFile(workspace + "chrT.gtf", exonLines);
-        Shared().annotationPath = workspace + "chrT.gtf";
+        session.inputs.annotationPath = workspace + "chrT.gtf";
     }
-    void SetSite(int start, int end) { StoreSiteFields(Site(), "chrT", std::to_string(start), std::to_string(end)); }
+    void SetSite(int start, int end) { StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end)); }
     std::optional<SiteSearchResult> Search() {
-        const FormState& state = Shared();
-        return SearchSiteShift(Site(), state.Database(), state.annotationPath, state.annotationType, Annotation());
+        const FormState& state = session.inputs;
+        return SearchSiteShift(session.site, state.Database(), state.annotationPath, state.annotationType, session.annotation);
     }
 };
 
 TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
-    Shared().annotationPath = kChrT + ".gtf";
+    session.inputs.annotationPath = kChrT + ".gtf";
     SetSite(16, 26);
     std::optional<SiteSearchResult> result = Search();
     ASSERT_TRUE(result);
@@ -59,11 +59,11 @@ TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"reading reference file...", "", "reading annotation file...", ""}));
 
-    ApplyAdjustedSite(Site());
-    EXPECT_EQ(Site().siteStart, 17);
-    EXPECT_EQ(Site().siteEnd, 27);
-    EXPECT_EQ(Site().siteStartText, "17");
-    EXPECT_EQ(Site().siteEndText, "27");
+    ApplyAdjustedSite(session.site);
+    EXPECT_EQ(session.site.siteStart, 17);
+    EXPECT_EQ(session.site.siteEnd, 27);
+    EXPECT_EQ(session.site.siteStartText, "17");
+    EXPECT_EQ(session.site.siteEndText, "27");
     EXPECT_EQ(SiteInfo().inputSiteText, "Input site: chrT:17..27");
 }
 
@@ -100,7 +100,7 @@ class SpliceEdges : public SiteInfoTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(SpliceEdges, ShowThePairsAsStoredOrNone) {
     SetSite(GetParam().start, GetParam().end);
-    std::optional<SpliceSites> sites = FindSpliceSites(Site(), Shared().Database());
+    std::optional<SpliceSites> sites = FindSpliceSites(session.site, session.inputs.Database());
     ASSERT_TRUE(sites);
     EXPECT_EQ(sites->text, GetParam().text);
     EXPECT_EQ(sites->pairs, sites->text.substr(sites->text.rfind(' ') + 1));
@@ -123,18 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "splicing site\nThe splicing site is none/none"}));
 
 TEST_F(SiteInfoTest, SiteBeyondTheChromosomeIsRefusedBeforeAnyAnalysis) {
-    Shared().annotationPath = kChrT + ".gtf";
+    session.inputs.annotationPath = kChrT + ".gtf";
     SetSite(30, 44);
-    EXPECT_FALSE(FindSpliceSites(Site(), Shared().Database()));
+    EXPECT_FALSE(FindSpliceSites(session.site, session.inputs.Database()));
     EXPECT_FALSE(Search());
-    EXPECT_FALSE(WriteSiteSequence(Site(), Shared().Database()));
+    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
     ASSERT_EQ(platform->messages.size(), 3u);
     EXPECT_EQ(platform->messages[0].text, "The length of chrT is 43.Input site chrT:30..44 is out of range.");
 }
 
 TEST_F(SiteInfoTest, SequenceFileHoldsTheSiteBases) {
     SetSite(30, 43);
-    std::optional<std::string> path = WriteSiteSequence(Site(), Shared().Database());
+    std::optional<std::string> path = WriteSiteSequence(session.site, session.inputs.Database());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, workspace + "output/SiteInfo_result/SiteInfo_seq.txt");
     EXPECT_EQ(ReadFile(*path), ">chrT_30_43\nTTTgggggggggg\n");
@@ -144,7 +144,7 @@ TEST_F(SiteInfoTest, SequenceFileThatCannotBeWrittenIsReported) {
     fs::remove_all(workspace + "output/SiteInfo_result");
     WriteFile(workspace + "output/SiteInfo_result", "not a folder");
     SetSite(30, 43);
-    EXPECT_FALSE(WriteSiteSequence(Site(), Shared().Database()));
+    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + workspace + "output/SiteInfo_result/SiteInfo_seq.txt."});
 }
@@ -161,9 +161,9 @@ class KnownCircles : public SiteInfoTest, public ::testing::WithParamInterface<K
 
 TEST_P(KnownCircles, SitOnTheirSpliceMotif) {
     const KnownCircle& c = GetParam();
-    Shared().databasePath = c.database;
-    Shared().annotationPath = c.annotation;
-    StoreSiteFields(Site(), c.chrom, std::to_string(c.start), std::to_string(c.end));
+    session.inputs.databasePath = c.database;
+    session.inputs.annotationPath = c.annotation;
+    StoreSiteFields(session.site, c.chrom, std::to_string(c.start), std::to_string(c.end));
     std::optional<SiteSearchResult> result = Search();
     ASSERT_TRUE(result) << platform->MessageTexts().front();
     EXPECT_NE(result->text.find(std::string("\n\n") + c.spliceLine + "\n\n"), std::string::npos) << result->text;

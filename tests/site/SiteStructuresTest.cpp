@@ -9,19 +9,24 @@
 namespace tallowby::test {
 namespace {
 
-SiteStructures found;  // the last search's result
+// A hand-made model, and what the last search over it found.
+class SiteStructuresTest : public ::testing::Test {
+protected:
+    void Find(AnnotationType type, const std::string& chrom, int start, int end) {
+        found = FindSiteStructures(annotation, type, {chrom, start, end});
+    }
 
-void Find(AnnotationType type, const std::string& chrom, int start, int end) {
-    found = FindSiteStructures(Annotation(), type, {chrom, start, end});
-}
+    // One plus-strand gene with transcript T: 5'UTR [100,150) touching CDS [150,200), CDS [300,400),
+    // 3'UTR [500,600).
+    void BuildOneTranscript() {
+        ModelBuilder model(annotation, "chr1");
+        model.AddGene("G", 100, 600);
+        model.AddTranscript("T", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});
+    }
 
-// One plus-strand gene with transcript T: 5'UTR [100,150) touching CDS [150,200), CDS [300,400),
-// 3'UTR [500,600).
-void BuildOneTranscript() {
-    ModelBuilder model("chr1");
-    model.AddGene("G", 100, 600);
-    model.AddTranscript("T", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});
-}
+    AnnotationModel annotation;
+    SiteStructures found;
+};
 
 struct WalkCase {
     const char* what;
@@ -29,7 +34,7 @@ struct WalkCase {
     const char* structure;  // "" for no entry
 };
 
-class StructureWalk : public ::testing::TestWithParam<WalkCase> {
+class StructureWalk : public SiteStructuresTest, public ::testing::WithParamInterface<WalkCase> {
 protected:
     void SetUp() override {
             BuildOneTranscript();
@@ -69,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
+TEST_F(SiteStructuresTest, SegmentLengthsAddUpToTheSite) {
     BuildOneTranscript();
     for (int start : {50, 120, 170, 250, 420}) {
         for (int end : {180, 310, 450, 550, 700}) {
@@ -85,8 +90,8 @@ TEST(SiteStructures, SegmentLengthsAddUpToTheSite) {
     }
 }
 
-TEST(SiteStructures, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
+    ModelBuilder model(annotation, "chr1");
     model.AddGene("G", 0, 1000);
     model.AddTranscript("second", {Cds(100, 200), Cds(300, 400)});
     model.AddTranscript("first", {Cds(50, 200), Cds(300, 500)});  // same circle inside [150, 350)
@@ -102,8 +107,8 @@ TEST(SiteStructures, IsoformsWithTheSameCircleShareOneEntryLowerIdFirst) {
     EXPECT_EQ(found.overlapPartsByTranscript.at("first")[0].start, 50);
 }
 
-TEST(SiteStructures, LongGeneBeforeAShortLastGeneIsFound) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, LongGeneBeforeAShortLastGeneIsFound) {
+    ModelBuilder model(annotation, "chr1");
     model.AddGene("long", 100, 10000);
     model.AddTranscript("long-1", {Cds(100, 200), Cds(9000, 10000)});
     model.AddGene("short", 500, 600);
@@ -113,8 +118,8 @@ TEST(SiteStructures, LongGeneBeforeAShortLastGeneIsFound) {
     EXPECT_EQ(found.structureByEntry.at("long-1"), "intron\t100\n");
 }
 
-TEST(SiteStructures, BisectionFindsTheGenesAmongMany) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, BisectionFindsTheGenesAmongMany) {
+    ModelBuilder model(annotation, "chr1");
     for (int i = 0; i < 1000; ++i) {
         model.AddGene("g" + std::to_string(i), i * 1000, i * 1000 + 500);
         model.AddTranscript("t" + std::to_string(i), {Cds(i * 1000, i * 1000 + 500)});
@@ -126,22 +131,22 @@ TEST(SiteStructures, BisectionFindsTheGenesAmongMany) {
     EXPECT_EQ(entries.at("t457"), "intergenic\t600\nCDS\t100\n");
 }
 
-TEST(SiteStructures, Gff3MinusStrandPartsAreWalkedAscending) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, Gff3MinusStrandPartsAreWalkedAscending) {
+    ModelBuilder model(annotation, "chr1");
     model.AddGene("G", 100, 400, false);
     model.AddTranscript("minus", {Utr3(300, 400), Cds(100, 200)}, false);  // transcript order
     Find(AnnotationType::Gff3, "chr1", 150, 350);
     EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
     // Other formats store parts ascending and are taken as they are.
-    ModelBuilder ascending("chr1");
+    ModelBuilder ascending(annotation, "chr1");
     ascending.AddGene("G", 100, 400, false);
     ascending.AddTranscript("minus", {Cds(100, 200), Utr3(300, 400)}, false);
     Find(AnnotationType::Gtf, "chr1", 150, 350);
     EXPECT_EQ(found.structureByEntry.at("minus"), "CDS\t50\nintron\t100\nthree_prime_UTR\t50\n");
 }
 
-TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, TranscriptMissedOutsideAnyGapGivesNoEntry) {
+    ModelBuilder model(annotation, "chr1");
     model.AddGene("G", 100, 1000);
     model.AddTranscript("early", {Cds(100, 200)});
     model.AddTranscript("late", {Cds(100, 200), Cds(900, 1000)});
@@ -150,22 +155,22 @@ TEST(SiteStructures, TranscriptMissedOutsideAnyGapGivesNoEntry) {
     EXPECT_EQ(found.structureByEntry.at("late"), "intron\t100\n");
 }
 
-TEST(SiteStructures, EmptyOrMissingChromosomeHasNoGene) {
-    ModelBuilder model("chr1");
+TEST_F(SiteStructuresTest, EmptyOrMissingChromosomeHasNoGene) {
+    ModelBuilder model(annotation, "chr1");
     Find(AnnotationType::Gtf, "chr1", 1, 100);
     EXPECT_TRUE(found.structureByEntry.empty());
     Find(AnnotationType::Gtf, "chr2", 1, 100);
     EXPECT_TRUE(found.overlapTranscripts.empty());
     SitePipelineState pipeline;
-    ComputeSiteCircles(pipeline, CurrentSite{"chr2", "1", "100", 1, 100}, Annotation(), AnnotationType::Gtf);
+    ComputeSiteCircles(pipeline, CurrentSite{"chr2", "1", "100", 1, 100}, annotation, AnnotationType::Gtf);
     EXPECT_TRUE(pipeline.drawOrder.empty());
     EXPECT_EQ(pipeline.drawSite.chrom, "chr2");
 }
 
-TEST(SiteStructures, ComputeMarksEveryEntryForDrawing) {
+TEST_F(SiteStructuresTest, ComputeMarksEveryEntryForDrawing) {
     BuildOneTranscript();
     SitePipelineState pipeline;
-    ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, Annotation(), AnnotationType::Gtf);
+    ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, annotation, AnnotationType::Gtf);
     EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"T", 1}}));
     EXPECT_EQ(pipeline.strandByIsoform, (std::map<std::string, bool>{{"T", true}}));
     EXPECT_EQ(pipeline.chooserStatus, -1);

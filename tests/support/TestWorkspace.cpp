@@ -1,7 +1,6 @@
 #include "support/TestWorkspace.h"
 
 #include "app/Records.h"
-#include "app/SharedState.h"
 #include "app/Workspace.h"
 
 #include <sys/wait.h>

@@ -2,6 +2,7 @@
 // A fresh workspace folder for one test, removed afterwards, with the scripted platform installed
 // and the shared state at its start values. Tests run in parallel: none shares a workspace.
 
+#include "app/Session.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ protected:
     // The workspace folder (ending with '/') and the recording platform.
     std::string workspace;
     ScriptedPlatform* platform = nullptr;
+    // The session the test's forms and operations work on, new for every test.
+    Session session;
     std::string previousFolder;
 };
 

@@ -1,7 +1,7 @@
 // The chromosome length tool's core: the table "Get Len" writes, chromosome sets with missing
 // files, the per-run cache, and the failures a user's files and disk bring.
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "genome/ReferenceStore.h"
 #include "support/TestWorkspace.h"
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(ChromLengthToolTest, TableListsEveryChromosomeInFileOrderAndIsOpened) {
-    std::optional<std::string> table = GetChromosomeLengthTable(Tools(), {kHg19Sub, DatabaseFormat::SingleFasta});
+    std::optional<std::string> table = GetChromosomeLengthTable(session.tools, {kHg19Sub, DatabaseFormat::SingleFasta});
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, workspace + "output/tools/chrom_len/chrom_len.txt");
     EXPECT_EQ(ReadFile(*table), "Database:" + kHg19Sub + "\nchrom\tlength\nchr1\t40000\nchr2\t10000\nchr3\t45000\n");
@@ -46,10 +46,10 @@ TEST_F(ChromLengthToolTest, AMissingListedFileIsReportedAndTheOthersAreStillRead
     fs::copy_file(kChromSet + "/chr3.fa", folder + "chr3.fa");
     // Blank lines and a Windows line end; chr2.fa is not there.
     WriteFile(folder + "list.txt", "chr1.fa\r\n\n\nchr2.fa\nchr3.fa\n\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(Tools(), Set(folder + "list.txt")));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(folder + "list.txt")));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"The input file on your list " + folder + "chr2.fa dosn't exists."});
-    EXPECT_EQ(Tools().chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chr1", 40000}, {"chr3", 45000}}));
+    EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chr1", 40000}, {"chr3", 45000}}));
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"Reading reference file...", "Reading reference file:\n" + folder + "chr1.fa",
                                         "Reading reference file:\n" + folder + "chr3.fa", ""}));
@@ -60,51 +60,51 @@ TEST_F(ChromLengthToolTest, ANameInTwoFilesIsListedTwiceAndTheIndexKeepsTheFirst
     WriteFile(folder + "a.fa", ">chrX\nACGT\n");
     WriteFile(folder + "b.fa", ">chrX\nACGTACGT\n");
     WriteFile(folder + "list.txt", "a.fa\nb.fa\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(Tools(), Set(folder + "list.txt")));
-    EXPECT_EQ(Tools().chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chrX", 4}, {"chrX", 8}}));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(folder + "list.txt")));
+    EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chrX", 4}, {"chrX", 8}}));
     EXPECT_EQ((Reference().chromLengthIndex.at({folder + "list.txt", "chrX"})), 4);
 }
 
 TEST_F(ChromLengthToolTest, ADatabaseIsReadOncePerRunWhateverItsFormatBecomes) {
     const std::string path = workspace + "g.fa";
     WriteFile(path, ">one\nACGT\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(Tools(), {path, DatabaseFormat::SingleFasta}));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, {path, DatabaseFormat::SingleFasta}));
     WriteFile(path, ">two\nAC\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(Tools(), Set(path)));
-    EXPECT_EQ(Tools().chromListCache.at(path), (ChromosomeLengthList{{"one", 4}}));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(path)));
+    EXPECT_EQ(session.tools.chromListCache.at(path), (ChromosomeLengthList{{"one", 4}}));
 }
 
 TEST_F(ChromLengthToolTest, RefusedDatabasePathsChangeNothing) {
     for (const std::string& path : {std::string(), workspace + "none.fa", workspace}) {
         platform->Clear();
-        EXPECT_FALSE(GetChromosomeLengthTable(Tools(), {path, DatabaseFormat::SingleFasta}));
+        EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
         ASSERT_EQ(platform->messages.size(), 1u) << path;
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
         EXPECT_TRUE(platform->opened.empty());
     }
     EXPECT_EQ(platform->MessageTexts()[0], "The input database file " + workspace + " is not a file but a directory.");
-    EXPECT_TRUE(Tools().chromListCache.empty());
+    EXPECT_TRUE(session.tools.chromListCache.empty());
     EXPECT_FALSE(fs::exists(ChromosomeLengthTablePath()));
 }
 
 TEST_F(ChromLengthToolTest, ATruncatedGzipIsReportedAndNotRemembered) {
     const std::string path = workspace + "g.fa.gz";
     ASSERT_EQ(RunShell("gzip -c " + ShellQuote(kHg19Sub) + " | head -c 20000 > " + ShellQuote(path)).status, 0);
-    EXPECT_FALSE(GetChromosomeLengthTable(Tools(), {path, DatabaseFormat::SingleFasta}));
+    EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text.rfind("Failed to read " + path + ":", 0), 0u) << platform->messages[0].text;
-    EXPECT_TRUE(Tools().chromListCache.empty());
+    EXPECT_TRUE(session.tools.chromListCache.empty());
     // Once the file is whole, the next try reads it.
     ASSERT_EQ(RunShell("gzip -c " + ShellQuote(kHg19Sub) + " > " + ShellQuote(path)).status, 0);
-    EXPECT_TRUE(GetChromosomeLengthTable(Tools(), {path, DatabaseFormat::SingleFasta}));
-    EXPECT_EQ(Tools().chromListCache.at(path).size(), 3u);
+    EXPECT_TRUE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
+    EXPECT_EQ(session.tools.chromListCache.at(path).size(), 3u);
 }
 
 TEST_F(ChromLengthToolTest, ATableThatCannotBeWrittenIsReportedAndNotOpened) {
     // A folder in the table's place: the finished text cannot be renamed over it.
     const std::string table = ChromosomeLengthTablePath();
     fs::create_directories(table + "/x");
-    EXPECT_FALSE(GetChromosomeLengthTable(Tools(), {kHg19Sub, DatabaseFormat::SingleFasta}));
+    EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {kHg19Sub, DatabaseFormat::SingleFasta}));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + table + "."});
     EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     EXPECT_TRUE(platform->opened.empty());

@@ -18,9 +18,9 @@ using RealAnnotationPictureTest = ViewerTest;
 
 TEST_F(RealAnnotationPictureTest, Noc2lLocusDrawsItsIsoformsAroundTheSite) {
     const std::string annotation = TALLOWBY_TEST_DATA "/genome/annotation/gencode_v29_human_chr1.gtf";
-    ASSERT_TRUE(LoadAnnotation(Annotation(), annotation, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, annotation, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     const SiteRange site{"chr1", 950000, 953000};
-    const SiteLocus locus = FindViewerLocus(Annotation(), AnnotationType::Gtf, site);
+    const SiteLocus locus = FindViewerLocus(session.annotation, AnnotationType::Gtf, site);
     ASSERT_FALSE(locus.genes.empty());
 
     ViewerCaptureRequest request;

@@ -12,7 +12,7 @@
 #include "site/SiteLocus.h"
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerInputs.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerWindow.h"
 
 #include <GL/freeglut.h>
@@ -25,11 +25,11 @@ const std::string kAnnotation = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
 const SiteRange kHipk3{"HIPK3", 29740, 30839};  // circHIPK3
 const SiteRange kCflar{"CFLAR", 29273, 33731};
 
-// Loads the site's chromosome into the shared model, as the site form does for each Draw, and
+// Loads the site's chromosome into the model, as the site form does for each Draw, and
 // gives the structure window's input for it.
-StructureViewerInput LoadedInput(const SiteRange& site) {
-    EXPECT_TRUE(LoadAnnotation(Annotation(), kAnnotation, AnnotationType::Gtf, site.chrom, ChromosomePurpose::Site));
-    return {ViewerMode::Site, site, FindViewerLocus(Annotation(), AnnotationType::Gtf, site), {}, ViewerColoursInForce(false)};
+StructureViewerInput LoadedInput(AnnotationModel& model, const SiteRange& site) {
+    EXPECT_TRUE(LoadAnnotation(model, kAnnotation, AnnotationType::Gtf, site.chrom, ChromosomePurpose::Site));
+    return {ViewerMode::Site, site, FindViewerLocus(model, AnnotationType::Gtf, site), {}, ViewerColoursInForce(false)};
 }
 
 const Colour kCdsMiddle = Scaled(0.055, 0.14, 0.7);
@@ -41,7 +41,7 @@ enum class SecondWindow { Structure, Position };
 class ScenePerWindowTest : public ViewerTest, public ::testing::WithParamInterface<SecondWindow> {
 protected:
     bool OpenSecond() {
-        if (GetParam() == SecondWindow::Structure) return OpenStructureViewer(LoadedInput(kCflar));
+        if (GetParam() == SecondWindow::Structure) return OpenStructureViewer(LoadedInput(session.annotation, kCflar));
         return OpenPositionViewer({kCflar, 60582, ViewerColoursInForce(false)});
     }
 };
@@ -68,7 +68,7 @@ TEST_P(ScenePerWindowTest, AnOpenWindowKeepsItsPictureWhenAnotherOpensOnAnotherS
         EXPECT_TRUE(OpenSecond());
         CloseViewerWindow(first);
     });
-    EXPECT_TRUE(OpenStructureViewer(LoadedInput(kHipk3)));
+    EXPECT_TRUE(OpenStructureViewer(LoadedInput(session.annotation, kHipk3)));
 
     ASSERT_EQ(firstBefore.width, 680);
     EXPECT_GT(CountNear(firstBefore, kCdsMiddle, 25), 200) << "HIPK3's coding parts are drawn";
@@ -89,7 +89,7 @@ TEST_P(ScenePerWindowTest, TheSecondWindowDrawsItsSiteAsItWouldAlone) {
         EXPECT_TRUE(OpenSecond());
         CloseViewerWindow(first);
     });
-    EXPECT_TRUE(OpenStructureViewer(LoadedInput(kHipk3)));
+    EXPECT_TRUE(OpenStructureViewer(LoadedInput(session.annotation, kHipk3)));
     RunWhenViewerShown([&](int window) {
         alone = ReadWindowPicture();
         CloseViewerWindow(window);
@@ -108,7 +108,7 @@ using FormatPerWindowTest = ViewerTest;
 
 TEST_F(FormatPerWindowTest, TheFormatAndColoursAppliedWhenAWindowOpenedStayWithIt) {
     const StructureViewerInput input = SmallModelInput();
-    ViewerRun().viewerHelpSuppressed = 1;
+    session.viewerRun.viewerHelpSuppressed = 1;
     LinearFormatState().showBackgroundLines = 1;
     LinearFormatState().showGeneName = 0;
     SetGeneColours(false, "red");
@@ -126,7 +126,7 @@ TEST_F(FormatPerWindowTest, TheFormatAndColoursAppliedWhenAWindowOpenedStayWithI
         after = ReadWindowPicture();
         CloseViewerWindow(window);
     });
-    EXPECT_TRUE(ShowViewerHelpThenOpenStructure(ViewerMode::Site, input.site, input.locus));
+    EXPECT_TRUE(ShowViewerHelpThenOpenStructure(session, ViewerMode::Site, input.site, input.locus));
     // T1's second CDS piece (x -0.2 on row one) in the red scheme's colours, darkened as applied.
     const Colour cds = PixelAt(before, PixelX(-0.2, 680), PixelY(-0.345, 680, -2.5));
     EXPECT_GT(cds.red, 2 * cds.blue) << Describe(cds);

@@ -11,7 +11,7 @@
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerCapture.h"
 #include "viewer/ViewerInputs.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerWindow.h"
 
 #include <GL/freeglut.h>
@@ -268,7 +268,7 @@ TEST_F(SequencePictureTest, TheRowsStandAboveTheGenesOfTheSite) {
 // The window's own copies: the forms changing the colours, the gradient flag or the drawing after
 // the window opened, or a second window opening with other queries, leave its picture as it was.
 TEST_F(SequencePictureTest, AnOpenWindowKeepsItsQueriesColoursAndGradientWhenTheFormsChangeThem) {
-    ViewerRun().viewerHelpSuppressed = 1;
+    session.viewerRun.viewerHelpSuppressed = 1;
     SeqColours() = FlatColours();
     SequenceFormatState().gradientLinearColour = 1;
     QueryChainDrawing chains = ThreePieceChain();
@@ -287,10 +287,10 @@ TEST_F(SequencePictureTest, AnOpenWindowKeepsItsQueriesColoursAndGradientWhenThe
             after = ReadWindowPicture();
             CloseViewerWindow(secondWindow);
         });
-        EXPECT_TRUE(ShowViewerHelpThenOpenStructure(OneCircle(), SiteLocus{}));
+        EXPECT_TRUE(ShowViewerHelpThenOpenStructure(session, OneCircle(), SiteLocus{}));
         CloseViewerWindow(first);
     });
-    EXPECT_TRUE(ShowViewerHelpThenOpenStructure(chains, SiteLocus{}));
+    EXPECT_TRUE(ShowViewerHelpThenOpenStructure(session, chains, SiteLocus{}));
     ASSERT_EQ(before.width, kSize);
     EXPECT_COLOUR(before, 0.35, 0.18, Scaled(0.8, 0.5, 0.9720));  // the third piece, lightened twice
     EXPECT_TRUE(after.pixels == before.pixels) << "the open window followed what the forms changed later";

@@ -6,7 +6,7 @@
 #include "app/forms/FormDialog.h"
 #include "genome/ReferenceStore.h"
 #include "support/QtApp.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
 #include "viewer/forms/CDLGOpenGLMessage.h"
@@ -34,9 +34,9 @@ protected:
             return help.result();
         });
     }
-    static bool OpenSmallModel() {
+    bool OpenSmallModel() {
         const StructureViewerInput input = SmallModelInput();
-        return ShowViewerHelpThenOpenStructure(ViewerMode::Site, input.site, input.locus);
+        return ShowViewerHelpThenOpenStructure(session, ViewerMode::Site, input.site, input.locus);
     }
     int windowsOpened = 0;
     void CloseNextViewer() {
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ViewerHelpTest, TellsTheKeysAndIsRegistered) {
-    CDLGOpenGLMessage help;
+    CDLGOpenGLMessage help(session);
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Tallowby-Message"));
     EXPECT_EQ(help.helpText->text(), QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to "
                                                     "enlarge and shrink, '\u2190' and '\u2192' to move to left and right."));
@@ -62,19 +62,19 @@ TEST_F(ViewerHelpTest, NotShowAgainKeepsTheHelpAwayForTheRestOfTheRun) {
     QueueHelpAnswer(false);
     CloseNextViewer();
     EXPECT_TRUE(OpenSmallModel());
-    EXPECT_EQ(ViewerRun().viewerHelpSuppressed, 0);
+    EXPECT_EQ(session.viewerRun.viewerHelpSuppressed, 0);
 
     QueueHelpAnswer(true);
     CloseNextViewer();
     EXPECT_TRUE(OpenSmallModel());
-    EXPECT_EQ(ViewerRun().viewerHelpSuppressed, 1);
+    EXPECT_EQ(session.viewerRun.viewerHelpSuppressed, 1);
 
     CloseNextViewer();
     EXPECT_TRUE(OpenSmallModel());
     EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGOpenGLMessage", "CDLGOpenGLMessage"}));
     EXPECT_EQ(windowsOpened, 3);
     // Run directly, the form closes itself unseen.
-    CDLGOpenGLMessage help;
+    CDLGOpenGLMessage help(session);
     EXPECT_EQ(help.exec(), QDialog::Accepted);
     EXPECT_FALSE(help.isVisible());
 }
@@ -88,7 +88,7 @@ TEST_F(ViewerHelpTest, LinearPosShowsTheHelpThenTheSiteOnItsChromosome) {
         title = glutGet(GLUT_WINDOW_WIDTH) == 680 ? "680 wide" : "wrong width";
         CloseViewerWindow(window);
     });
-    EXPECT_TRUE(ShowViewerHelpThenOpenPosition({"chrT", 10000, 11000}, databasePath));
+    EXPECT_TRUE(ShowViewerHelpThenOpenPosition(session, {"chrT", 10000, 11000}, databasePath));
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGOpenGLMessage"});
     EXPECT_EQ(title, "680 wide");
 }

@@ -1,6 +1,6 @@
 #include "ViewerTestSupport.h"
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "genome/AnnotationModel.h"
@@ -145,10 +145,7 @@ BmpFileContents ReadBmp(const std::string& path) {
 
 namespace {
 void ResetViewerRecords() {
-    ResetSharedState();
-    ResetAnnotationModel();
     ResetReferenceStore();
-    ResetViewerRun();
     ResetLinearFormat();
     ResetColourTables();
 }

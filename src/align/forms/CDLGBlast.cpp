@@ -4,7 +4,7 @@
 #include "align/BlastSearch.h"
 #include "align/BlastSettingsLists.h"
 #include "app/FileChoosers.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QComboBox>
@@ -29,7 +29,7 @@ QComboBox* MakeList(const BlastChoiceList& choices) {
 }
 }  // namespace
 
-CDLGBlast::CDLGBlast(QWidget* parent) : FormDialog(FormId::Blast, QStringLiteral("Blast"), parent) {
+CDLGBlast::CDLGBlast(Session& session, QWidget* parent) : FormDialog(FormId::Blast, QStringLiteral("Blast"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildQueryRows());
     layout->addSpacing(8);
@@ -40,9 +40,9 @@ CDLGBlast::CDLGBlast(QWidget* parent) : FormDialog(FormId::Blast, QStringLiteral
     layout->addWidget(statusLine);
     setMinimumWidth(560);
 
-    const FormState& state = Shared();
+    const FormState& state = session_.inputs;
     if (!state.databasePath.empty()) databaseEdit->setText(ToQt(state.databasePath));
-    BlastQueryState& query = BlastQuery();
+    BlastQueryState& query = session_.blastQuery;
     if (!query.pendingBlastQuery.empty()) {
         // The other forms hand over Windows line ends; the edit keeps one kind.
         queryEdit->setPlainText(ToQt(query.pendingBlastQuery).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -115,25 +115,25 @@ void CDLGBlast::OnQueryOpen() {
 }
 
 void CDLGBlast::OnClean() {
-    BlastQuery().blastQueryText.clear();
+    session_.blastQuery.blastQueryText.clear();
     queryEdit->clear();
 }
 
 void CDLGBlast::OnDatabaseOpen() {
-    if (ChooseDatabaseFile(Shared())) databaseEdit->setText(ToQt(Shared().databasePath));
+    if (ChooseDatabaseFile(session_.inputs)) databaseEdit->setText(ToQt(session_.inputs.databasePath));
 }
 
 void CDLGBlast::OnBlast() {
-    BlastQuery().blastQueryText = queryEdit->toPlainText().toStdString();
-    FormState& state = Shared();
+    session_.blastQuery.blastQueryText = queryEdit->toPlainText().toStdString();
+    FormState& state = session_.inputs;
     state.databasePath = databaseEdit->text().toStdString();
     BlastSettings settings{expectList->currentText().toStdString(), maxNumberList->currentText().toStdString(),
                            penaltyList->currentText().toStdString()};
-    (void)SearchBlast({BlastQuery().blastQueryText, state.Database(), state.toolPaths, settings});
+    (void)SearchBlast({session_.blastQuery.blastQueryText, state.Database(), state.toolPaths, settings});
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::Blast, [] { return new CDLGBlast; }};
+const FormRegistration kRegistration{FormId::Blast, [](Session& session) { return new CDLGBlast(session); }};
 }  // namespace
 
 }  // namespace tallowby

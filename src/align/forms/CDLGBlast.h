@@ -12,9 +12,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGBlast : public FormDialog {
 public:
-    explicit CDLGBlast(QWidget* parent = nullptr);
+    CDLGBlast(Session& session, QWidget* parent = nullptr);
     ~CDLGBlast() override;
 
     QPlainTextEdit* queryEdit = nullptr;
@@ -37,6 +39,9 @@ private:
     void OnClean();
     void OnDatabaseOpen();
     void OnBlast();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -3,7 +3,7 @@
 #include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QComboBox>
@@ -20,15 +20,15 @@ namespace {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-const FormRegistration kRegistration{FormId::DrawSequence, [] { return new CDLGDrawSeq; }};
+const FormRegistration kRegistration{FormId::DrawSequence, [](Session& session) { return new CDLGDrawSeq(session); }};
 
 }  // namespace
 
-CDLGDrawSeq::CDLGDrawSeq(QWidget* parent) : FormDialog(FormId::DrawSequence, QStringLiteral("Draw sequence"), parent) {
+CDLGDrawSeq::CDLGDrawSeq(Session& session, QWidget* parent) : FormDialog(FormId::DrawSequence, QStringLiteral("Draw sequence"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildQueryRows());
     layout->addSpacing(8);
-    layout->addLayout(BuildInputRows(this));
+    layout->addLayout(BuildInputRows(this, session_.inputs));
     layout->addSpacing(8);
     layout->addLayout(BuildDrawRow());
     statusLine = new QLabel;
@@ -62,7 +62,7 @@ QLayout* CDLGDrawSeq::BuildQueryRows() {
 }
 
 QLayout* CDLGDrawSeq::BuildDrawRow() {
-    annotationTypeList = MakeAnnotationTypeList(this);
+    annotationTypeList = MakeAnnotationTypeList(this, session_.inputs);
     drawButton = new QPushButton(QStringLiteral("Draw"));
     drawButton->setMinimumHeight(40);
     auto* row = new QHBoxLayout;
@@ -81,7 +81,7 @@ void CDLGDrawSeq::OnOpenQuery() {
 }
 
 void CDLGDrawSeq::OnDraw() {
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     state.databasePath = databaseEdit->text().toStdString();
     state.annotationPath = annotationEdit->text().toStdString();
     SequenceDrawRequest request;
@@ -89,8 +89,8 @@ void CDLGDrawSeq::OnDraw() {
     request.annotationPath = state.annotationPath;
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
-    if (!DrawSequenceQueries(SequencePipeline(), SequenceAnnotation(), request)) return;
-    RunForm(FormId::SequenceInfo);
+    if (!DrawSequenceQueries(session_.sequenceResults, session_.sequenceAnnotation, request)) return;
+    RunForm(FormId::SequenceInfo, session_);
 }
 
 }  // namespace tallowby

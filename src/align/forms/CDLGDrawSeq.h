@@ -13,9 +13,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeq : public FormDialog, public QueryInputRows {
 public:
-    explicit CDLGDrawSeq(QWidget* parent = nullptr);
+    CDLGDrawSeq(Session& session, QWidget* parent = nullptr);
     ~CDLGDrawSeq() override;
 
     QPlainTextEdit* queryEdit = nullptr;
@@ -30,6 +32,9 @@ private:
     QLayout* BuildDrawRow();
     void OnOpenQuery();
     void OnDraw();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

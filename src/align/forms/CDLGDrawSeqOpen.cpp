@@ -4,6 +4,7 @@
 #include "align/forms/CDLGDrawSeqOpenSub1.h"
 #include "align/forms/CDLGDrawSeqOpenSub2.h"
 #include "align/forms/CDLGDrawSeqOpenSub3.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QTabWidget>
@@ -11,12 +12,12 @@
 
 namespace tallowby {
 
-CDLGDrawSeqOpen::CDLGDrawSeqOpen(QWidget* parent)
-    : FormDialog(FormId::SequenceInfo, QStringLiteral("Sequence Info"), parent) {
+CDLGDrawSeqOpen::CDLGDrawSeqOpen(Session& session, QWidget* parent)
+    : FormDialog(FormId::SequenceInfo, QStringLiteral("Sequence Info"), parent), session_(session) {
     tabs = new QTabWidget;
-    circlePage = new CDLGDrawSeqOpenSub1;
-    linearPage = new CDLGDrawSeqOpenSub2;
-    infoPage = new CDLGDrawSeqOpenSub3;
+    circlePage = new CDLGDrawSeqOpenSub1(session);
+    linearPage = new CDLGDrawSeqOpenSub2(session);
+    infoPage = new CDLGDrawSeqOpenSub3(session);
     tabs->addTab(circlePage, QStringLiteral(" Circle "));
     tabs->addTab(linearPage, QStringLiteral(" Linear "));
     tabs->addTab(infoPage, QStringLiteral(" Info "));
@@ -27,13 +28,13 @@ CDLGDrawSeqOpen::CDLGDrawSeqOpen(QWidget* parent)
     circlePage->Open();
     linearPage->Open();
     infoPage->Open();
-    const SequenceResults& results = SequencePipeline();
+    const SequenceResults& results = session_.sequenceResults;
     tabs->setCurrentIndex(!results.circleSites.empty() ? 0 : !results.linearSites.empty() ? 1 : 2);
     CenterOnScreen();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceInfo, [] { return new CDLGDrawSeqOpen; }};
+const FormRegistration kRegistration{FormId::SequenceInfo, [](Session& session) { return new CDLGDrawSeqOpen(session); }};
 }  // namespace
 
 }  // namespace tallowby

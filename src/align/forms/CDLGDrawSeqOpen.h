@@ -8,18 +8,23 @@ class QTabWidget;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeqOpenSub1;
 class CDLGDrawSeqOpenSub2;
 class CDLGDrawSeqOpenSub3;
 
 class CDLGDrawSeqOpen : public FormDialog {
 public:
-    explicit CDLGDrawSeqOpen(QWidget* parent = nullptr);
+    CDLGDrawSeqOpen(Session& session, QWidget* parent = nullptr);
 
     QTabWidget* tabs = nullptr;
     CDLGDrawSeqOpenSub1* circlePage = nullptr;
     CDLGDrawSeqOpenSub2* linearPage = nullptr;
     CDLGDrawSeqOpenSub3* infoPage = nullptr;
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -5,11 +5,11 @@
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceDrawing.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@
 
 namespace tallowby {
 
-CDLGDrawSeqOpenSub1::CDLGDrawSeqOpenSub1(QWidget* parent) : ResultSitePage(parent) {
+CDLGDrawSeqOpenSub1::CDLGDrawSeqOpenSub1(Session& session, QWidget* parent) : ResultSitePage(session, parent) {
     circleFormatButton = new QPushButton(QStringLiteral("Circle"));
     linearFormatButton = new QPushButton(QStringLiteral("Linear"));
     sequenceFormatButton = new QPushButton(QStringLiteral("Seq"));
@@ -38,28 +38,28 @@ CDLGDrawSeqOpenSub1::CDLGDrawSeqOpenSub1(QWidget* parent) : ResultSitePage(paren
     }
     grid->addLayout(drawRow, 11, 0, 1, 4);
 
-    connect(circleFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
-    connect(linearFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::LinearFormat); });
-    connect(sequenceFormatButton, &QPushButton::clicked, this, [] { RunForm(FormId::SequenceFormat); });
+    connect(circleFormatButton, &QPushButton::clicked, this, [this] { RunForm(FormId::CircleFormat, session_); });
+    connect(linearFormatButton, &QPushButton::clicked, this, [this] { RunForm(FormId::LinearFormat, session_); });
+    connect(sequenceFormatButton, &QPushButton::clicked, this, [this] { RunForm(FormId::SequenceFormat, session_); });
     connect(drawCircleButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawCircle);
     connect(drawLinearButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawLinear);
     connect(drawSeqButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub1::OnDrawSeq);
 }
 
-void CDLGDrawSeqOpenSub1::Open() { ShowPositions(CirclePositions(SequencePipeline()), "No circle sites found."); }
+void CDLGDrawSeqOpenSub1::Open() { ShowPositions(CirclePositions(session_.sequenceResults), "No circle sites found."); }
 
 std::vector<std::string> CDLGDrawSeqOpenSub1::QueriesAt(const SiteKey& position) const {
     std::vector<std::string> queries;
-    for (const CircleChain& circle : CirclesAt(SequencePipeline(), position)) queries.push_back(QueryOf(circle));
+    for (const CircleChain& circle : CirclesAt(session_.sequenceResults, position)) queries.push_back(QueryOf(circle));
     return queries;
 }
 
 std::string CDLGDrawSeqOpenSub1::IdInfo(const SiteKey& position, int row) const {
-    std::vector<CircleChain> circles = CirclesAt(SequencePipeline(), position);
+    std::vector<CircleChain> circles = CirclesAt(session_.sequenceResults, position);
     if (row >= static_cast<int>(circles.size())) return "";
     const CircleChain& circle = circles[static_cast<size_t>(row)];
-    auto sequence = SequencePipeline().querySequences.find(QueryOf(circle));
-    int length = sequence == SequencePipeline().querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
+    auto sequence = session_.sequenceResults.querySequences.find(QueryOf(circle));
+    int length = sequence == session_.sequenceResults.querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
     return BuildCircleIdInfo(circle, length);
 }
 
@@ -67,7 +67,7 @@ std::vector<CircleChain> CDLGDrawSeqOpenSub1::ChosenCircles() const {
     std::vector<CircleChain> chosen;
     const SiteKey* position = SelectedPosition();
     if (!position) return chosen;
-    std::vector<CircleChain> circles = CirclesAt(SequencePipeline(), *position);
+    std::vector<CircleChain> circles = CirclesAt(session_.sequenceResults, *position);
     for (int row : ChosenRows())
         if (row >= 0 && row < static_cast<int>(circles.size())) chosen.push_back(circles[static_cast<size_t>(row)]);
     return chosen;
@@ -79,40 +79,40 @@ bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
         return false;
     }
     SetSiteFromPosition();
-    SequenceDrawState().circleDrawList = ChosenCircles();
-    return LoadDrawingAnnotation(Annotation(), Shared().annotationPath, Shared().annotationType, Site().siteChrom);
+    session_.sequenceDraw.circleDrawList = ChosenCircles();
+    return LoadDrawingAnnotation(session_.annotation, session_.inputs.annotationPath, session_.inputs.annotationType, session_.site.siteChrom);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawCircle() {
     if (!PrepareCircleDrawing()) return;
-    const CurrentSite& site = Site();
-    ComputeSiteCircles(SitePipeline(), site, Annotation(), Shared().annotationType);
-    SequenceDrawState().sequenceChooserConfirmed = false;
-    RunForm(FormId::SequenceChooser);
-    if (!SequenceDrawState().sequenceChooserConfirmed) return;
+    const CurrentSite& site = session_.site;
+    ComputeSiteCircles(session_.sitePipeline, site, session_.annotation, session_.inputs.annotationType);
+    session_.sequenceDraw.sequenceChooserConfirmed = false;
+    RunForm(FormId::SequenceChooser, session_);
+    if (!session_.sequenceDraw.sequenceChooserConfirmed) return;
     DrawOutcome outcome =
-        DrawQueryCircles(SitePipeline(), {site.siteChrom, site.siteStart, site.siteEnd},
-                         static_cast<int>(SequenceDrawState().circleDrawList.size()),
-                         QueryDrawSettings(CircleFormatState(), SequenceFormatState(), Shared().toolPaths));
+        DrawQueryCircles(session_.sitePipeline, {site.siteChrom, site.siteStart, site.siteEnd},
+                         static_cast<int>(session_.sequenceDraw.circleDrawList.size()),
+                         QueryDrawSettings(CircleFormatState(), SequenceFormatState(), session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
-        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat);
+        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawLinear() {
     if (!PrepareCircleDrawing()) return;
     const SiteKey& position = *SelectedPosition();
     const SiteRange site{position.chrom, position.start, position.end};
-    ShowViewerHelpThenOpenStructure(CircleDrawingOf(SequencePipeline(), position, SequenceDrawState().circleDrawList),
-                                    FindViewerLocus(Annotation(), Shared().annotationType, site));
+    ShowViewerHelpThenOpenStructure(session_, CircleDrawingOf(session_.sequenceResults, position, session_.sequenceDraw.circleDrawList),
+                                    FindViewerLocus(session_.annotation, session_.inputs.annotationType, site));
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawSeq() {
     SetSiteFromPosition();
     const SiteKey* position = SelectedPosition();
     if (!position) return;
-    SequenceDrawState().circleDrawList = ChosenCircles();
-    QueryCircleDrawing drawing = CircleDrawingOf(SequencePipeline(), *position, SequenceDrawState().circleDrawList);
-    (void)DrawChosenSequences(drawing, Shared().toolPaths);
+    session_.sequenceDraw.circleDrawList = ChosenCircles();
+    QueryCircleDrawing drawing = CircleDrawingOf(session_.sequenceResults, *position, session_.sequenceDraw.circleDrawList);
+    (void)DrawChosenSequences(drawing, session_.inputs.toolPaths);
 }
 
 }  // namespace tallowby

@@ -6,9 +6,11 @@
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeqOpenSub1 : public ResultSitePage {
 public:
-    explicit CDLGDrawSeqOpenSub1(QWidget* parent = nullptr);
+    CDLGDrawSeqOpenSub1(Session& session, QWidget* parent = nullptr);
 
     // Fills the page from the sequence search results.
     void Open();

@@ -2,7 +2,7 @@
 
 #include "align/SequenceDrawing.h"
 #include "align/SequenceInfoFiles.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "app/forms/OrderedList.h"
 #include "site/SiteDraw.h"
@@ -20,15 +20,15 @@ namespace tallowby {
 
 namespace {
 // The drawing of the chosen queries at the current site.
-QueryCircleDrawing ChosenDrawing() {
-    const CurrentSite& site = Site();
-    return CircleDrawingOf(SequencePipeline(), {site.siteChrom, site.siteStart, site.siteEnd},
-                           SequenceDrawState().circleDrawList);
+QueryCircleDrawing ChosenDrawing(const Session& session) {
+    const CurrentSite& site = session.site;
+    return CircleDrawingOf(session.sequenceResults, {site.siteChrom, site.siteStart, site.siteEnd},
+                           session.sequenceDraw.circleDrawList);
 }
 }  // namespace
 
-CDLGDrawSeqOpenSub1ChooseCircle::CDLGDrawSeqOpenSub1ChooseCircle(QWidget* parent)
-    : IsoformChooser(FormId::SequenceChooser, QStringLiteral("Sequence isoform choose"), parent) {
+CDLGDrawSeqOpenSub1ChooseCircle::CDLGDrawSeqOpenSub1ChooseCircle(Session& session, QWidget* parent)
+    : IsoformChooser(session, FormId::SequenceChooser, QStringLiteral("Sequence isoform choose"), parent) {
     chosenQueryText = new QPlainTextEdit;
     chosenQueryText->setReadOnly(true);
     chosenQueryText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -51,7 +51,7 @@ CDLGDrawSeqOpenSub1ChooseCircle::CDLGDrawSeqOpenSub1ChooseCircle(QWidget* parent
     if (!ShowEntries("the position"))
         for (QWidget* off : ListControls()) off->setEnabled(false);
     chosenQueryText->setPlainText(
-        QString::fromStdString(BuildChosenQueryText(SequenceDrawState().circleDrawList)).remove(QLatin1Char('\r')));
+        QString::fromStdString(BuildChosenQueryText(session_.sequenceDraw.circleDrawList)).remove(QLatin1Char('\r')));
     CenterOnScreen();
 }
 
@@ -62,15 +62,15 @@ void CDLGDrawSeqOpenSub1ChooseCircle::AddToDrawList(int allRow) {
 void CDLGDrawSeqOpenSub1ChooseCircle::OnOk() {
     // The queries' pieces go into the site folder first; a file that could not be written ends OK
     // with its message, and the form stays open.
-    QueryCircleDrawing drawing = ChosenDrawing();
+    QueryCircleDrawing drawing = ChosenDrawing(session_);
     if (!WriteSequenceSiteFile(drawing) || !WriteSequenceQueryFile(drawing)) return;
-    if (!ConfirmDrawOrder(SitePipeline(), DrawListEntries())) return;
-    SequenceDrawState().sequenceChooserConfirmed = true;
+    if (!ConfirmDrawOrder(session_.sitePipeline, DrawListEntries())) return;
+    session_.sequenceDraw.sequenceChooserConfirmed = true;
     accept();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceChooser, [] { return new CDLGDrawSeqOpenSub1ChooseCircle; }};
+const FormRegistration kRegistration{FormId::SequenceChooser, [](Session& session) { return new CDLGDrawSeqOpenSub1ChooseCircle(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -6,9 +6,11 @@
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeqOpenSub1ChooseCircle : public IsoformChooser {
 public:
-    explicit CDLGDrawSeqOpenSub1ChooseCircle(QWidget* parent = nullptr);
+    CDLGDrawSeqOpenSub1ChooseCircle(Session& session, QWidget* parent = nullptr);
 
     QPlainTextEdit* chosenQueryText = nullptr;
 

@@ -6,9 +6,11 @@
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeqOpenSub2 : public ResultSitePage {
 public:
-    explicit CDLGDrawSeqOpenSub2(QWidget* parent = nullptr);
+    CDLGDrawSeqOpenSub2(Session& session, QWidget* parent = nullptr);
 
     // Fills the page from the sequence search results.
     void Open();

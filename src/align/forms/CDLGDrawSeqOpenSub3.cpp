@@ -3,6 +3,7 @@
 #include "align/BlastQuery.h"
 #include "align/SequenceResults.h"
 #include "app/ExternalRun.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "app/forms/FormCatalog.h"
 
@@ -18,7 +19,7 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(QWidget* parent) : QWidget(parent) {
+CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     summaryLine = new QLabel;
     summaryLine->setWordWrap(true);
     queryList = new QListWidget;
@@ -41,8 +42,8 @@ CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(QWidget* parent) : QWidget(parent) {
 }
 
 void CDLGDrawSeqOpenSub3::Open() {
-    BlastQuery().pendingBlastQuery.clear();
-    texts_ = BuildQueryTexts(SequencePipeline());
+    session_.blastQuery.pendingBlastQuery.clear();
+    texts_ = BuildQueryTexts(session_.sequenceResults);
     summaryLine->setText(ToQt(texts_.SummaryLine()));
     queryList->clear();
     for (const std::string& query : texts_.infoQueryOrder) queryList->addItem(ToQt(query));
@@ -60,8 +61,8 @@ void CDLGDrawSeqOpenSub3::OnBlast() {
     QListWidgetItem* selected = queryList->currentItem();
     if (!selected) return;
     const std::string query = selected->text().toStdString();
-    BlastQuery().pendingBlastQuery = BlastHandOver(query, SequencePipeline().querySequences[query]);
-    RunForm(FormId::Blast);
+    session_.blastQuery.pendingBlastQuery = BlastHandOver(query, session_.sequenceResults.querySequences[query]);
+    RunForm(FormId::Blast, session_);
 }
 
 void CDLGDrawSeqOpenSub3::OnGetText() {

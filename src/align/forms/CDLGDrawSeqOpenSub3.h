@@ -13,9 +13,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSeqOpenSub3 : public QWidget {
 public:
-    explicit CDLGDrawSeqOpenSub3(QWidget* parent = nullptr);
+    CDLGDrawSeqOpenSub3(Session& session, QWidget* parent = nullptr);
 
     // Fills the page from the sequence search results.
     void Open();
@@ -32,6 +34,9 @@ private:
     void OnGetText();
 
     QueryTexts texts_;
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

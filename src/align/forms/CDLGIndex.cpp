@@ -1,7 +1,7 @@
 #include "align/forms/CDLGIndex.h"
 
 #include "align/BlastIndex.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QGridLayout>
@@ -16,8 +16,8 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-CDLGIndex::CDLGIndex(QWidget* parent) : FormDialog(FormId::BlastIndex, QStringLiteral("Build index"), parent) {
-    databaseLabel = new QLabel(ToQt(Shared().databaseLabel));
+CDLGIndex::CDLGIndex(Session& session, QWidget* parent) : FormDialog(FormId::BlastIndex, QStringLiteral("Build index"), parent), session_(session) {
+    databaseLabel = new QLabel(ToQt(session_.inputs.databaseLabel));
     pathEdit = new QLineEdit;
     openButton = new QPushButton(QStringLiteral("Open"));
     createButton = new QPushButton(QStringLiteral("Create"));
@@ -51,14 +51,14 @@ void CDLGIndex::OnOpen() {
 }
 
 void CDLGIndex::OnCreate() {
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     if (std::optional<std::string> path =
             CreateBlastIndex(pathEdit->text().toStdString(), state.databaseFormat, state.toolPaths))
         state.databasePath = *path;
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::BlastIndex, [] { return new CDLGIndex; }};
+const FormRegistration kRegistration{FormId::BlastIndex, [](Session& session) { return new CDLGIndex(session); }};
 }  // namespace
 
 }  // namespace tallowby

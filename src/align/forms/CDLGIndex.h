@@ -10,9 +10,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGIndex : public FormDialog {
 public:
-    explicit CDLGIndex(QWidget* parent = nullptr);
+    CDLGIndex(Session& session, QWidget* parent = nullptr);
     ~CDLGIndex() override;
 
     QLabel* databaseLabel = nullptr;
@@ -24,6 +26,9 @@ public:
 private:
     void OnOpen();
     void OnCreate();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

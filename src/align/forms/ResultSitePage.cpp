@@ -1,7 +1,7 @@
 #include "align/forms/ResultSitePage.h"
 
 #include "align/ResultPositions.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "app/forms/OrderedList.h"
 
@@ -17,7 +17,7 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-ResultSitePage::ResultSitePage(QWidget* parent) : QWidget(parent) {
+ResultSitePage::ResultSitePage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     positionList = new QListWidget;
     queryList = new QListWidget;
     drawList = new QListWidget;
@@ -99,10 +99,10 @@ const SiteKey* ResultSitePage::SelectedPosition() const {
     return shownPosition_ >= 0 ? &positions_[static_cast<size_t>(shownPosition_)] : nullptr;
 }
 
-void ResultSitePage::SetSiteFromPosition() const {
+void ResultSitePage::SetSiteFromPosition() {
     const SiteKey* position = SelectedPosition();
     if (!position) return;
-    CurrentSite& site = Site();
+    CurrentSite& site = session_.site;
     site.siteChrom = position->chrom;
     site.siteStart = position->start;
     site.siteEnd = position->end;
@@ -126,7 +126,7 @@ void ResultSitePage::ShowIdInfo() {
 
 void ResultSitePage::OnSiteInfo() {
     SetSiteFromPosition();
-    RunForm(FormId::SiteInfo);
+    RunForm(FormId::SiteInfo, session_);
 }
 
 }  // namespace tallowby

@@ -19,16 +19,18 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class ResultSitePage : public QWidget {
 public:
-    explicit ResultSitePage(QWidget* parent = nullptr);
+    ResultSitePage(Session& session, QWidget* parent = nullptr);
 
     // Lists the positions; with none, shows only the message line with `noSitesText`.
     void ShowPositions(std::vector<SiteKey> positions, const std::string& noSitesText);
     void SelectPosition(int index);
 
     // The selected position, stored as the current site (0-based start, 1-based end).
-    void SetSiteFromPosition() const;
+    void SetSiteFromPosition();
     [[nodiscard]] const SiteKey* SelectedPosition() const;
     // The Query ID rows the Draw ID list keeps, top to bottom.
     [[nodiscard]] std::vector<int> ChosenRows() const;
@@ -52,6 +54,7 @@ protected:
 
     // The grid of the shared controls; pages add their own buttons to it.
     QGridLayout* grid = nullptr;
+    Session& session_;
 
 private:
     void ShowIdInfo();

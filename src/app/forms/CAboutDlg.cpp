@@ -28,8 +28,8 @@ AboutForm::AboutForm(FormId id, QWidget* parent)
 }
 
 namespace {
-const FormRegistration kAbout{FormId::About, [] { return new CAboutDlg; }};
-const FormRegistration kHelpAbout{FormId::HelpAbout, [] { return new CDLGAbout; }};
+const FormRegistration kAbout{FormId::About, [](Session&) { return new CAboutDlg; }};
+const FormRegistration kHelpAbout{FormId::HelpAbout, [](Session&) { return new CDLGAbout; }};
 }  // namespace
 
 }  // namespace tallowby

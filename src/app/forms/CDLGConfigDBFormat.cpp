@@ -1,7 +1,7 @@
 #include "app/forms/CDLGConfigDBFormat.h"
 
 #include "app/DatabaseFormat.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 
 namespace tallowby {
 
-CDLGConfigDBFormat::CDLGConfigDBFormat(QWidget* parent)
-    : FormDialog(FormId::ConfigDatabaseFormat, QStringLiteral("Database Format"), parent) {
+CDLGConfigDBFormat::CDLGConfigDBFormat(Session& session, QWidget* parent)
+    : FormDialog(FormId::ConfigDatabaseFormat, QStringLiteral("Database Format"), parent), session_(session) {
     sequenceButton = new QRadioButton(QStringLiteral("Sequence ( .fa )"));
     chromSetButton = new QRadioButton(QStringLiteral("Chrom sets ( big data )"));
     autoSiteCutBox = new QCheckBox(QStringLiteral("Auto input site cut ( - ,  _ , ' ' , \\t , : )"));
@@ -30,21 +30,21 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    const FormState& state = Shared();
+    const FormState& state = session_.inputs;
     (state.databaseFormat == DatabaseFormat::SingleFasta ? sequenceButton : chromSetButton)->setChecked(true);
     autoSiteCutBox->setChecked(state.autoSiteCut);
     blastOverlapBox->setChecked(state.blastOverlapAdjust);
 
-    connect(sequenceButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(Shared(), DatabaseFormat::SingleFasta); });
-    connect(chromSetButton, &QRadioButton::clicked, this, [] { ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet); });
-    connect(autoSiteCutBox, &QCheckBox::clicked, this, [](bool checked) { Shared().autoSiteCut = checked; });
-    connect(blastOverlapBox, &QCheckBox::clicked, this, [](bool checked) { Shared().blastOverlapAdjust = checked; });
+    connect(sequenceButton, &QRadioButton::clicked, this, [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::SingleFasta); });
+    connect(chromSetButton, &QRadioButton::clicked, this, [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::ChromosomeSet); });
+    connect(autoSiteCutBox, &QCheckBox::clicked, this, [this](bool checked) { session_.inputs.autoSiteCut = checked; });
+    connect(blastOverlapBox, &QCheckBox::clicked, this, [this](bool checked) { session_.inputs.blastOverlapAdjust = checked; });
     setMinimumSize(320, 200);
     CenterOnScreen();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ConfigDatabaseFormat, [] { return new CDLGConfigDBFormat; }};
+const FormRegistration kRegistration{FormId::ConfigDatabaseFormat, [](Session& session) { return new CDLGConfigDBFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

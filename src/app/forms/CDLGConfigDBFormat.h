@@ -9,14 +9,19 @@ class QRadioButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGConfigDBFormat : public FormDialog {
 public:
-    explicit CDLGConfigDBFormat(QWidget* parent = nullptr);
+    CDLGConfigDBFormat(Session& session, QWidget* parent = nullptr);
 
     QRadioButton* sequenceButton = nullptr;  // "Sequence ( .fa )"
     QRadioButton* chromSetButton = nullptr;  // "Chrom sets ( big data )"
     QCheckBox* autoSiteCutBox = nullptr;
     QCheckBox* blastOverlapBox = nullptr;
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,7 +1,7 @@
 #include "app/forms/CDLGConfigPath.h"
 
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/ToolPaths.h"
 #include "app/Workspace.h"
 #include "app/forms/FormCatalog.h"
@@ -35,7 +35,7 @@ void SetMode(CDLGConfigPath::ToolGroup& group, int mode) {
 }
 }  // namespace
 
-CDLGConfigPath::CDLGConfigPath(QWidget* parent) : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent) {
+CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent) : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeGroup(blast, QStringLiteral("BLAST Path"),
                                 {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "),
@@ -90,7 +90,7 @@ QWidget* CDLGConfigPath::MakeGroup(ToolGroup& group, const QString& title, const
 }
 
 void CDLGConfigPath::ShowState() {
-    ToolPathChoice& state = Shared().toolPaths;
+    ToolPathChoice& state = session_.inputs.toolPaths;
     if (state.blastBinPath.empty()) state.blastBinPath = WorkspaceFile("blast_bin");
     blast.edit->setText(QString::fromStdString(state.blastBinPath));
     if (!state.rBinPath.empty()) r.edit->setText(QString::fromStdString(state.rBinPath));
@@ -115,13 +115,13 @@ void CDLGConfigPath::OnApply() {
     choice.blastBinPath = blast.edit->text().toStdString();
     choice.rBinPath = r.edit->text().toStdString();
     choice.circosBinPath = circos.edit->text().toStdString();
-    ApplyToolPaths(Shared().toolPaths, choice);
+    ApplyToolPaths(session_.inputs.toolPaths, choice);
 }
 
 void CDLGConfigPath::OnHelp() { ShowInformation(kToolPathHelp); }
 
 namespace {
-const FormRegistration kRegistration{FormId::ConfigPath, [] { return new CDLGConfigPath; }};
+const FormRegistration kRegistration{FormId::ConfigPath, [](Session& session) { return new CDLGConfigPath(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -13,9 +13,11 @@ class QRadioButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGConfigPath : public FormDialog {
 public:
-    explicit CDLGConfigPath(QWidget* parent = nullptr);
+    CDLGConfigPath(Session& session, QWidget* parent = nullptr);
 
     // One group per tool: its mode buttons (first = mode 0) and the label, edit and Open button
     // that a Custom mode enables.
@@ -37,6 +39,9 @@ private:
     void OnOpen(ToolGroup& group);
     void OnApply();
     void OnHelp();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,6 +1,5 @@
 #include "app/forms/CDLGErrCircConfig.h"
 
-#include "app/NoticeActions.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QFont>
@@ -10,11 +9,31 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <map>
 
 namespace tallowby {
 
-CDLGErrCircConfig::CDLGErrCircConfig(Notice notice, QWidget* parent)
-    : FormDialog(FormId::Notice, QStringLiteral("Tallowby-Message"), parent), notice_(std::move(notice)) {
+namespace {
+std::map<NoticeKind, NoticeAction>& Actions() {
+    static std::map<NoticeKind, NoticeAction> actions;
+    return actions;
+}
+}  // namespace
+
+NoticeAction RegisterNoticeAction(NoticeKind kind, NoticeAction action) {
+    std::swap(Actions()[kind], action);
+    return action;
+}
+
+bool RunNoticeAction(NoticeKind kind, Session& session) {
+    auto found = Actions().find(kind);
+    if (found == Actions().end() || !found->second) return false;
+    found->second(session);
+    return true;
+}
+
+CDLGErrCircConfig::CDLGErrCircConfig(Session& session, Notice notice, QWidget* parent)
+    : FormDialog(FormId::Notice, QStringLiteral("Tallowby-Message"), parent), session_(session), notice_(std::move(notice)) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
@@ -47,16 +66,16 @@ CDLGErrCircConfig::CDLGErrCircConfig(Notice notice, QWidget* parent)
 
 void CDLGErrCircConfig::OnOk() {
     accept();
-    RunNoticeAction(notice_.kind);
+    RunNoticeAction(notice_.kind, session_);
 }
 
-void RunNoticeForm(const Notice& notice) {
-    CDLGErrCircConfig form(notice);
+void RunNoticeForm(Session& session, const Notice& notice) {
+    CDLGErrCircConfig form(session, notice);
     form.RunModally();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::Notice, [] { return new CDLGErrCircConfig; }};
+const FormRegistration kRegistration{FormId::Notice, [](Session& session) { return new CDLGErrCircConfig(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -33,7 +33,7 @@ const MenuCommand kMenuCommands[] = {
 
 std::span<const MenuCommand> MenuCommands() { return kMenuCommands; }
 
-CTallowbyDlg::CTallowbyDlg(QWidget* parent) : QMainWindow(parent) {
+CTallowbyDlg::CTallowbyDlg(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("CTallowbyDlg"));
     setWindowTitle(QStringLiteral("Tallowby"));
     setWindowIcon(ProgramIcon());
@@ -68,7 +68,7 @@ void CTallowbyDlg::BuildMenu() {
         QAction* action = menu->addAction(label);
         action->setObjectName(QString::fromUtf8(FormClassName(form)));
         action->setEnabled(IsFormBuilt(form));
-        connect(action, &QAction::triggered, this, [form] { RunForm(form); });
+        connect(action, &QAction::triggered, this, [this, form] { RunForm(form, session_); });
     }
 }
 
@@ -76,7 +76,7 @@ void CTallowbyDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addSeparator();
     QAction* about = menu.addAction(QStringLiteral("关于 Tallowby(&A)..."));
-    connect(about, &QAction::triggered, this, [] { RunForm(FormId::About); });
+    connect(about, &QAction::triggered, this, [this] { RunForm(FormId::About, session_); });
     menu.exec(event->globalPos());
 }
 

@@ -13,6 +13,8 @@ class QMenu;
 
 namespace tallowby {
 
+struct Session;
+
 struct MenuCommand {
     const char* path;             // "draw/query/site"
     std::optional<FormId> form;   // FormId::DrawSite
@@ -23,7 +25,8 @@ std::span<const MenuCommand> MenuCommands();
 
 class CTallowbyDlg : public QMainWindow {
 public:
-    explicit CTallowbyDlg(QWidget* parent = nullptr);
+    // Every form the menu opens works on `session`, which must outlive the window.
+    explicit CTallowbyDlg(Session& session, QWidget* parent = nullptr);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -32,6 +35,8 @@ protected:
 private:
     QMenu* MenuAt(const QStringList& path);
     void BuildMenu();
+
+    Session& session_;
 };
 
 }  // namespace tallowby

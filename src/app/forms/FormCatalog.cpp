@@ -72,15 +72,15 @@ const std::vector<FormEntry>& RegisteredForms() { return Catalog(); }
 
 bool IsFormBuilt(FormId id) { return FindForm(id) != nullptr; }
 
-bool RunForm(FormId id) {
+bool RunForm(FormId id, Session& session) {
     const FormEntry* entry = FindForm(id);
     if (!entry) return false;
-    std::unique_ptr<FormDialog> form(entry->make());
+    std::unique_ptr<FormDialog> form(entry->make(session));
     form->RunModally();
     return true;
 }
 
-FormRegistration::FormRegistration(FormId id, std::function<FormDialog*()> make) {
+FormRegistration::FormRegistration(FormId id, std::function<FormDialog*(Session&)> make) {
     Catalog().push_back({id, std::move(make)});
 }
 

@@ -3,8 +3,9 @@
 // a command only when its form is registered in this build, the form pictures include it, and
 // forms open one another by id (a mistyped id does not compile).
 //
-// Use: static const FormRegistration kRegistration{FormId::ConfigPath, [] { return new CDLGConfigPath; }};
-//      RunForm(FormId::CircleFormat);
+// Use: static const FormRegistration kRegistration{FormId::ConfigPath,
+//          [](Session& session) { return new CDLGConfigPath(session); }};
+//      RunForm(FormId::CircleFormat, session_);
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 namespace tallowby {
 
 class FormDialog;
+struct Session;
 
 enum class FormId {
     BlastIndex,            // CDLGIndex
@@ -43,18 +45,18 @@ enum class FormId {
 
 struct FormEntry {
     FormId id;
-    std::function<FormDialog*()> make;
+    std::function<FormDialog*(Session&)> make;
 };
 
 const std::vector<FormEntry>& RegisteredForms();
 [[nodiscard]] bool IsFormBuilt(FormId id);
 
-// Builds the registered form, runs it modally through the platform and destroys it; false when no
-// such form exists in this build.
-bool RunForm(FormId id);
+// Builds the registered form on the session, runs it modally through the platform and destroys it;
+// false when no such form exists in this build.
+bool RunForm(FormId id, Session& session);
 
 struct FormRegistration {
-    FormRegistration(FormId id, std::function<FormDialog*()> make);
+    FormRegistration(FormId id, std::function<FormDialog*(Session&)> make);
 };
 
 }  // namespace tallowby

@@ -28,17 +28,17 @@ bool SavePicture(QWidget& widget, const QString& path) {
 }
 }  // namespace
 
-bool GrabForms(const std::string& folder) {
+bool GrabForms(const std::string& folder, Session& session) {
     QDir dir(QString::fromStdString(folder));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::cerr << "Cannot create " << folder << '\n';
         return false;
     }
     bool allSaved = true;
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     allSaved &= SavePicture(window, dir.filePath(QStringLiteral("CTallowbyDlg.png")));
     for (const FormEntry& entry : RegisteredForms()) {
-        std::unique_ptr<FormDialog> form(entry.make());
+        std::unique_ptr<FormDialog> form(entry.make(session));
         allSaved &=
             SavePicture(*form, dir.filePath(QString::fromUtf8(FormClassName(entry.id)) + QStringLiteral(".png")));
     }

@@ -1,6 +1,6 @@
 // The GUI: start-up, then the main window until it closes.
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormDialog.h"
@@ -70,15 +70,17 @@ int main(int argc, char** argv) {
         InstallPlatform(std::make_unique<ConsolePlatform>());
     if (!StartWorkspace(options)) return 1;
 
-    // Start values the user asked for; without options the shared state starts empty.
-    if (parser.isSet(annotationOption)) Shared().annotationPath = annotationPath;
+    // One session for the whole run. Start values the user asked for; without options the inputs
+    // start empty.
+    Session session;
+    if (parser.isSet(annotationOption)) session.inputs.annotationPath = annotationPath;
     if (parser.isSet(typeOption))
-        Shared().annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
-    if (parser.isSet(databaseOption)) Shared().databasePath = databasePath;
+        session.inputs.annotationType = ParseAnnotationType(type.toStdString()).value_or(AnnotationType::Gff3);
+    if (parser.isSet(databaseOption)) session.inputs.databasePath = databasePath;
 
-    if (!grabFolder.empty()) return GrabForms(grabFolder) ? 0 : 1;
+    if (!grabFolder.empty()) return GrabForms(grabFolder, session) ? 0 : 1;
 
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     window.show();
     return QApplication::exec();
 }

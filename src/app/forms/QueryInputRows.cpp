@@ -11,8 +11,8 @@
 
 namespace tallowby {
 
-QGridLayout* QueryInputRows::BuildInputRows(QWidget* owner) {
-    const FormState& state = Shared();
+QGridLayout* QueryInputRows::BuildInputRows(QWidget* owner, FormState& inputs) {
+    const FormState& state = inputs;
     annotationEdit = new QLineEdit(QString::fromStdString(state.annotationPath));
     annotationOpenButton = new QPushButton(QStringLiteral("Open"));
     databaseLabel = new QLabel(QString::fromStdString(state.databaseLabel));
@@ -27,22 +27,22 @@ QGridLayout* QueryInputRows::BuildInputRows(QWidget* owner) {
     grid->addWidget(databaseOpenButton, 3, 1);
     QLineEdit* annotation = annotationEdit;
     QLineEdit* database = databaseEdit;
-    QObject::connect(annotationOpenButton, &QPushButton::clicked, owner, [annotation] {
-        if (ChooseAnnotationFile(Shared())) annotation->setText(QString::fromStdString(Shared().annotationPath));
+    QObject::connect(annotationOpenButton, &QPushButton::clicked, owner, [annotation, &inputs] {
+        if (ChooseAnnotationFile(inputs)) annotation->setText(QString::fromStdString(inputs.annotationPath));
     });
-    QObject::connect(databaseOpenButton, &QPushButton::clicked, owner, [database] {
-        if (ChooseDatabaseFile(Shared())) database->setText(QString::fromStdString(Shared().databasePath));
+    QObject::connect(databaseOpenButton, &QPushButton::clicked, owner, [database, &inputs] {
+        if (ChooseDatabaseFile(inputs)) database->setText(QString::fromStdString(inputs.databasePath));
     });
     return grid;
 }
 
-QComboBox* MakeAnnotationTypeList(QWidget* owner) {
+QComboBox* MakeAnnotationTypeList(QWidget* owner, FormState& inputs) {
     auto* list = new QComboBox;
     list->addItems({QStringLiteral("gff3"), QStringLiteral("gtf"), QStringLiteral("refFlat")});
-    const AnnotationType type = Shared().annotationType;
+    const AnnotationType type = inputs.annotationType;
     list->setCurrentIndex(type == AnnotationType::Gtf ? 1 : type == AnnotationType::RefFlat ? 2 : 0);
-    QObject::connect(list, &QComboBox::currentTextChanged, owner, [](const QString& name) {
-        Shared().annotationType = ParseAnnotationType(name.toStdString()).value_or(AnnotationType::Gff3);
+    QObject::connect(list, &QComboBox::currentTextChanged, owner, [&inputs](const QString& name) {
+        inputs.annotationType = ParseAnnotationType(name.toStdString()).value_or(AnnotationType::Gff3);
     });
     return list;
 }

@@ -12,7 +12,10 @@ class QWidget;
 
 namespace tallowby {
 
-// A form that shows these rows derives from this and calls BuildInputRows(this) once.
+struct FormState;
+
+// A form that shows these rows derives from this and calls BuildInputRows(this, inputs) once; the
+// Open buttons write the chosen paths into `inputs`, which must outlive the form.
 struct QueryInputRows {
     QLineEdit* annotationEdit = nullptr;
     QPushButton* annotationOpenButton = nullptr;
@@ -21,10 +24,10 @@ struct QueryInputRows {
     QPushButton* databaseOpenButton = nullptr;
 
     // The four rows (label, edit and button; label, edit and button), owned by `owner`'s layout.
-    QGridLayout* BuildInputRows(QWidget* owner);
+    QGridLayout* BuildInputRows(QWidget* owner, FormState& inputs);
 };
 
-// The "gff3", "gtf", "refFlat" list showing the shared annotation type and storing the one chosen.
-QComboBox* MakeAnnotationTypeList(QWidget* owner);
+// The "gff3", "gtf", "refFlat" list showing the inputs' annotation type and storing the one chosen.
+QComboBox* MakeAnnotationTypeList(QWidget* owner, FormState& inputs);
 
 }  // namespace tallowby

@@ -9,7 +9,7 @@
 
 namespace tallowby {
 
-QGridLayout* SiteFieldRow::BuildSiteRow(QWidget* owner) {
+QGridLayout* SiteFieldRow::BuildSiteRow(QWidget* owner, CurrentSite& site) {
     chromEdit = new QLineEdit;
     startEdit = new QLineEdit;
     endEdit = new QLineEdit;
@@ -24,11 +24,11 @@ QGridLayout* SiteFieldRow::BuildSiteRow(QWidget* owner) {
     grid->addWidget(new QLabel(QStringLiteral("-")), 1, 3);
     grid->addWidget(endEdit, 1, 4);
     grid->addWidget(cleanButton, 1, 5);
-    QObject::connect(cleanButton, &QPushButton::clicked, owner, [this] {
+    QObject::connect(cleanButton, &QPushButton::clicked, owner, [this, &site] {
         chromEdit->clear();
         startEdit->clear();
         endEdit->clear();
-        Site() = CurrentSite{};
+        site = CurrentSite{};
     });
     return grid;
 }

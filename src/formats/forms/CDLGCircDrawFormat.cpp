@@ -1,5 +1,6 @@
 #include "formats/forms/CDLGCircDrawFormat.h"
 
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "formats/ColourNames.h"
 #include "formats/ColourSwatch.h"
@@ -34,8 +35,8 @@ QWidget* RadioPair(QRadioButton* first, QRadioButton* second) {
 }
 }  // namespace
 
-CDLGCircDrawFormat::CDLGCircDrawFormat(QWidget* parent)
-    : FormDialog(FormId::CircleFormat, QStringLiteral("Circle draw format"), parent) {
+CDLGCircDrawFormat::CDLGCircDrawFormat(Session& session, QWidget* parent)
+    : FormDialog(FormId::CircleFormat, QStringLiteral("Circle draw format"), parent), session_(session) {
     auto* top = new QHBoxLayout;
     top->addWidget(MakeWidthGroups(), 1);
     top->addWidget(MakeColourColumn());
@@ -174,7 +175,7 @@ void CDLGCircDrawFormat::OnDefault() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::CircleFormat, [] { return new CDLGCircDrawFormat; }};
+const FormRegistration kRegistration{FormId::CircleFormat, [](Session& session) { return new CDLGCircDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -13,11 +13,13 @@ class QRadioButton;
 
 namespace tallowby {
 
+struct Session;
+
 class ColourSwatchView;
 
 class CDLGCircDrawFormat : public FormDialog {
 public:
-    explicit CDLGCircDrawFormat(QWidget* parent = nullptr);
+    CDLGCircDrawFormat(Session& session, QWidget* parent = nullptr);
 
     QComboBox* siteWidthList = nullptr;    // editable, "3".."10"
     QComboBox* intervalList = nullptr;     // editable, "0".."10"
@@ -46,6 +48,9 @@ private:
     void OnDrawModeClicked();
     void OnApply();
     void OnDefault();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

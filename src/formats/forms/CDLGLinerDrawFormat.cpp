@@ -1,5 +1,6 @@
 #include "formats/forms/CDLGLinerDrawFormat.h"
 
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "formats/forms/ColourSwatchView.h"
 
@@ -13,8 +14,8 @@
 
 namespace tallowby {
 
-CDLGLinerDrawFormat::CDLGLinerDrawFormat(QWidget* parent)
-    : FormDialog(FormId::LinearFormat, QStringLiteral("Linear draw format"), parent) {
+CDLGLinerDrawFormat::CDLGLinerDrawFormat(Session& session, QWidget* parent)
+    : FormDialog(FormId::LinearFormat, QStringLiteral("Linear draw format"), parent), session_(session) {
     applyButton = new QPushButton(QStringLiteral("Apply"));
     auto* top = new QHBoxLayout;
     top->addWidget(MakeColourColumn());
@@ -98,7 +99,7 @@ void CDLGLinerDrawFormat::PreviewGeneColours() {
 void CDLGLinerDrawFormat::OnApply() { ApplyLinearFormat(ReadChoice(), referenceColourIndex); }
 
 namespace {
-const FormRegistration kRegistration{FormId::LinearFormat, [] { return new CDLGLinerDrawFormat; }};
+const FormRegistration kRegistration{FormId::LinearFormat, [](Session& session) { return new CDLGLinerDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

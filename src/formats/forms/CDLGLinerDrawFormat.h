@@ -12,11 +12,13 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class ColourSwatchView;
 
 class CDLGLinerDrawFormat : public FormDialog {
 public:
-    explicit CDLGLinerDrawFormat(QWidget* parent = nullptr);
+    CDLGLinerDrawFormat(Session& session, QWidget* parent = nullptr);
 
     QComboBox* geneColourList = nullptr;
     ColourSwatchView* preview = nullptr;
@@ -39,6 +41,9 @@ private:
     void ShowWorkingValues();
     LinearFormatChoice ReadChoice() const;
     void OnApply();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
 #include "formats/forms/CDLGSeqDrawFormat.h"
 
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "formats/ColourNames.h"
 #include "formats/SequenceColours.h"
@@ -19,8 +20,8 @@
 
 namespace tallowby {
 
-CDLGSeqDrawFormat::CDLGSeqDrawFormat(QWidget* parent)
-    : FormDialog(FormId::SequenceFormat, QStringLiteral("Sequence draw format"), parent) {
+CDLGSeqDrawFormat::CDLGSeqDrawFormat(Session& session, QWidget* parent)
+    : FormDialog(FormId::SequenceFormat, QStringLiteral("Sequence draw format"), parent), session_(session) {
     showMismatchBox = new QCheckBox(QStringLiteral("show mismatch"));
     showGapBox = new QCheckBox(QStringLiteral("show gap"));
     gradientBox = new QCheckBox(QStringLiteral("gradient linear color"));
@@ -142,7 +143,7 @@ void CDLGSeqDrawFormat::OnApply() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceFormat, [] { return new CDLGSeqDrawFormat; }};
+const FormRegistration kRegistration{FormId::SequenceFormat, [](Session& session) { return new CDLGSeqDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

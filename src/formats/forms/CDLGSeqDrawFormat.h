@@ -11,11 +11,13 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class ColourSwatchView;
 
 class CDLGSeqDrawFormat : public FormDialog {
 public:
-    explicit CDLGSeqDrawFormat(QWidget* parent = nullptr);
+    CDLGSeqDrawFormat(Session& session, QWidget* parent = nullptr);
 
     QComboBox* circleColourList = nullptr;
     QComboBox* linearColourList = nullptr;
@@ -40,6 +42,9 @@ private:
     void ReadFlags();
     SequenceFormatChoice ReadChoice() const;
     void OnApply();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

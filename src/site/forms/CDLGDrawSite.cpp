@@ -3,13 +3,13 @@
 #include "app/Checks.h"
 #include "app/FileChoosers.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
 #include "site/SiteText.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,7 +28,7 @@ CDLGDrawSite* gOpenForm = nullptr;
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // The current site as Draw stored and checked it.
-SiteRange CheckedSite() { return {Site().siteChrom, Site().siteStart, Site().siteEnd}; }
+SiteRange CheckedSite(const CurrentSite& site) { return {site.siteChrom, site.siteStart, site.siteEnd}; }
 
 void EnableItem(QComboBox* list, int index, bool enabled) {
     if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
@@ -36,11 +36,11 @@ void EnableItem(QComboBox* list, int index, bool enabled) {
 }
 }  // namespace
 
-CDLGDrawSite::CDLGDrawSite(QWidget* parent) : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent) {
+CDLGDrawSite::CDLGDrawSite(Session& session, QWidget* parent) : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildSiteRowWithInfo());
     layout->addSpacing(12);
-    layout->addLayout(BuildInputRows(this));
+    layout->addLayout(BuildInputRows(this, session_.inputs));
     layout->addSpacing(12);
     layout->addLayout(BuildDrawRow());
     statusLine = new QLabel;
@@ -76,14 +76,14 @@ void CDLGDrawSite::ShowSiteNumbers(const std::string& startText, const std::stri
 }
 
 QLayout* CDLGDrawSite::BuildSiteRowWithInfo() {
-    QGridLayout* grid = BuildSiteRow(this);
+    QGridLayout* grid = BuildSiteRow(this, session_.site);
     siteInfoButton = new QPushButton(QStringLiteral("Site Info"));
     grid->addWidget(siteInfoButton, 1, 6);
     return grid;
 }
 
 QLayout* CDLGDrawSite::BuildDrawRow() {
-    annotationTypeList = MakeAnnotationTypeList(this);
+    annotationTypeList = MakeAnnotationTypeList(this, session_.inputs);
     drawTypeList = new QComboBox;
     drawTypeList->addItems({QStringLiteral("Circle"), QStringLiteral("Linear struct"), QStringLiteral("Linear pos")});
     drawButton = new QPushButton(QStringLiteral("Draw"));
@@ -99,52 +99,52 @@ QLayout* CDLGDrawSite::BuildDrawRow() {
 }
 
 void CDLGDrawSite::ReadSiteFields() {
-    StoreSiteFields(Site(), chromEdit->text().toStdString(), startEdit->text().toStdString(),
+    StoreSiteFields(session_.site, chromEdit->text().toStdString(), startEdit->text().toStdString(),
                     endEdit->text().toStdString());
 }
 
 void CDLGDrawSite::OnDraw() {
     ReadSiteFields();
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     const int drawType = drawTypeList->currentIndex();
     if (drawType == 2) {
         state.databasePath = databaseEdit->text().toStdString();
-        if (CheckSiteAndMeasureChromosome(Site(), state.Database()))
-            ShowViewerHelpThenOpenPosition(CheckedSite(), state.databasePath);
+        if (CheckSiteAndMeasureChromosome(session_.site, state.Database()))
+            ShowViewerHelpThenOpenPosition(session_, CheckedSite(session_.site), state.databasePath);
         return;
     }
     state.annotationPath = annotationEdit->text().toStdString();
-    if (!CheckSiteAndLoadAnnotation(Site(), state.annotationPath, state.annotationType, Annotation())) return;
+    if (!CheckSiteAndLoadAnnotation(session_.site, state.annotationPath, state.annotationType, session_.annotation)) return;
     if (drawType == 0)
         DrawCircle();
     else
-        ShowViewerHelpThenOpenStructure(ViewerMode::Site, CheckedSite(),
-                                        FindViewerLocus(Annotation(), Shared().annotationType, CheckedSite()));
+        ShowViewerHelpThenOpenStructure(session_, ViewerMode::Site, CheckedSite(session_.site),
+                                        FindViewerLocus(session_.annotation, session_.inputs.annotationType, CheckedSite(session_.site)));
 }
 
 void CDLGDrawSite::DrawCircle() {
-    ComputeSiteCircles(SitePipeline(), Site(), Annotation(), Shared().annotationType);
-    RunForm(FormId::IsoformChooser);
-    if (SitePipeline().chooserStatus == -1) return;
+    ComputeSiteCircles(session_.sitePipeline, session_.site, session_.annotation, session_.inputs.annotationType);
+    RunForm(FormId::IsoformChooser, session_);
+    if (session_.sitePipeline.chooserStatus == -1) return;
     DrawOutcome outcome =
-        DrawChosenCircles(SitePipeline(), Site(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
+        DrawChosenCircles(session_.sitePipeline, session_.site, SiteDrawSettings(CircleFormatState(), session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
-        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat);
+        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }
 
 void CDLGDrawSite::OnSiteInfo() {
     ReadSiteFields();
-    const CurrentSite& site = Site();
+    const CurrentSite& site = session_.site;
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return;
-    Shared().annotationPath = annotationEdit->text().toStdString();
-    Shared().databasePath = databaseEdit->text().toStdString();
-    if (!CheckInput(Shared().databasePath, "database file", InputKind::File)) return;
-    RunForm(FormId::SiteInfo);
+    session_.inputs.annotationPath = annotationEdit->text().toStdString();
+    session_.inputs.databasePath = databaseEdit->text().toStdString();
+    if (!CheckInput(session_.inputs.databasePath, "database file", InputKind::File)) return;
+    RunForm(FormId::SiteInfo, session_);
 }
 
 void CDLGDrawSite::OnChromChanged(const QString& text) {
-    if (!Shared().autoSiteCut) return;
-    Site().siteChrom = text.toStdString();
+    if (!session_.inputs.autoSiteCut) return;
+    session_.site.siteChrom = text.toStdString();
     std::optional<SiteFields> fields = ParseSiteText(text.toStdString());
     if (!fields) return;
     chromEdit->setText(ToQt(fields->chrom));
@@ -171,7 +171,7 @@ void CDLGDrawSite::OnStartChanged(const QString& text) {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::DrawSite, [] { return new CDLGDrawSite; }};
+const FormRegistration kRegistration{FormId::DrawSite, [](Session& session) { return new CDLGDrawSite(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -13,9 +13,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSite : public FormDialog, public SiteFieldRow, public QueryInputRows {
 public:
-    explicit CDLGDrawSite(QWidget* parent = nullptr);
+    CDLGDrawSite(Session& session, QWidget* parent = nullptr);
     ~CDLGDrawSite() override;
 
     // The site form open at the moment (the site-adjust notice rewrites its Start and End), or null.
@@ -37,6 +39,9 @@ private:
     void OnSiteInfo();
     void OnChromChanged(const QString& text);
     void OnStartChanged(const QString& text);
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

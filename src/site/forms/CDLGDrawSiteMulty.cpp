@@ -1,6 +1,6 @@
 #include "site/forms/CDLGDrawSiteMulty.h"
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteDraw.h"
 #include "site/SitePipeline.h"
@@ -23,8 +23,8 @@ int SortedRow(const QListWidget* list, const std::string& name) {
 }
 }  // namespace
 
-CDLGDrawSiteMulty::CDLGDrawSiteMulty(QWidget* parent)
-    : IsoformChooser(FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
+CDLGDrawSiteMulty::CDLGDrawSiteMulty(Session& session, QWidget* parent)
+    : IsoformChooser(session, FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
     QGridLayout* lists = BuildLists(1);
     formatLabel = new QLabel(QStringLiteral("Format"));
     circleButton = new QPushButton(QStringLiteral("Circle"));
@@ -42,7 +42,7 @@ CDLGDrawSiteMulty::CDLGDrawSiteMulty(QWidget* parent)
     setMinimumSize(600, 500);
 
     ConnectListControls();
-    connect(circleButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
+    connect(circleButton, &QPushButton::clicked, this, [this] { RunForm(FormId::CircleFormat, session_); });
     connect(okButton, &QPushButton::clicked, this, &CDLGDrawSiteMulty::OnOk);
 
     if (!ShowEntries("input site")) {
@@ -65,11 +65,11 @@ void CDLGDrawSiteMulty::AddToDrawList(int allRow) {
 }
 
 void CDLGDrawSiteMulty::OnOk() {
-    if (ConfirmDrawOrder(SitePipeline(), DrawListEntries())) accept();
+    if (ConfirmDrawOrder(session_.sitePipeline, DrawListEntries())) accept();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::IsoformChooser, [] { return new CDLGDrawSiteMulty; }};
+const FormRegistration kRegistration{FormId::IsoformChooser, [](Session& session) { return new CDLGDrawSiteMulty(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -5,9 +5,11 @@
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGDrawSiteMulty : public IsoformChooser {
 public:
-    explicit CDLGDrawSiteMulty(QWidget* parent = nullptr);
+    CDLGDrawSiteMulty(Session& session, QWidget* parent = nullptr);
 
     QLabel* formatLabel = nullptr;
     QPushButton* circleButton = nullptr;

@@ -2,8 +2,8 @@
 
 #include "app/ExternalRun.h"
 #include "app/Messages.h"
-#include "app/NoticeActions.h"
-#include "app/SharedState.h"
+#include "app/forms/CDLGErrCircConfig.h"
+#include "app/Session.h"
 #include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteInfo.h"
@@ -21,14 +21,14 @@ CDLGSiteInfo* gOpenForm = nullptr;
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // Accepting the offer moves the current site, and the open forms show it.
-void AdjustInputSite() {
-    ApplyAdjustedSite(Site());
-    if (CDLGDrawSite* site = CDLGDrawSite::OpenForm()) site->ShowSiteNumbers(Site().siteStartText, Site().siteEndText);
+void AdjustInputSite(Session& session) {
+    ApplyAdjustedSite(session.site);
+    if (CDLGDrawSite* site = CDLGDrawSite::OpenForm()) site->ShowSiteNumbers(session.site.siteStartText, session.site.siteEndText);
     if (CDLGSiteInfo* info = CDLGSiteInfo::OpenForm()) info->ShowInputSite();
 }
 }  // namespace
 
-CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog(FormId::SiteInfo, QStringLiteral("Site Info"), parent) {
+CDLGSiteInfo::CDLGSiteInfo(Session& session, QWidget* parent) : FormDialog(FormId::SiteInfo, QStringLiteral("Site Info"), parent), session_(session) {
     inputSiteLabel = new QLabel;
     getSequenceButton = new QPushButton(QStringLiteral("Get"));
     getSpliceButton = new QPushButton(QStringLiteral("Get"));
@@ -54,7 +54,7 @@ CDLGSiteInfo::CDLGSiteInfo(QWidget* parent) : FormDialog(FormId::SiteInfo, QStri
     connect(getSpliceButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnGetSplice);
     connect(searchButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnSearch);
 
-    RefreshInputSiteText(Site());
+    RefreshInputSiteText(session_.site);
     ShowInputSite();
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
@@ -75,27 +75,27 @@ CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }
 void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(SiteInfo().inputSiteText)); }
 
 void CDLGSiteInfo::OnGetSequence() {
-    if (std::optional<std::string> path = WriteSiteSequence(Site(), Shared().Database())) OpenWithDefaultViewer(*path);
+    if (std::optional<std::string> path = WriteSiteSequence(session_.site, session_.inputs.Database())) OpenWithDefaultViewer(*path);
 }
 
 void CDLGSiteInfo::OnGetSplice() {
-    if (std::optional<SpliceSites> sites = FindSpliceSites(Site(), Shared().Database())) ShowInformation(sites->text);
+    if (std::optional<SpliceSites> sites = FindSpliceSites(session_.site, session_.inputs.Database())) ShowInformation(sites->text);
 }
 
 void CDLGSiteInfo::OnSearch() {
-    const FormState& state = Shared();
+    const FormState& state = session_.inputs;
     std::optional<SiteSearchResult> result =
-        SearchSiteShift(Site(), state.Database(), state.annotationPath, state.annotationType, Annotation());
+        SearchSiteShift(session_.site, state.Database(), state.annotationPath, state.annotationType, session_.annotation);
     if (!result) return;
     if (!result->offer) {
         ShowInformation(result->text);
         return;
     }
-    RunNoticeForm(result->notice);
+    RunNoticeForm(session_, result->notice);
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SiteInfo, [] { return new CDLGSiteInfo; }};
+const FormRegistration kRegistration{FormId::SiteInfo, [](Session& session) { return new CDLGSiteInfo(session); }};
 const bool kAdjustRegistered = (RegisterNoticeAction(NoticeKind::AdjustInputSite, AdjustInputSite), true);
 }  // namespace
 

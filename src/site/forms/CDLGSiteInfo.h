@@ -9,9 +9,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGSiteInfo : public FormDialog {
 public:
-    explicit CDLGSiteInfo(QWidget* parent = nullptr);
+    CDLGSiteInfo(Session& session, QWidget* parent = nullptr);
     ~CDLGSiteInfo() override;
 
     // The site info form open at the moment, or null.
@@ -28,6 +30,9 @@ private:
     void OnGetSequence();
     void OnGetSplice();
     void OnSearch();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

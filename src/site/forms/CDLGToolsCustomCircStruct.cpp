@@ -1,7 +1,7 @@
 #include "site/forms/CDLGToolsCustomCircStruct.h"
 
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "formats/CircleFormat.h"
 #include "site/CustomCircle.h"
 #include "site/SiteDraw.h"
@@ -14,8 +14,8 @@
 
 namespace tallowby {
 
-CDLGToolsCustomCircStruct::CDLGToolsCustomCircStruct(QWidget* parent)
-    : FormDialog(FormId::CustomCircleTool, QStringLiteral("Tools custom circle struct"), parent) {
+CDLGToolsCustomCircStruct::CDLGToolsCustomCircStruct(Session& session, QWidget* parent)
+    : FormDialog(FormId::CustomCircleTool, QStringLiteral("Tools custom circle struct"), parent), session_(session) {
     infoEdit = new QLineEdit;
     openButton = new QPushButton(QStringLiteral("Open"));
     circleButton = new QPushButton(QStringLiteral("Circle"));
@@ -38,7 +38,7 @@ CDLGToolsCustomCircStruct::CDLGToolsCustomCircStruct(QWidget* parent)
     setMinimumWidth(480);
 
     connect(openButton, &QPushButton::clicked, this, &CDLGToolsCustomCircStruct::OnOpen);
-    connect(circleButton, &QPushButton::clicked, this, [] { RunForm(FormId::CircleFormat); });
+    connect(circleButton, &QPushButton::clicked, this, [this] { RunForm(FormId::CircleFormat, session_); });
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsCustomCircStruct::OnDraw);
     CenterOnScreen();
 }
@@ -53,12 +53,12 @@ void CDLGToolsCustomCircStruct::OnOpen() {
 
 void CDLGToolsCustomCircStruct::OnDraw() {
     DrawOutcome outcome =
-        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(CircleFormatState(), Shared().toolPaths));
-    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) RunForm(FormId::CircleFormat);
+        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(CircleFormatState(), session_.inputs.toolPaths));
+    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) RunForm(FormId::CircleFormat, session_);
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::CustomCircleTool, [] { return new CDLGToolsCustomCircStruct; }};
+const FormRegistration kRegistration{FormId::CustomCircleTool, [](Session& session) { return new CDLGToolsCustomCircStruct(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -8,9 +8,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGToolsCustomCircStruct : public FormDialog {
 public:
-    explicit CDLGToolsCustomCircStruct(QWidget* parent = nullptr);
+    CDLGToolsCustomCircStruct(Session& session, QWidget* parent = nullptr);
 
     QLineEdit* infoEdit = nullptr;
     QPushButton* openButton = nullptr;
@@ -20,6 +22,9 @@ public:
 private:
     void OnOpen();
     void OnDraw();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,6 +1,6 @@
 #include "site/forms/IsoformChooser.h"
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Text.h"
 #include "app/forms/OrderedList.h"
 #include "site/EntryInfo.h"
@@ -21,7 +21,8 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text).remove(QLatin1Char('\r')); }
 }  // namespace
 
-IsoformChooser::IsoformChooser(FormId id, const QString& title, QWidget* parent) : FormDialog(id, title, parent) {
+IsoformChooser::IsoformChooser(Session& session, FormId id, const QString& title, QWidget* parent)
+    : FormDialog(id, title, parent), session_(session) {
     heading = new QLabel;
     heading->setWordWrap(true);
     tabs = new QTabBar;
@@ -91,8 +92,8 @@ void IsoformChooser::ConnectListControls() {
 }
 
 bool IsoformChooser::ShowEntries(const char* where) {
-    const SitePipelineState& state = SitePipeline();
-    const CurrentSite& site = Site();
+    const SitePipelineState& state = session_.sitePipeline;
+    const CurrentSite& site = session_.site;
     const char* chrom = site.siteChrom.c_str();
     if (state.drawOrder.empty()) {
         heading->setText(
@@ -122,7 +123,7 @@ void IsoformChooser::ShowInfo() {
     QListWidgetItem* selected = allList->currentItem();
     if (!selected) return;
     infoText->setPlainText(ToQt(BuildEntryInfo(static_cast<EntryInfoMode>(tabs->currentIndex()),
-                                               selected->text().toStdString(), SitePipeline(), Annotation())));
+                                               selected->text().toStdString(), session_.sitePipeline, session_.annotation)));
 }
 
 std::vector<std::string> IsoformChooser::DrawListEntries() const {

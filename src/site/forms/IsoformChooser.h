@@ -19,9 +19,11 @@ class QVBoxLayout;
 
 namespace tallowby {
 
+struct Session;
+
 class IsoformChooser : public FormDialog {
 public:
-    IsoformChooser(FormId id, const QString& title, QWidget* parent);
+    IsoformChooser(Session& session, FormId id, const QString& title, QWidget* parent);
 
     // The entry names in the draw list, top to bottom.
     std::vector<std::string> DrawListEntries() const;
@@ -56,6 +58,8 @@ protected:
     bool ShowEntries(const char* where);
     // The controls that mean nothing when the site has no gene.
     std::vector<QWidget*> ListControls() const;
+
+    Session& session_;
 
 private:
     // Puts the entry of row `allRow` of "All isoforms" into the draw list, or selects it there.

@@ -1,7 +1,7 @@
 #include "tools/forms/CDLGToolsChromLen.h"
 
 #include "app/FileChoosers.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "tools/ChromosomeLengths.h"
 #include "viewer/ChromLengthChart.h"
 #include "viewer/ViewerInputs.h"
@@ -15,9 +15,9 @@
 
 namespace tallowby {
 
-CDLGToolsChromLen::CDLGToolsChromLen(QWidget* parent)
-    : FormDialog(FormId::ChromLengthTool, QStringLiteral("Tools Chrom Length"), parent) {
-    databaseLabel = new QLabel(QString::fromStdString(Shared().databaseLabel));
+CDLGToolsChromLen::CDLGToolsChromLen(Session& session, QWidget* parent)
+    : FormDialog(FormId::ChromLengthTool, QStringLiteral("Tools Chrom Length"), parent), session_(session) {
+    databaseLabel = new QLabel(QString::fromStdString(session_.inputs.databaseLabel));
     databaseEdit = new QLineEdit;
     databaseOpenButton = new QPushButton(QStringLiteral("Open"));
     getLengthButton = new QPushButton(QStringLiteral("Get Len"));
@@ -40,9 +40,9 @@ CDLGToolsChromLen::CDLGToolsChromLen(QWidget* parent)
     layout->addWidget(statusLine);
     setMinimumWidth(480);
 
-    if (!Shared().databasePath.empty()) databaseEdit->setText(QString::fromStdString(Shared().databasePath));
+    if (!session_.inputs.databasePath.empty()) databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
     connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile(Shared())) databaseEdit->setText(QString::fromStdString(Shared().databasePath));
+        if (ChooseDatabaseFile(session_.inputs)) databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
     });
     connect(getLengthButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnGetLength);
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnDraw);
@@ -56,23 +56,23 @@ CDLGToolsChromLen::CDLGToolsChromLen(QWidget* parent)
 CDLGToolsChromLen::~CDLGToolsChromLen() { Plat().SetStatusSink(nullptr); }
 
 bool CDLGToolsChromLen::Prepare() {
-    Shared().databasePath = databaseEdit->text().toStdString();
-    return PrepareChromosomeLengths(Tools(), Shared().Database());
+    session_.inputs.databasePath = databaseEdit->text().toStdString();
+    return PrepareChromosomeLengths(session_.tools, session_.inputs.Database());
 }
 
 void CDLGToolsChromLen::OnGetLength() {
-    Shared().databasePath = databaseEdit->text().toStdString();
-    (void)GetChromosomeLengthTable(Tools(), Shared().Database());
+    session_.inputs.databasePath = databaseEdit->text().toStdString();
+    (void)GetChromosomeLengthTable(session_.tools, session_.inputs.Database());
 }
 
 void CDLGToolsChromLen::OnDraw() {
     if (!Prepare()) return;
     const bool singleColour = AppliedLinearSwitches().singleColour;
-    OpenChromLengthChart({Tools().chromListCache.at(Shared().databasePath), ViewerColoursInForce(singleColour).gene});
+    OpenChromLengthChart({session_.tools.chromListCache.at(session_.inputs.databasePath), ViewerColoursInForce(singleColour).gene});
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ChromLengthTool, [] { return new CDLGToolsChromLen; }};
+const FormRegistration kRegistration{FormId::ChromLengthTool, [](Session& session) { return new CDLGToolsChromLen(session); }};
 }  // namespace
 
 }  // namespace tallowby

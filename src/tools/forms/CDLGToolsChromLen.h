@@ -10,9 +10,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGToolsChromLen : public FormDialog {
 public:
-    explicit CDLGToolsChromLen(QWidget* parent = nullptr);
+    CDLGToolsChromLen(Session& session, QWidget* parent = nullptr);
     ~CDLGToolsChromLen() override;
 
     QLabel* databaseLabel = nullptr;
@@ -26,6 +28,9 @@ private:
     bool Prepare();
     void OnGetLength();
     void OnDraw();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -2,7 +2,7 @@
 
 #include "app/FileChoosers.h"
 #include "app/Messages.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "tools/CircleDistribution.h"
 
 #include <QComboBox>
@@ -19,8 +19,8 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-CDLGToolsDistribution::CDLGToolsDistribution(QWidget* parent)
-    : FormDialog(FormId::DistributionTool, QStringLiteral("Tools Distribution"), parent) {
+CDLGToolsDistribution::CDLGToolsDistribution(Session& session, QWidget* parent)
+    : FormDialog(FormId::DistributionTool, QStringLiteral("Tools Distribution"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildFileRows());
     layout->addSpacing(12);
@@ -43,7 +43,7 @@ CDLGToolsDistribution::CDLGToolsDistribution(QWidget* parent)
 CDLGToolsDistribution::~CDLGToolsDistribution() { Plat().SetStatusSink(nullptr); }
 
 QLayout* CDLGToolsDistribution::BuildFileRows() {
-    QGridLayout* grid = BuildInputRows(this);
+    QGridLayout* grid = BuildInputRows(this, session_.inputs);
     predictedEdit = new QLineEdit;
     predictedOpenButton = new QPushButton(QStringLiteral("Open"));
     grid->addWidget(new QLabel(QStringLiteral("Predicted circle file")), 4, 0);
@@ -53,7 +53,7 @@ QLayout* CDLGToolsDistribution::BuildFileRows() {
 }
 
 QLayout* CDLGToolsDistribution::BuildChoiceRow() {
-    annotationTypeList = MakeAnnotationTypeList(this);
+    annotationTypeList = MakeAnnotationTypeList(this, session_.inputs);
     predictToolList = new QComboBox;
     for (PredictTool tool : PredictTools()) predictToolList->addItem(QString::fromUtf8(PredictToolName(tool)));
     drawButton = new QPushButton(QStringLiteral("Draw"));
@@ -78,7 +78,7 @@ void CDLGToolsDistribution::OnOpenPredicted() {
 }
 
 void CDLGToolsDistribution::OnDraw() {
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     // Typed paths count as much as chosen ones.
     state.annotationPath = annotationEdit->text().toStdString();
     state.databasePath = databaseEdit->text().toStdString();
@@ -89,11 +89,11 @@ void CDLGToolsDistribution::OnDraw() {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
-    (void)DrawDistribution(Tools(), request);
+    (void)DrawDistribution(session_.tools, request);
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::DistributionTool, [] { return new CDLGToolsDistribution; }};
+const FormRegistration kRegistration{FormId::DistributionTool, [](Session& session) { return new CDLGToolsDistribution(session); }};
 }  // namespace
 
 }  // namespace tallowby

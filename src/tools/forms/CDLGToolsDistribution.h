@@ -12,9 +12,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGToolsDistribution : public FormDialog, public QueryInputRows {
 public:
-    explicit CDLGToolsDistribution(QWidget* parent = nullptr);
+    CDLGToolsDistribution(Session& session, QWidget* parent = nullptr);
     ~CDLGToolsDistribution() override;
 
     QLineEdit* predictedEdit = nullptr;
@@ -30,6 +32,9 @@ private:
     QLayout* BuildChoiceRow();
     void OnOpenPredicted();
     void OnDraw();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

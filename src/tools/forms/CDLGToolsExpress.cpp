@@ -1,12 +1,12 @@
 #include "tools/forms/CDLGToolsExpress.h"
 
 #include "app/FileChoosers.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/QueryInputRows.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "tools/Expression.h"
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,10 +21,10 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
-    : FormDialog(FormId::ExpressionTool, QStringLiteral("Tools Expression"), parent) {
+CDLGToolsExpress::CDLGToolsExpress(Session& session, QWidget* parent)
+    : FormDialog(FormId::ExpressionTool, QStringLiteral("Tools Expression"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(BuildSiteRow(this));
+    layout->addLayout(BuildSiteRow(this, session_.site));
     layout->addSpacing(12);
     layout->addLayout(BuildFileRows());
     statusLine = new QLabel;
@@ -32,12 +32,12 @@ CDLGToolsExpress::CDLGToolsExpress(QWidget* parent)
     layout->addWidget(statusLine);
     setMinimumWidth(540);
 
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
 
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGToolsExpress::OnChromChanged);
     connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseAnnotationFile(Shared())) annotationEdit->setText(ToQt(Shared().annotationPath));
+        if (ChooseAnnotationFile(session_.inputs)) annotationEdit->setText(ToQt(session_.inputs.annotationPath));
     });
     connect(linearOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(linearEdit); });
     connect(fusionOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(fusionEdit); });
@@ -58,7 +58,7 @@ QLayout* CDLGToolsExpress::BuildFileRows() {
     linearOpenButton = new QPushButton(QStringLiteral("Open"));
     fusionEdit = new QLineEdit;
     fusionOpenButton = new QPushButton(QStringLiteral("Open"));
-    annotationTypeList = MakeAnnotationTypeList(this);
+    annotationTypeList = MakeAnnotationTypeList(this, session_.inputs);
     drawButton = new QPushButton(QStringLiteral("Draw"));
     drawButton->setMinimumHeight(40);
     auto* grid = new QGridLayout;
@@ -88,7 +88,7 @@ void CDLGToolsExpress::OpenExpressionFile(QLineEdit* edit) {
 }
 
 void CDLGToolsExpress::OnChromChanged(const QString& text) {
-    if (!Shared().autoSiteCut) return;
+    if (!session_.inputs.autoSiteCut) return;
     std::optional<SiteFields> fields = CutExpressionSiteText(text.toStdString());
     if (!fields) return;
     chromEdit->setText(ToQt(fields->chrom));
@@ -97,22 +97,22 @@ void CDLGToolsExpress::OnChromChanged(const QString& text) {
 }
 
 void CDLGToolsExpress::OnDraw() {
-    StoreSiteFields(Site(), chromEdit->text().toStdString(), startEdit->text().toStdString(),
+    StoreSiteFields(session_.site, chromEdit->text().toStdString(), startEdit->text().toStdString(),
                     endEdit->text().toStdString());
-    FormState& state = Shared();
+    FormState& state = session_.inputs;
     state.annotationPath = annotationEdit->text().toStdString();
     const ExpressionInputs inputs{state.annotationPath, state.annotationType, linearEdit->text().toStdString(),
                                   fusionEdit->text().toStdString()};
-    ToolState& tools = Tools();
-    if (!PrepareExpressionView(Site(), inputs, tools, Annotation(), SitePipeline())) return;
-    const SiteRange site{Site().siteChrom, Site().siteStart, Site().siteEnd};
-    ShowViewerHelpThenOpenStructure(ViewerMode::Express, site,
-                                    FindViewerLocus(Annotation(), state.annotationType, site),
+    ToolState& tools = session_.tools;
+    if (!PrepareExpressionView(session_.site, inputs, tools, session_.annotation, session_.sitePipeline)) return;
+    const SiteRange site{session_.site.siteChrom, session_.site.siteStart, session_.site.siteEnd};
+    ShowViewerHelpThenOpenStructure(session_, ViewerMode::Express, site,
+                                    FindViewerLocus(session_.annotation, state.annotationType, site),
                                     {tools.linearExpression, tools.fusionExpression});
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ExpressionTool, [] { return new CDLGToolsExpress; }};
+const FormRegistration kRegistration{FormId::ExpressionTool, [](Session& session) { return new CDLGToolsExpress(session); }};
 }  // namespace
 
 }  // namespace tallowby

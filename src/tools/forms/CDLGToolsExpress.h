@@ -12,9 +12,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGToolsExpress : public FormDialog, public SiteFieldRow {
 public:
-    explicit CDLGToolsExpress(QWidget* parent = nullptr);
+    CDLGToolsExpress(Session& session, QWidget* parent = nullptr);
     ~CDLGToolsExpress() override;
 
     QLineEdit* annotationEdit = nullptr;
@@ -32,6 +34,9 @@ private:
     void OpenExpressionFile(QLineEdit* edit);
     void OnChromChanged(const QString& text);
     void OnDraw();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
 #include "viewer/forms/CDLGOpenGLMessage.h"
 
+#include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "viewer/ViewerScene.h"
 
@@ -13,8 +14,8 @@
 
 namespace tallowby {
 
-CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
-    : FormDialog(FormId::ViewerHelp, QStringLiteral("Tallowby-Message"), parent) {
+CDLGOpenGLMessage::CDLGOpenGLMessage(Session& session, QWidget* parent)
+    : FormDialog(FormId::ViewerHelp, QStringLiteral("Tallowby-Message"), parent), session_(session) {
     helpText = new QLabel;
     helpText->setWordWrap(true);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -23,7 +24,7 @@ CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
     helpText->setText(QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to enlarge and "
                                      "shrink, '\u2190' and '\u2192' to move to left and right."));
     notShowAgainBox = new QCheckBox(QStringLiteral("Not show again"));
-    notShowAgainBox->setChecked(ViewerRun().viewerHelpSuppressed != 0);
+    notShowAgainBox->setChecked(session_.viewerRun.viewerHelpSuppressed != 0);
     okButton = new QPushButton(QStringLiteral("OK"));
     okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -39,17 +40,17 @@ CDLGOpenGLMessage::CDLGOpenGLMessage(QWidget* parent)
 }
 
 int CDLGOpenGLMessage::exec() {
-    if (ViewerRun().viewerHelpSuppressed) return QDialog::Accepted;
+    if (session_.viewerRun.viewerHelpSuppressed) return QDialog::Accepted;
     return FormDialog::exec();
 }
 
 void CDLGOpenGLMessage::OnOk() {
-    ViewerRun().viewerHelpSuppressed = notShowAgainBox->isChecked() ? 1 : 0;
+    session_.viewerRun.viewerHelpSuppressed = notShowAgainBox->isChecked() ? 1 : 0;
     accept();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ViewerHelp, [] { return new CDLGOpenGLMessage; }};
+const FormRegistration kRegistration{FormId::ViewerHelp, [](Session& session) { return new CDLGOpenGLMessage(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -10,9 +10,11 @@ class QPushButton;
 
 namespace tallowby {
 
+struct Session;
+
 class CDLGOpenGLMessage : public FormDialog {
 public:
-    explicit CDLGOpenGLMessage(QWidget* parent = nullptr);
+    CDLGOpenGLMessage(Session& session, QWidget* parent = nullptr);
 
     QLabel* helpText = nullptr;
     QCheckBox* notShowAgainBox = nullptr;
@@ -23,6 +25,9 @@ public:
 
 private:
     void OnOk();
+
+private:
+    Session& session_;
 };
 
 }  // namespace tallowby

@@ -1,5 +1,6 @@
-#include "viewer/ViewerLaunch.h"
+#include "viewer/forms/ViewerLaunch.h"
 
+#include "app/Session.h"
 #include "viewer/ViewerInputs.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
@@ -7,31 +8,31 @@
 
 namespace tallowby {
 
-void ShowViewerHelp() {
-    if (ViewerRun().viewerHelpSuppressed) return;
-    CDLGOpenGLMessage help;
+void ShowViewerHelp(Session& session) {
+    if (session.viewerRun.viewerHelpSuppressed) return;
+    CDLGOpenGLMessage help(session);
     help.RunModally();
 }
 
-bool ShowViewerHelpThenOpenStructure(ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
+bool ShowViewerHelpThenOpenStructure(Session& session, ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
                                      const ExpressionLayer& expression) {
-    ShowViewerHelp();
+    ShowViewerHelp(session);
     const LinearSwitches format = AppliedLinearSwitches();
     return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour), expression});
 }
 
-bool ShowViewerHelpThenOpenStructure(const QueryCircleDrawing& drawing, const SiteLocus& locus) {
-    ShowViewerHelp();
+bool ShowViewerHelpThenOpenStructure(Session& session, const QueryCircleDrawing& drawing, const SiteLocus& locus) {
+    ShowViewerHelp(session);
     return OpenStructureViewer(SequenceViewerInput(drawing, locus));
 }
 
-bool ShowViewerHelpThenOpenStructure(const QueryChainDrawing& drawing, const SiteLocus& locus) {
-    ShowViewerHelp();
+bool ShowViewerHelpThenOpenStructure(Session& session, const QueryChainDrawing& drawing, const SiteLocus& locus) {
+    ShowViewerHelp(session);
     return OpenStructureViewer(SequenceViewerInput(drawing, locus));
 }
 
-bool ShowViewerHelpThenOpenPosition(const SiteRange& site, const std::string& databasePath) {
-    ShowViewerHelp();
+bool ShowViewerHelpThenOpenPosition(Session& session, const SiteRange& site, const std::string& databasePath) {
+    ShowViewerHelp(session);
     const bool singleColour = AppliedLinearSwitches().singleColour;
     return OpenPositionViewer(
         {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(singleColour)});

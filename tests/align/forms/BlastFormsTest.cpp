@@ -7,7 +7,7 @@
 #include "align/BlastTestSupport.h"
 #include "align/forms/CDLGBlast.h"
 #include "align/forms/CDLGIndex.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/QtApp.h"
@@ -33,7 +33,7 @@ protected:
     }
     bool BuildExampleDatabase() {
         std::optional<std::string> path = CreateBlastIndex(kExampleGenome, DatabaseFormat::SingleFasta, {});
-        if (path) Shared().databasePath = *path;
+        if (path) session.inputs.databasePath = *path;
         platform->Clear();
         return path.has_value();
     }
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(BlastFormsTest, BothFormsAreOnTheMenu) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     for (const char* name : {"CDLGIndex", "CDLGBlast"}) {
         auto* action = window.findChild<QAction*>(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
@@ -54,8 +54,8 @@ TEST_F(BlastFormsTest, BothFormsAreOnTheMenu) {
 }
 
 TEST_F(BlastFormsTest, IndexFormOpensAFastaAndCreatesTheDatabaseTheBlastFormThenShows) {
-    Shared().databaseLabel = "Database(.fa)";
-    CDLGIndex index;
+    session.inputs.databaseLabel = "Database(.fa)";
+    CDLGIndex index(session);
     EXPECT_EQ(index.windowTitle().toStdString(), "Build index");
     EXPECT_EQ(index.databaseLabel->text().toStdString(), "Database(.fa)");
     platform->openFiles.push_back(kExampleGenome);
@@ -66,28 +66,28 @@ TEST_F(BlastFormsTest, IndexFormOpensAFastaAndCreatesTheDatabaseTheBlastFormThen
     EXPECT_EQ(platform->openRequests[0].initialName, "*.fa");
     EXPECT_EQ(index.pathEdit->text().toStdString(), kExampleGenome);
     index.createButton->click();
-    EXPECT_EQ(Shared().databasePath, workspace + "database/CFLAR_HIPK3.fa") << RunsText(platform->programRuns);
+    EXPECT_EQ(session.inputs.databasePath, workspace + "database/CFLAR_HIPK3.fa") << RunsText(platform->programRuns);
     EXPECT_EQ(index.statusLine->text().toStdString(), "Done!");
 
-    CDLGBlast blast;
+    CDLGBlast blast(session);
     EXPECT_EQ(blast.databaseEdit->text().toStdString(), workspace + "database/CFLAR_HIPK3.fa");
 }
 
 TEST_F(BlastFormsTest, IndexFormBuildsAChromosomeSetUnderItsListLabel) {
-    ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet);
-    CDLGIndex index;
+    ChooseDatabaseFormat(session.inputs, DatabaseFormat::ChromosomeSet);
+    CDLGIndex index(session);
     EXPECT_EQ(index.databaseLabel->text().toStdString(), "Database list");
     index.pathEdit->setText(QString::fromStdString(kChromSetList));
     index.createButton->click();
-    EXPECT_EQ(Shared().databasePath, workspace + "database/chromosomes/chromosomes.txt")
+    EXPECT_EQ(session.inputs.databasePath, workspace + "database/chromosomes/chromosomes.txt")
         << RunsText(platform->programRuns);
 }
 
 TEST_F(BlastFormsTest, IndexFormWithAnEmptyPathAsksForIt) {
-    CDLGIndex index;
+    CDLGIndex index(session);
     index.createButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input gene reference file."});
-    EXPECT_EQ(Shared().databasePath, "");
+    EXPECT_EQ(session.inputs.databasePath, "");
 }
 
 // With the GUI's own platform: while makeblastdb runs, the form shows the step on its status line with
@@ -101,7 +101,7 @@ TEST_F(BlastFormsTest, IndexFormShowsEachStepWhileItsButtonsWaitForTheRun) {
     std::vector<Sample> samples;
     std::string information;
     {
-        CDLGIndex index;
+        CDLGIndex index(session);
         index.show();
         index.pathEdit->setText(QString::fromStdString(kExampleGenome));
         QTimer watcher;
@@ -129,19 +129,19 @@ TEST_F(BlastFormsTest, IndexFormShowsEachStepWhileItsButtonsWaitForTheRun) {
         }
     }
     EXPECT_TRUE(sawBuildStep);
-    EXPECT_EQ(Shared().databasePath, workspace + "database/CFLAR_HIPK3.fa");
+    EXPECT_EQ(session.inputs.databasePath, workspace + "database/CFLAR_HIPK3.fa");
 }
 
 TEST_F(BlastFormsTest, BlastFormOpensWithItsListsTheDatabaseAndAHandedOverQuery) {
-    ChooseDatabaseFormat(Shared(), DatabaseFormat::ChromosomeSet);
-    Shared().databasePath = "/data/set/list.txt";
-    BlastQuery().pendingBlastQuery = ">handed\r\nACGT";
-    CDLGBlast form;
+    ChooseDatabaseFormat(session.inputs, DatabaseFormat::ChromosomeSet);
+    session.inputs.databasePath = "/data/set/list.txt";
+    session.blastQuery.pendingBlastQuery = ">handed\r\nACGT";
+    CDLGBlast form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Blast");
     EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/set/list.txt");
     EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
     EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), ">handed\nACGT");
-    EXPECT_EQ(BlastQuery().pendingBlastQuery, "");
+    EXPECT_EQ(session.blastQuery.pendingBlastQuery, "");
     EXPECT_EQ(Entries(form.expectList), (std::vector<std::string>{"1e-200", "1e-100", "1e-50", "1e-20", "1e-10", "1e-5",
                                                                   "1e-1", "1", "10", "100", "1000"}));
     EXPECT_EQ(Entries(form.maxNumberList), (std::vector<std::string>{"1", "5", "10", "20", "50"}));
@@ -160,38 +160,38 @@ TEST_F(BlastFormsTest, QueryOpenLoadsTheWholeFileAndCleanEmptiesIt) {
     for (int i = 0; i < 40; ++i) reads += ">r" + std::to_string(i) + "\n" + std::string(60, 'G') + "\n";
     ASSERT_GT(reads.size(), 1000u);
     WriteFile(workspace + "reads.fa", reads);
-    CDLGBlast form;
+    CDLGBlast form(session);
     form.queryEdit->setPlainText(QStringLiteral("replaced"));
     platform->openFiles.push_back(workspace + "reads.fa");
     form.queryOpenButton->click();
     EXPECT_EQ(platform->openRequests.at(0).filter, "(*.fa);;All Files (*)");
     EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), reads);
-    BlastQuery().blastQueryText = "last search";
+    session.blastQuery.blastQueryText = "last search";
     form.cleanButton->click();
     EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), "");
-    EXPECT_EQ(BlastQuery().blastQueryText, "");
+    EXPECT_EQ(session.blastQuery.blastQueryText, "");
 }
 
 TEST_F(BlastFormsTest, DatabaseOpenStartsInTheDatabaseFolderAndShowsTheChoice) {
-    CDLGBlast form;
+    CDLGBlast form(session);
     platform->openFiles.push_back(workspace + "database/g.fa");
     form.databaseOpenButton->click();
     EXPECT_EQ(platform->openRequests.at(0).initialFolder, workspace + "database/");
     EXPECT_EQ(platform->openRequests.at(0).filter, "Files (*.fa);;All Files (*)");
     EXPECT_EQ(form.databaseEdit->text().toStdString(), workspace + "database/g.fa");
-    EXPECT_EQ(Shared().databasePath, workspace + "database/g.fa");
+    EXPECT_EQ(session.inputs.databasePath, workspace + "database/g.fa");
 }
 
 TEST_F(BlastFormsTest, BlastSearchesWithTheChosenListValuesAndOpensTheResult) {
     ASSERT_TRUE(BuildExampleDatabase());
-    CDLGBlast form;
+    CDLGBlast form(session);
     form.queryEdit->setPlainText(QString::fromStdString(Hipk3Query()));
     form.expectList->setCurrentText(QStringLiteral("1e-10"));
     form.maxNumberList->setCurrentText(QStringLiteral("5"));
     form.penaltyList->setCurrentText(QStringLiteral("-2"));
     form.blastButton->click();
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts()[0];
-    EXPECT_EQ(BlastQuery().blastQueryText, Hipk3Query());
+    EXPECT_EQ(session.blastQuery.blastQueryText, Hipk3Query());
     EXPECT_EQ(platform->opened, std::vector<std::string>{BlastResultPath()});
     ASSERT_EQ(platform->programRuns.size(), 1u);
     const std::string run = RunsText(platform->programRuns);
@@ -201,7 +201,7 @@ TEST_F(BlastFormsTest, BlastSearchesWithTheChosenListValuesAndOpensTheResult) {
 }
 
 TEST_F(BlastFormsTest, BlastWithAnEmptyQueryAsksForIt) {
-    CDLGBlast form;
+    CDLGBlast form(session);
     form.databaseEdit->setText(QString::fromStdString(kExampleGenome));
     form.blastButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input fasta sequence."});

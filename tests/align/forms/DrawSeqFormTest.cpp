@@ -2,7 +2,7 @@
 
 #include "align/SequenceResults.h"
 #include "align/forms/CDLGDrawSeq.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "support/FormWorkspace.h"
 #include "support/QtApp.h"
@@ -36,11 +36,11 @@ protected:
 };
 
 TEST_F(DrawSeqFormTest, OpensWithTheSharedInputs) {
-    Shared().annotationType = AnnotationType::RefFlat;
-    Shared().annotationPath = "/data/genes.txt";
-    Shared().databasePath = "/data/list.txt";
-    Shared().databaseLabel = "Database list";
-    CDLGDrawSeq form;
+    session.inputs.annotationType = AnnotationType::RefFlat;
+    session.inputs.annotationPath = "/data/genes.txt";
+    session.inputs.databasePath = "/data/list.txt";
+    session.inputs.databaseLabel = "Database list";
+    CDLGDrawSeq form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Draw sequence");
     EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
     EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/genes.txt");
@@ -50,28 +50,28 @@ TEST_F(DrawSeqFormTest, OpensWithTheSharedInputs) {
 }
 
 TEST_F(DrawSeqFormTest, DrawFindsTheSitesOfTheDemoReads) {
-    CDLGDrawSeq form;
+    CDLGDrawSeq form(session);
     FillInputs(form, BuildDatabase());
     form.queryEdit->setPlainText(QString::fromStdString(ReadFile(kExamples + "/demo_queries.fa")));
     platform->modalHandlers["CDLGDrawSeqOpen"].push_back([](ModalForm&) { return 0; });
     form.drawButton->click();
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGDrawSeqOpen"});
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
-    const SequenceResults& results = SequencePipeline();
+    const SequenceResults& results = session.sequenceResults;
     EXPECT_EQ(results.querySequences.size(), 9u);
     EXPECT_EQ(results.circleSites.count({"HIPK3", 29740, 30839}), 1u);
     EXPECT_EQ(results.circleSites.count({"CFLAR", 29273, 33731}), 1u);
     EXPECT_EQ(results.linearSites.size(), 4u);
     EXPECT_EQ(form.statusLine->text().toStdString(), "");
-    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
-    EXPECT_EQ(Shared().annotationPath, kExamples + "/CFLAR_HIPK3.gtf");
+    EXPECT_EQ(session.inputs.annotationType, AnnotationType::Gtf);
+    EXPECT_EQ(session.inputs.annotationPath, kExamples + "/CFLAR_HIPK3.gtf");
     // The site form's model is not where the search loaded its chromosomes.
-    EXPECT_TRUE(Annotation().genesByChrom.empty());
-    EXPECT_EQ(SequenceAnnotation().genesByChrom.count("HIPK3"), 1u);
+    EXPECT_TRUE(session.annotation.genesByChrom.empty());
+    EXPECT_EQ(session.sequenceAnnotation.genesByChrom.count("HIPK3"), 1u);
 }
 
 TEST_F(DrawSeqFormTest, DrawStopsAtTheFirstFailedCheck) {
-    CDLGDrawSeq form;
+    CDLGDrawSeq form(session);
     form.drawButton->click();
     EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{"Please input database."}));
 
@@ -97,7 +97,7 @@ TEST_F(DrawSeqFormTest, OpenLoadsTheWholeQueryFileAndCleanEmptiesTheField) {
     ASSERT_GT(reads.size(), 1000u);
     WriteFile(workspace + "reads.fa", reads);
     platform->openFiles.push_back(workspace + "reads.fa");
-    CDLGDrawSeq form;
+    CDLGDrawSeq form(session);
     form.queryOpenButton->click();
     ASSERT_EQ(platform->openRequests.size(), 1u);
     EXPECT_EQ(platform->openRequests[0].filter, "(*.fa);;(*.txt);;All Files (*)");

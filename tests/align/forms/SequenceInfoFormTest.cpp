@@ -10,7 +10,7 @@
 #include "align/forms/CDLGDrawSeqOpenSub1ChooseCircle.h"
 #include "align/forms/CDLGDrawSeqOpenSub2.h"
 #include "align/forms/CDLGDrawSeqOpenSub3.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "app/forms/FormDialog.h"
 #include "formats/CircleFormat.h"
@@ -51,7 +51,7 @@ protected:
         WriteFile(database, ReadFile(kExamples + "/CFLAR_HIPK3.fa"));
         ASSERT_EQ(RunShell("makeblastdb -in " + ShellQuote(database) + " -dbtype nucl -parse_seqids").status, 0);
         OnForm<CDLGDrawSeqOpen>("CDLGDrawSeqOpen", std::move(inspect));
-        CDLGDrawSeq form;
+        CDLGDrawSeq form(session);
         form.databaseEdit->setText(QString::fromStdString(database));
         form.annotationEdit->setText(QString::fromStdString(kExamples + "/CFLAR_HIPK3.gtf"));
         form.annotationTypeList->setCurrentIndex(1);
@@ -142,7 +142,7 @@ TEST_F(SequenceInfoTest, SiteInfoAndBlastTakeTheChosenPositionAndQuery) {
         window.circlePage->positionList->setCurrentRow(1);
         window.circlePage->siteInfoButton->click();
         const std::string position = Texts(window.circlePage->positionList)[1];
-        EXPECT_EQ(Site().siteChrom + ":" + std::to_string(Site().siteStart) + ".." + std::to_string(Site().siteEnd),
+        EXPECT_EQ(session.site.siteChrom + ":" + std::to_string(session.site.siteStart) + ".." + std::to_string(session.site.siteEnd),
                   position);
 
         std::string handed;
@@ -153,7 +153,7 @@ TEST_F(SequenceInfoTest, SiteInfoAndBlastTakeTheChosenPositionAndQuery) {
         window.infoPage->queryList->setCurrentRow(0);
         window.infoPage->blastButton->click();
         const std::string query = window.infoPage->queryList->item(0)->text().toStdString();
-        EXPECT_EQ(handed, ">" + query + "\n" + SequencePipeline().querySequences[query]);
+        EXPECT_EQ(handed, ">" + query + "\n" + session.sequenceResults.querySequences[query]);
 
         window.infoPage->getTextButton->click();
         const std::string table = workspace + "output/blast_result/query_info.txt";
@@ -171,7 +171,7 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
         EXPECT_EQ(Texts(circle.positionList), std::vector<std::string>{"HIPK3:29740..30839"});
         bool chose = false;
         OnForm<CDLGDrawSeqOpenSub1ChooseCircle>(
-            "CDLGDrawSeqOpenSub1ChooseCircle", [&chose](CDLGDrawSeqOpenSub1ChooseCircle& chooser) {
+            "CDLGDrawSeqOpenSub1ChooseCircle", [this, &chose](CDLGDrawSeqOpenSub1ChooseCircle& chooser) {
                 chose = true;
                 EXPECT_EQ(
                     chooser.heading->text().toStdString(),
@@ -181,7 +181,7 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
                 EXPECT_TRUE(chooser.chosenQueryText->toPlainText().startsWith(QStringLiteral("Chosen query ID: ")));
                 chooser.delAllButton->click();
                 chooser.okButton->click();  // refused: nothing chosen
-                EXPECT_FALSE(SequenceDrawState().sequenceChooserConfirmed);
+                EXPECT_FALSE(session.sequenceDraw.sequenceChooserConfirmed);
                 chooser.allList->setCurrentRow(1);
                 chooser.addButton->click();
                 chooser.okButton->click();
@@ -194,7 +194,7 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
         circle.addButton->click();
         circle.drawCircleButton->click();
         EXPECT_TRUE(chose);
-        EXPECT_EQ(SequenceDrawState().circleDrawList.size(), 2u);
+        EXPECT_EQ(session.sequenceDraw.circleDrawList.size(), 2u);
         const std::string folder = workspace + "output/R_result/HIPK3_29740_30839/";
         EXPECT_TRUE(fs::exists(folder + "info_seqc.txt"));
         EXPECT_TRUE(fs::exists(folder + "info_seql.txt"));
@@ -208,12 +208,12 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
 // Without a gene the chooser keeps its list controls in place but disabled; one circle takes the
 // singular heading, which names the position.
 TEST_F(SequenceInfoTest, ChooserHeadingsAndTheSiteWithoutAGene) {
-    Site().siteChrom = "HIPK3";
-    Site().siteStart = 29740;
-    Site().siteEnd = 30839;
-    SitePipeline().drawOrder.clear();
+    session.site.siteChrom = "HIPK3";
+    session.site.siteStart = 29740;
+    session.site.siteEnd = 30839;
+    session.sitePipeline.drawOrder.clear();
     {
-        CDLGDrawSeqOpenSub1ChooseCircle chooser;
+        CDLGDrawSeqOpenSub1ChooseCircle chooser(session);
         EXPECT_EQ(chooser.heading->text().toStdString(), "There is no gene on input site HIPK3:29740..30839.");
         const std::vector<QWidget*> off{chooser.allLabel,   chooser.drawLabel,    chooser.allList,
                                         chooser.drawList,   chooser.addButton,    chooser.upButton,
@@ -224,8 +224,8 @@ TEST_F(SequenceInfoTest, ChooserHeadingsAndTheSiteWithoutAGene) {
                                                                 chooser.chosenQueryText, chooser.heading})
             EXPECT_TRUE(control->isEnabled() && !control->isHidden());
     }
-    SitePipeline().drawOrder = {{"HIPK3_ENST00000531504", 0}};
-    CDLGDrawSeqOpenSub1ChooseCircle chooser;
+    session.sitePipeline.drawOrder = {{"HIPK3_ENST00000531504", 0}};
+    CDLGDrawSeqOpenSub1ChooseCircle chooser(session);
     EXPECT_EQ(chooser.heading->text().toStdString(), "There is a kind of struct on the position HIPK3:29740..30839.");
     EXPECT_EQ(Texts(chooser.drawList), std::vector<std::string>{"HIPK3_ENST00000531504"});
 }

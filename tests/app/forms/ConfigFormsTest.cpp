@@ -1,7 +1,7 @@
 // The Tool Path, Database Format and notice forms driven through their real controls.
 
 #include "app/NoticeActions.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/ToolPaths.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGConfigPath.h"
@@ -35,10 +35,10 @@ bool CustomControlsEnabled(const CDLGConfigPath::ToolGroup& group) {
 }
 
 TEST_F(ToolPathFormTest, FirstOpeningShowsTheWorkspaceBlastFolderDisabled) {
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Tool Path");
     EXPECT_EQ(form.blast.edit->text().toStdString(), workspace + "blast_bin");
-    EXPECT_EQ(Shared().toolPaths.blastBinPath, workspace + "blast_bin");
+    EXPECT_EQ(session.inputs.toolPaths.blastBinPath, workspace + "blast_bin");
     EXPECT_TRUE(form.blast.modes[0]->isChecked());
     EXPECT_EQ(form.blast.modes[0]->text().toStdString(), "Default (blast_bin)");
     EXPECT_FALSE(form.blast.edit->isEnabled());
@@ -48,7 +48,7 @@ TEST_F(ToolPathFormTest, FirstOpeningShowsTheWorkspaceBlastFolderDisabled) {
 }
 
 TEST_F(ToolPathFormTest, RadiosEnableTheirGroupOnly) {
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     form.blast.modes[2]->click();
     EXPECT_TRUE(CustomControlsEnabled(form.blast));
     EXPECT_FALSE(CustomControlsEnabled(form.r));
@@ -61,22 +61,22 @@ TEST_F(ToolPathFormTest, RadiosEnableTheirGroupOnly) {
 TEST_F(ToolPathFormTest, OpenFillsTheEditAndApplySavesIt) {
     std::string folder = workspace + "Rbin";
     std::filesystem::create_directories(folder);
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     form.r.modes[1]->click();
     platform->folders.push_back(folder);
     form.r.open->click();
     EXPECT_EQ(form.r.edit->text().toStdString(), folder);
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(Shared().toolPaths.rPathMode, ToolLocation::Folder);
-    EXPECT_EQ(Shared().toolPaths.rBinPath, folder);
+    EXPECT_EQ(session.inputs.toolPaths.rPathMode, ToolLocation::Folder);
+    EXPECT_EQ(session.inputs.toolPaths.rBinPath, folder);
     platform->Clear();
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
 }
 
 TEST_F(ToolPathFormTest, CancelledFolderBrowserChangesNothing) {
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     form.blast.modes[2]->click();
     form.blast.open->click();
     EXPECT_EQ(form.blast.edit->text().toStdString(), workspace + "blast_bin");
@@ -85,7 +85,7 @@ TEST_F(ToolPathFormTest, CancelledFolderBrowserChangesNothing) {
 TEST_F(ToolPathFormTest, BlankInCustomBlastFolderIsRefusedWithoutSaved) {
     std::string folder = workspace + "my blast";
     std::filesystem::create_directories(folder);
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     form.blast.modes[2]->click();
     form.blast.edit->setText(QString::fromStdString(folder));
     form.applyButton->click();
@@ -98,7 +98,7 @@ TEST_F(ToolPathFormTest, ReopeningShowsWhatApplyStored) {
     std::string folder = workspace + "circos";
     std::filesystem::create_directories(folder);
     {
-        CDLGConfigPath form;
+        CDLGConfigPath form(session);
         form.circos.modes[1]->click();
         form.circos.edit->setText(QString::fromStdString(folder));
         form.r.edit->setText(QStringLiteral("/not/applied"));
@@ -107,7 +107,7 @@ TEST_F(ToolPathFormTest, ReopeningShowsWhatApplyStored) {
         form.applyButton->click();
         form.blast.edit->setText(QStringLiteral("/typed/after/apply"));
     }
-    CDLGConfigPath reopened;
+    CDLGConfigPath reopened(session);
     EXPECT_TRUE(reopened.circos.modes[1]->isChecked());
     EXPECT_TRUE(CustomControlsEnabled(reopened.circos));
     EXPECT_EQ(reopened.circos.edit->text().toStdString(), folder);
@@ -116,7 +116,7 @@ TEST_F(ToolPathFormTest, ReopeningShowsWhatApplyStored) {
 }
 
 TEST_F(ToolPathFormTest, HelpListsWhatUsesEachTool) {
-    CDLGConfigPath form;
+    CDLGConfigPath form(session);
     form.helpButton->click();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
@@ -129,31 +129,31 @@ TEST_F(ToolPathFormTest, HelpListsWhatUsesEachTool) {
 using DatabaseFormFormTest = FormTest;
 
 TEST_F(DatabaseFormFormTest, ChangesApplyAtOnce) {
-    Shared().databasePath = "/data/genome.fa";
-    CDLGConfigDBFormat form;
+    session.inputs.databasePath = "/data/genome.fa";
+    CDLGConfigDBFormat form(session);
     EXPECT_TRUE(form.sequenceButton->isChecked());
     EXPECT_TRUE(form.autoSiteCutBox->isChecked());
     EXPECT_TRUE(form.blastOverlapBox->isChecked());
     EXPECT_EQ(form.autoSiteCutBox->text().toStdString(), "Auto input site cut ( - ,  _ , ' ' , \\t , : )");
 
     form.chromSetButton->click();
-    EXPECT_EQ(Shared().databaseFormat, DatabaseFormat::ChromosomeSet);
-    EXPECT_EQ(Shared().databaseLabel, "Database list");
-    EXPECT_EQ(Shared().databasePath, "");
+    EXPECT_EQ(session.inputs.databaseFormat, DatabaseFormat::ChromosomeSet);
+    EXPECT_EQ(session.inputs.databaseLabel, "Database list");
+    EXPECT_EQ(session.inputs.databasePath, "");
 
-    Shared().databasePath = "/data/list.txt";
+    session.inputs.databasePath = "/data/list.txt";
     form.chromSetButton->click();  // the button already chosen still empties the database
-    EXPECT_EQ(Shared().databasePath, "");
+    EXPECT_EQ(session.inputs.databasePath, "");
 
     form.autoSiteCutBox->click();
-    EXPECT_FALSE(Shared().autoSiteCut);
+    EXPECT_FALSE(session.inputs.autoSiteCut);
     form.blastOverlapBox->click();
-    EXPECT_FALSE(Shared().blastOverlapAdjust);
+    EXPECT_FALSE(session.inputs.blastOverlapAdjust);
     form.sequenceButton->click();
-    EXPECT_EQ(Shared().databaseLabel, "Database(.fa)");
+    EXPECT_EQ(session.inputs.databaseLabel, "Database(.fa)");
     EXPECT_TRUE(platform->messages.empty());
 
-    CDLGConfigDBFormat reopened;
+    CDLGConfigDBFormat reopened(session);
     EXPECT_TRUE(reopened.sequenceButton->isChecked());
     EXPECT_FALSE(reopened.autoSiteCutBox->isChecked());
     EXPECT_FALSE(reopened.blastOverlapBox->isChecked());
@@ -163,10 +163,10 @@ using NoticeFormTest = FormTest;
 
 TEST_F(NoticeFormTest, OkRunsTheActionOfItsKindAndCancelDoesNot) {
     int runs = 0;
-    auto kept = RegisterNoticeAction(NoticeKind::AdjustInputSite, [&runs] { ++runs; });
+    auto kept = RegisterNoticeAction(NoticeKind::AdjustInputSite, [&runs](Session&) { ++runs; });
     const Notice notice{"Adjust the site?\nline two", "Adjust", NoticeKind::AdjustInputSite};
     {
-        CDLGErrCircConfig form(notice);
+        CDLGErrCircConfig form(session, notice);
         EXPECT_EQ(form.windowTitle().toStdString(), "Tallowby-Message");
         EXPECT_EQ(form.textArea->toPlainText().toStdString(), "Adjust the site?\nline two");
         EXPECT_EQ(form.okButton->text().toStdString(), "Adjust");
@@ -174,11 +174,11 @@ TEST_F(NoticeFormTest, OkRunsTheActionOfItsKindAndCancelDoesNot) {
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
     EXPECT_EQ(runs, 0);
-    CDLGErrCircConfig form(notice);
+    CDLGErrCircConfig form(session, notice);
     form.okButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(runs, 1);
-    CDLGErrCircConfig plain(Notice{"Only read this", "OK", NoticeKind::None});
+    CDLGErrCircConfig plain(session, Notice{"Only read this", "OK", NoticeKind::None});
     plain.okButton->click();
     EXPECT_EQ(runs, 1);
     RegisterNoticeAction(NoticeKind::AdjustInputSite, kept);

@@ -1,6 +1,6 @@
 // The main window's menu and the forms it opens, run modally through the platform.
 
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/ViewerLoops.h"
 #include "app/forms/CDLGConfigPath.h"
 #include "app/forms/CTallowbyDlg.h"
@@ -41,7 +41,7 @@ void CollectMenu(QMenu* menu, const QString& prefix, QStringList& entries) {
 }
 
 TEST_F(MainWindowTest, MenuBarAsTabled) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     EXPECT_EQ(window.windowTitle().toStdString(), "Tallowby");
     QStringList entries;
     for (QAction* top : window.menuBar()->actions()) CollectMenu(top->menu(), top->text() + QStringLiteral("/"), entries);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, MenuBarAsTabled) {
 }
 
 TEST_F(MainWindowTest, OnlyCommandsWithAFormAreEnabled) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     for (const MenuCommand& command : MenuCommands()) {
         if (!command.form) continue;
         auto* action = window.findChild<QAction*>(QString::fromUtf8(FormClassName(*command.form)));
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, OnlyCommandsWithAFormAreEnabled) {
 }
 
 TEST_F(MainWindowTest, CommandRunsItsFormModallyAndATestActsInsideNestedBoxes) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     bool handled = false;
     platform->modalHandlers["CDLGConfigPath"].push_back([&](ModalForm& modal) {
         auto* form = dynamic_cast<CDLGConfigPath*>(&static_cast<DialogModal&>(modal).Dialog());
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, CommandRunsItsFormModallyAndATestActsInsideNestedBoxes) {
     EXPECT_TRUE(handled);
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGConfigPath"});
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(Shared().toolPaths.blastPathMode, BlastLocation::SearchPath);
+    EXPECT_EQ(session.inputs.toolPaths.blastPathMode, BlastLocation::SearchPath);
 }
 
 TEST_F(MainWindowTest, AboutFormsShowTheVersionText) {
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, AboutFormsShowTheVersionText) {
         auto entry = std::find_if(RegisteredForms().begin(), RegisteredForms().end(),
                                   [about](const FormEntry& e) { return e.id == about; });
         ASSERT_NE(entry, RegisteredForms().end());
-        std::unique_ptr<FormDialog> form(entry->make());
+        std::unique_ptr<FormDialog> form(entry->make(session));
         EXPECT_EQ(form->windowTitle().toStdString(), "About Tallowby");
         EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("aboutText"))->text().toStdString(),
                   "Tallowby，version 1.0 ");
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ClosingLeavesTheViewerLoopsFirst) {
     int leaves = 0;
     SetViewerLoopLeaver([&leaves] { ++leaves; });
     {
-        CTallowbyDlg window;
+        CTallowbyDlg window(session);
         window.show();
         window.close();
     }

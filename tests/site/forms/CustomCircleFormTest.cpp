@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(CustomCircleFormTest, OpenShowsTheChosenFileAndCircleOffersTheFormat) {
-    CDLGToolsCustomCircStruct form;
+    CDLGToolsCustomCircStruct form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Tools custom circle struct");
     platform->openFiles.push_back(workspace + "info file");
     form.openButton->click();
@@ -41,7 +41,7 @@ TEST_F(CustomCircleFormTest, CirclesThatDoNotFitAskAndOfferTheFormatOnOk) {
     for (const char* entry : {"A", "B", "C", "D", "E"}) WriteFile(folder + entry, "CDS\t10\n");
     WriteFile(folder + "info", "5\nA\tB\tC\tD\tE\nchr1_1_50\n+\n");
     ASSERT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
-    CDLGToolsCustomCircStruct form;
+    CDLGToolsCustomCircStruct form(session);
     form.infoEdit->setText(QString::fromStdString(folder + "info"));
     platform->answers = {true, false};
     platform->modalHandlers["CDLGCircDrawFormat"].push_back([](ModalForm&) { return 0; });

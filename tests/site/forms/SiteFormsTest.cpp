@@ -2,7 +2,7 @@
 // the real Rscript draws.
 
 #include "app/Records.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGErrCircConfig.h"
@@ -65,11 +65,11 @@ protected:
 };
 
 TEST_F(SiteFormTest, OpensWithSharedStateAndEmptySite) {
-    Shared().annotationType = AnnotationType::RefFlat;
-    Shared().annotationPath = "/data/genes.txt";
-    Shared().databasePath = "/data/list.txt";
-    Shared().databaseLabel = "Database list";
-    CDLGDrawSite form;
+    session.inputs.annotationType = AnnotationType::RefFlat;
+    session.inputs.annotationPath = "/data/genes.txt";
+    session.inputs.databasePath = "/data/list.txt";
+    session.inputs.databaseLabel = "Database list";
+    CDLGDrawSite form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Draw site");
     EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
     EXPECT_EQ(form.drawTypeList->currentText().toStdString(), "Circle");
@@ -78,11 +78,11 @@ TEST_F(SiteFormTest, OpensWithSharedStateAndEmptySite) {
     EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
     EXPECT_TRUE(form.chromEdit->text().isEmpty());
     form.annotationTypeList->setCurrentIndex(1);
-    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
+    EXPECT_EQ(session.inputs.annotationType, AnnotationType::Gtf);
 }
 
 TEST_F(SiteFormTest, ControlsOfPicturesNotBuiltYetAreDisabled) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     auto* model = qobject_cast<QStandardItemModel*>(form.drawTypeList->model());
     ASSERT_NE(model, nullptr);
     const bool viewer = IsFormBuilt(FormId::ViewerHelp);
@@ -93,7 +93,7 @@ TEST_F(SiteFormTest, ControlsOfPicturesNotBuiltYetAreDisabled) {
 }
 
 TEST_F(SiteFormTest, DatabaseFormatChosenBeforeShowsInTheSiteForm) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     platform->modalHandlers["CDLGConfigDBFormat"].push_back([](ModalForm& modal) {
         auto& format = dynamic_cast<CDLGConfigDBFormat&>(static_cast<DialogModal&>(modal).Dialog());
         format.chromSetButton->click();
@@ -105,19 +105,19 @@ TEST_F(SiteFormTest, DatabaseFormatChosenBeforeShowsInTheSiteForm) {
         caption = site.databaseLabel->text().toStdString() + "|" + site.databaseEdit->text().toStdString();
         return 0;
     });
-    Shared().databasePath = "/data/genome.fa";
+    session.inputs.databasePath = "/data/genome.fa";
     window.findChild<QAction*>(QStringLiteral("CDLGConfigDBFormat"))->trigger();
     window.findChild<QAction*>(QStringLiteral("CDLGDrawSite"))->trigger();
     EXPECT_EQ(caption, "Database list|");
 }
 
 TEST_F(SiteFormTest, PastedSiteIsCutWhileAutoCutIsOn) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     form.chromEdit->setText(QStringLiteral("chr1_100_200"));
     EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1");
     EXPECT_EQ(form.startEdit->text().toStdString(), "100");
     EXPECT_EQ(form.endEdit->text().toStdString(), "200");
-    Shared().autoSiteCut = false;
+    session.inputs.autoSiteCut = false;
     form.chromEdit->setText(QStringLiteral("chr2_300_400"));
     EXPECT_EQ(form.chromEdit->text().toStdString(), "chr2_300_400");
     form.startEdit->setText(QStringLiteral("500-600"));  // the start field is split whatever the switch says
@@ -125,8 +125,8 @@ TEST_F(SiteFormTest, PastedSiteIsCutWhileAutoCutIsOn) {
     EXPECT_EQ(form.endEdit->text().toStdString(), "600");
     form.cleanButton->click();
     EXPECT_TRUE(form.chromEdit->text().isEmpty());
-    EXPECT_EQ(Site().siteStart, 0);
-    EXPECT_EQ(Site().siteChrom, "");
+    EXPECT_EQ(session.site.siteStart, 0);
+    EXPECT_EQ(session.site.siteChrom, "");
 }
 
 // Keys go to the field that has the focus, as the keyboard sends them.
@@ -140,7 +140,7 @@ void TypeKeys(const std::string& keys) {
 
 TEST_F(SiteFormTest, ASiteTypedKeyByKeyContinuesInTheEndFieldOnceCut) {
     for (const char* field : {"chrom", "start"}) {
-        CDLGDrawSite form;
+        CDLGDrawSite form(session);
         form.show();
         form.activateWindow();
         QApplication::setActiveWindow(&form);
@@ -155,7 +155,7 @@ TEST_F(SiteFormTest, ASiteTypedKeyByKeyContinuesInTheEndFieldOnceCut) {
 }
 
 TEST_F(SiteFormTest, DrawStopsAtTheFirstFailedCheck) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     TypeSite(form, "HIPK3", "300", "200");
     form.drawButton->click();
     EXPECT_EQ(platform->MessageTexts(),
@@ -172,7 +172,7 @@ TEST_F(SiteFormTest, DrawStopsAtTheFirstFailedCheck) {
 }
 
 TEST_F(SiteFormTest, ChooserListsHeadingAndInfo) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     TypeSite(form, "HIPK3", "29740", "71961");
     UseExampleGtf(form);
     platform->answers.push_back(true);  // the distance question
@@ -197,9 +197,9 @@ TEST_F(SiteFormTest, ChooserListsHeadingAndInfo) {
 }
 
 TEST_F(SiteFormTest, ChooserListOperations) {
-    SitePipeline().drawOrder = {{"a", 1}, {"b", 1}, {"c", 1}};
-    SitePipeline().structureByEntry = {{"a", "CDS\t1\n"}, {"b", "CDS\t1\n"}, {"c", "CDS\t1\n"}};
-    CDLGDrawSiteMulty chooser;
+    session.sitePipeline.drawOrder = {{"a", 1}, {"b", 1}, {"c", 1}};
+    session.sitePipeline.structureByEntry = {{"a", "CDS\t1\n"}, {"b", "CDS\t1\n"}, {"c", "CDS\t1\n"}};
+    CDLGDrawSiteMulty chooser(session);
     auto entries = [&chooser] { return chooser.DrawListEntries(); };
     chooser.upButton->click();  // nothing selected: nothing moves
     EXPECT_EQ(entries(), (std::vector<std::string>{"a", "b", "c"}));
@@ -229,18 +229,18 @@ TEST_F(SiteFormTest, ChooserListOperations) {
     chooser.addButton->click();
     chooser.okButton->click();
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
-    EXPECT_EQ(SitePipeline().drawOrder, (std::map<std::string, int>{{"a", -1}, {"b", 0}, {"c", -1}}));
+    EXPECT_EQ(session.sitePipeline.drawOrder, (std::map<std::string, int>{{"a", -1}, {"b", 0}, {"c", -1}}));
 }
 
 TEST_F(SiteFormTest, SingleAndNoGeneHeadings) {
-    Site() = CurrentSite{"chrX", "5", "9", 5, 9};
-    SitePipeline().drawOrder = {{"only", 1}};
+    session.site = CurrentSite{"chrX", "5", "9", 5, 9};
+    session.sitePipeline.drawOrder = {{"only", 1}};
     {
-        CDLGDrawSiteMulty chooser;
+        CDLGDrawSiteMulty chooser(session);
         EXPECT_EQ(chooser.heading->text().toStdString(), "There is a kind of struct on input site chrX:5..9.");
     }
-    SitePipeline().drawOrder.clear();
-    CDLGDrawSiteMulty chooser;
+    session.sitePipeline.drawOrder.clear();
+    CDLGDrawSiteMulty chooser(session);
     chooser.show();
     EXPECT_EQ(chooser.heading->text().toStdString(), "There is no gene on input site chrX:5..9.");
     for (QWidget* hidden : std::initializer_list<QWidget*>{chooser.allList, chooser.drawList, chooser.addButton,
@@ -254,7 +254,7 @@ TEST_F(SiteFormTest, SingleAndNoGeneHeadings) {
 }
 
 TEST_F(SiteFormTest, DrawMakesTheCirclePdfWithTheRealRscript) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     TypeSite(form, "HIPK3", "29740", "30839");
     UseExampleGtf(form);
     OnChooser([](CDLGDrawSiteMulty& chooser) {
@@ -283,7 +283,7 @@ TEST_F(SiteFormTest, DrawMakesTheCirclePdfWithTheRealRscript) {
 }
 
 TEST_F(SiteFormTest, TooManyCirclesOfferTheFormatForm) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     TypeSite(form, "CFLAR", "29273", "33731");
     UseExampleGtf(form);
     OnChooser([](CDLGDrawSiteMulty& chooser) {
@@ -307,7 +307,7 @@ TEST_F(SiteFormTest, TooManyCirclesOfferTheFormatForm) {
 
 TEST_F(SiteFormTest, FailingRscriptIsReportedAndNothingOpens) {
     WriteFile(workspace + "R_script/Scripts/3D.R", "quit(status = 3)\n");
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     TypeSite(form, "HIPK3", "29740", "30839");
     UseExampleGtf(form);
     OnChooser([](CDLGDrawSiteMulty& chooser) {
@@ -324,7 +324,7 @@ TEST_F(SiteFormTest, FailingRscriptIsReportedAndNothingOpens) {
 }
 
 TEST_F(SiteFormTest, AcceptingTheSiteInfoOfferMovesTheSiteInBothForms) {
-    CDLGDrawSite form;
+    CDLGDrawSite form(session);
     ASSERT_TRUE(form.siteInfoButton->isEnabled());
     TypeSite(form, "chrT", "16", "26");
     form.annotationTypeList->setCurrentIndex(1);
@@ -350,24 +350,24 @@ TEST_F(SiteFormTest, AcceptingTheSiteInfoOfferMovesTheSiteInBothForms) {
     EXPECT_EQ(after, "Input site: chrT:17..27");
     EXPECT_EQ(form.startEdit->text().toStdString(), "17");
     EXPECT_EQ(form.endEdit->text().toStdString(), "27");
-    EXPECT_EQ(Site().siteStart, 17);
+    EXPECT_EQ(session.site.siteStart, 17);
     EXPECT_TRUE(platform->messages.empty());
 }
 
 TEST_F(SiteFormTest, CancelledOfferKeepsTheSite) {
-    Shared().annotationType = AnnotationType::Gtf;
-    Shared().annotationPath = kChrT + ".gtf";
-    Shared().databasePath = kChrT + ".fa";
-    StoreSiteFields(Site(), "chrT", "16", "26");
+    session.inputs.annotationType = AnnotationType::Gtf;
+    session.inputs.annotationPath = kChrT + ".gtf";
+    session.inputs.databasePath = kChrT + ".fa";
+    StoreSiteFields(session.site, "chrT", "16", "26");
     platform->modalHandlers["CDLGErrCircConfig"].push_back([](ModalForm& modal) {
         auto& notice = dynamic_cast<CDLGErrCircConfig&>(static_cast<DialogModal&>(modal).Dialog());
         notice.cancelButton->click();
         return notice.result();
     });
-    CDLGSiteInfo info;
+    CDLGSiteInfo info(session);
     info.searchButton->click();
     EXPECT_EQ(platform->modalForms, std::vector<std::string>{"CDLGErrCircConfig"});
-    EXPECT_EQ(Site().siteStart, 16);
+    EXPECT_EQ(session.site.siteStart, 16);
     EXPECT_EQ(info.inputSiteLabel->text().toStdString(), "Input site: chrT:16..26");
 }
 

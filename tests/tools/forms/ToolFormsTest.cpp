@@ -1,7 +1,7 @@
 // The tools forms driven through their real controls, on Qt's offscreen platform.
 
 #include "app/Records.h"
-#include "app/SharedState.h"
+#include "app/Session.h"
 #include "app/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "support/FormWorkspace.h"
@@ -29,7 +29,7 @@ const std::string kFindCirc = TALLOWBY_TEST_DATA "/predictions/ENCODE_HeartF_rep
 class ToolFormTest : public FormWorkspaceTest {};
 
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
-    CTallowbyDlg window;
+    CTallowbyDlg window(session);
     for (const char* form :
          {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
         QAction* action = window.findChild<QAction*>(QString::fromUtf8(form));
@@ -43,13 +43,13 @@ TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
 }
 
 TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
-    Shared().databaseLabel = "Database list";
-    Shared().databasePath = "/data/old.fa";
-    CDLGToolsChromLen form;
+    session.inputs.databaseLabel = "Database list";
+    session.inputs.databasePath = "/data/old.fa";
+    CDLGToolsChromLen form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Tools Chrom Length");
     EXPECT_EQ(form.databaseLabel->text().toStdString(), "Database list");
     EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/old.fa");
-    Shared().databaseFormat = DatabaseFormat::SingleFasta;
+    session.inputs.databaseFormat = DatabaseFormat::SingleFasta;
     platform->openFiles.push_back(kHg19Sub);
     form.databaseOpenButton->click();
     EXPECT_EQ(form.databaseEdit->text().toStdString(), kHg19Sub);
@@ -63,19 +63,19 @@ TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
 }
 
 TEST_F(ToolFormTest, ChromLengthDrawOfAnEmptyPathOnlySaysSo) {
-    CDLGToolsChromLen form;
+    CDLGToolsChromLen form(session);
     form.databaseEdit->clear();
     form.drawButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input database file."});
-    EXPECT_TRUE(Tools().chromListCache.empty());
-    EXPECT_EQ(Shared().databasePath, "");
+    EXPECT_TRUE(session.tools.chromListCache.empty());
+    EXPECT_EQ(session.inputs.databasePath, "");
 }
 
 TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself) {
-    Shared().annotationType = AnnotationType::RefFlat;
-    Shared().annotationPath = "/data/refFlat.txt";
-    Shared().databasePath = "/data/g.fa";
-    CDLGToolsDistribution form;
+    session.inputs.annotationType = AnnotationType::RefFlat;
+    session.inputs.annotationPath = "/data/refFlat.txt";
+    session.inputs.databasePath = "/data/g.fa";
+    CDLGToolsDistribution form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Tools Distribution");
     EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "refFlat");
     EXPECT_EQ(form.predictToolList->currentText().toStdString(), "find_circ");
@@ -84,7 +84,7 @@ TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself)
     EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/refFlat.txt");
     EXPECT_EQ(form.databaseEdit->text().toStdString(), "/data/g.fa");
     form.annotationTypeList->setCurrentIndex(1);
-    EXPECT_EQ(Shared().annotationType, AnnotationType::Gtf);
+    EXPECT_EQ(session.inputs.annotationType, AnnotationType::Gtf);
     form.helpButton->click();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
@@ -103,14 +103,14 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
         WriteFile(arguments[4] + arguments[6] + ".png", "picture");
     };
     platform->answers = {true};
-    CDLGToolsDistribution form;
+    CDLGToolsDistribution form(session);
     form.annotationTypeList->setCurrentIndex(1);
     form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
     form.databaseEdit->setText(QString::fromStdString(kChr9));
     form.predictedEdit->setText(QString::fromStdString(kFindCirc));
     form.drawButton->click();
-    EXPECT_EQ(Shared().annotationPath, kChr9Gtf);
-    EXPECT_EQ(Shared().databasePath, kChr9);
+    EXPECT_EQ(session.inputs.annotationPath, kChr9Gtf);
+    EXPECT_EQ(session.inputs.databasePath, kChr9);
     EXPECT_EQ(platform->programRuns.size(), 1u);
     EXPECT_EQ(platform->opened, std::vector<std::string>{
                                     workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
@@ -118,9 +118,9 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
 }
 
 TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {
-    Shared().annotationType = AnnotationType::Gtf;
-    Shared().annotationPath = "/data/genes.gtf";
-    CDLGToolsExpress form;
+    session.inputs.annotationType = AnnotationType::Gtf;
+    session.inputs.annotationPath = "/data/genes.gtf";
+    CDLGToolsExpress form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Tools Expression");
     EXPECT_EQ(form.annotationTypeList->currentText().toStdString(), "gtf");
     EXPECT_EQ(form.annotationEdit->text().toStdString(), "/data/genes.gtf");
@@ -132,17 +132,17 @@ TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {
     EXPECT_EQ(form.chromEdit->text().toStdString(), "chr2:300-400");
     form.startEdit->setText(QStringLiteral("500-600"));  // no start-field split here
     EXPECT_EQ(form.startEdit->text().toStdString(), "500-600");
-    Shared().autoSiteCut = false;
+    session.inputs.autoSiteCut = false;
     form.chromEdit->setText(QStringLiteral("chr1:100..200"));
     EXPECT_EQ(form.chromEdit->text().toStdString(), "chr1:100..200");
     form.cleanButton->click();
     EXPECT_TRUE(form.chromEdit->text().isEmpty() && form.startEdit->text().isEmpty() && form.endEdit->text().isEmpty());
-    EXPECT_EQ(Site().siteChrom, "");
-    EXPECT_EQ(Site().siteEnd, 0);
+    EXPECT_EQ(session.site.siteChrom, "");
+    EXPECT_EQ(session.site.siteEnd, 0);
 }
 
 TEST_F(ToolFormTest, ExpressionFormChoosesItsFilesAndRefusesADrawWithoutThem) {
-    CDLGToolsExpress form;
+    CDLGToolsExpress form(session);
     platform->openFiles = {workspace + "linear.txt", workspace + "fusion.txt"};
     form.linearOpenButton->click();
     form.fusionOpenButton->click();
@@ -160,8 +160,8 @@ TEST_F(ToolFormTest, ExpressionFormChoosesItsFilesAndRefusesADrawWithoutThem) {
     form.drawButton->click();
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Please input at least one file, linear file or fusion file."});
-    EXPECT_EQ(Site().siteStart, 29740);
-    EXPECT_EQ(Shared().annotationPath, TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf");
+    EXPECT_EQ(session.site.siteStart, 29740);
+    EXPECT_EQ(session.inputs.annotationPath, TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf");
     EXPECT_TRUE(platform->modalForms.empty());
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// What one run of the program keeps between its steps: the inputs the forms share, the current
+// site, the results of the last site and sequence runs, the tools' values. The GUI's main makes one
+// for the whole run and hands it to every form; each CLI subcommand runs on one of its own. Nothing
+// here is reached through a global: a form or a subcommand passes each operation the parts it
+// needs, so two sessions in one process never see each other's values.
+
+#include "align/BlastQuery.h"
+#include "align/SequenceDrawing.h"
+#include "align/SequenceResults.h"
+#include "app/SharedState.h"
+#include "genome/AnnotationModel.h"
+#include "site/SitePipeline.h"
+#include "tools/ToolState.h"
+#include "viewer/ViewerScene.h"
+
+namespace tallowby {
+
+struct Session {
+    FormState inputs;                      // database, annotation, tool paths the forms share
+    CurrentSite site;                      // written by the site forms and the sequence result pages
+    SitePipelineState sitePipeline;        // the circles of the site being drawn
+    AnnotationModel annotation;            // the gene model the site forms and drawings read
+    SequenceResults sequenceResults;       // what the last sequence search found
+    AnnotationModel sequenceAnnotation;    // the sequence search's own gene model
+    SequenceDrawChoices sequenceDraw;      // the circles and chains last chosen for a drawing
+    BlastQueryState blastQuery;            // the Blast form's texts between openings
+    ToolState tools;                       // chromosome lists and expression values of the tools
+    ViewerRunState viewerRun;              // the viewer help's "Not show again"
+
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+};
+
+}  // namespace tallowby
