@@ -9,6 +9,7 @@
 #include "align/SequenceDrawing.h"
 #include "align/SequenceResults.h"
 #include "app/SharedState.h"
+#include "formats/DrawingFormats.h"
 #include "genome/AnnotationModel.h"
 #include "site/SitePipeline.h"
 #include "tools/ToolState.h"
@@ -27,6 +28,7 @@ struct Session {
     BlastQueryState blastQuery;            // the Blast form's texts between openings
     ToolState tools;                       // chromosome lists and expression values of the tools
     ViewerRunState viewerRun;              // the viewer help's "Not show again"
+    DrawingFormats formats;                // the format forms' settings and the viewer colours
 
     Session() = default;
     Session(const Session&) = delete;

@@ -41,9 +41,9 @@ int PrintTable(Session& session, const ChromLengthOptions& options) {
     if (!table) return 1;
     if (!options.bmp.empty()) {
         ViewerCaptureRequest request;
-        const bool singleColour = AppliedLinearSwitches().singleColour;
+        const bool singleColour = AppliedLinearSwitches(session.formats.linear).singleColour;
         request.window = ChromLengthViewerInput{session.tools.chromListCache.at(options.database),
-                                                ViewerColoursInForce(singleColour).gene};
+                                                ViewerColoursInForce(session.formats, singleColour).gene};
         request.bmpPath = options.bmp;
         if (!CaptureViewerPicture(request).written) return 1;
     }

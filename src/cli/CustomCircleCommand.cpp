@@ -22,8 +22,8 @@ std::string& InfoPath() {
 }
 
 int RunCustomCircle(Session& session) {
-    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
-    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(CircleFormatState(), session.inputs.toolPaths));
+    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
+    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats.circle, session.inputs.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     if (outcome.status != DrawStatus::Drawn) return 1;

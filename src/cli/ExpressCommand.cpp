@@ -38,13 +38,13 @@ int RunExpress(Session& session) {
     ToolState& tools = session.tools;
     if (!PrepareExpressionView(session.site, inputs, tools, session.annotation, session.sitePipeline)) return 1;
     const SiteRange site{session.site.siteChrom, session.site.siteStart, session.site.siteEnd};
-    const LinearSwitches format = AppliedLinearSwitches();
+    const LinearSwitches format = AppliedLinearSwitches(session.formats.linear);
     ViewerCaptureRequest request;
     request.window = StructureViewerInput{ViewerMode::Express,
                                           site,
                                           FindViewerLocus(session.annotation, state.annotationType, site),
                                           format,
-                                          ViewerColoursInForce(format.singleColour),
+                                          ViewerColoursInForce(session.formats, format.singleColour),
                                           {tools.linearExpression, tools.fusionExpression}};
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;

@@ -73,9 +73,9 @@ void SetCurrentSite(Session& session, const SiteKey& site) {
 }
 
 // The drawings read the settings files as the user left them.
-void AdoptFormatFiles() {
-    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
-    AdoptSequenceFormatFile(WorkspaceFile(kSequenceFormatFile));
+void AdoptFormatFiles(DrawingFormats& formats) {
+    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), formats.circle);
+    AdoptSequenceFormatFile(WorkspaceFile(kSequenceFormatFile), formats.sequence);
 }
 
 int DrawCircles(Session& session, const SeqDrawingOptions& options) {
@@ -94,11 +94,11 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     std::vector<std::string> chosen;
     if (!ChosenEntries(options.isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
         return 1;
-    AdoptFormatFiles();
+    AdoptFormatFiles(session.formats);
     const SiteRange range{site->chrom, site->start, site->end};
     DrawOutcome outcome =
         DrawQueryCircles(pipeline, range, static_cast<int>(circles->size()),
-                         QueryDrawSettings(CircleFormatState(), SequenceFormatState(), state.toolPaths));
+                         QueryDrawSettings(session.formats.circle, session.formats.sequence, state.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     const std::string folder = SiteFolder(range);
@@ -115,7 +115,7 @@ int DrawSequences(Session& session, const SeqDrawingOptions& options) {
     if (!circles) return 1;
     SetCurrentSite(session, *site);
     session.sequenceDraw.circleDrawList = *circles;
-    AdoptFormatFiles();
+    AdoptFormatFiles(session.formats);
     if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths)) return 1;
     std::cout << "pdf\t" << SequencePdfPath(*site) << '\n';
     return 0;
@@ -135,14 +135,16 @@ int View(Session& session, const SeqDrawingOptions& options) {
         session.sequenceDraw.circleDrawList = *circles;
         if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
         request.window = SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
-                                             FindViewerLocus(session.annotation, state.annotationType, range));
+                                             FindViewerLocus(session.annotation, state.annotationType, range),
+                                             session.formats);
     } else {
         std::optional<std::vector<HitChain>> chains = ChosenChains(session, *site, options.ids);
         if (!chains) return 1;
         session.sequenceDraw.linearDrawList = *chains;
         if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
         request.window = SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
-                                             FindViewerLocus(session.annotation, state.annotationType, range));
+                                             FindViewerLocus(session.annotation, state.annotationType, range),
+                                             session.formats);
     }
     SetCurrentSite(session, *site);
     request.zoomPresses = options.zoom;

@@ -66,8 +66,8 @@ int RunSite(Session& session) {
         PrintFolder(pipeline.drawSite);
         return 0;
     }
-    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile));
-    DrawOutcome outcome = DrawChosenCircles(pipeline, site, SiteDrawSettings(CircleFormatState(), state.toolPaths));
+    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
+    DrawOutcome outcome = DrawChosenCircles(pipeline, site, SiteDrawSettings(session.formats.circle, state.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     PrintFolder(pipeline.drawSite);

@@ -30,10 +30,11 @@ ViewOptions& Options() {
 
 // The colours as the linear format form would leave them after Apply with these choices; without
 // either choice, the viewer's defaults.
-ViewerColourSets ChosenColours(const ViewOptions& options) {
+ViewerColourSets ChosenColours(DrawingFormats& formats, const ViewOptions& options) {
     if (!options.colour.empty() || options.format.singleColour)
-        SetGeneColours(options.format.singleColour, options.colour.empty() ? LinearSchemeName(0) : options.colour);
-    return ViewerColoursInForce(options.format.singleColour);
+        formats.geneColours =
+            GeneColoursOf(options.format.singleColour, options.colour.empty() ? LinearSchemeName(0) : options.colour);
+    return ViewerColoursInForce(formats, options.format.singleColour);
 }
 
 int RunView(Session& session) {
@@ -52,10 +53,10 @@ int RunView(Session& session) {
     ViewerCaptureRequest request;
     if (position)
         request.window = PositionViewerInput{site, IndexedChromosomeLength(session.inputs.databasePath, site.chrom),
-                                             ChosenColours(options)};
+                                             ChosenColours(session.formats, options)};
     else
         request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(session.annotation, session.inputs.annotationType, site),
-                                              options.format, ChosenColours(options)};
+                                              options.format, ChosenColours(session.formats, options)};
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;
     request.bmpPath = options.bmp;

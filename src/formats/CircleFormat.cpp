@@ -1,7 +1,5 @@
 #include "formats/CircleFormat.h"
 
-#include "app/Records.h"
-
 namespace tallowby {
 
 namespace {
@@ -11,13 +9,6 @@ std::vector<std::string> NumberTexts(int first, int last) {
     return texts;
 }
 }  // namespace
-
-CircleFormat& CircleFormatState() {
-    static CircleFormat format;
-    return format;
-}
-
-void ResetCircleFormat() { CircleFormatState() = CircleFormat{}; }
 
 const std::vector<std::string>& CircleColourNames() {
     static const std::vector<std::string> names = {
@@ -35,9 +26,5 @@ const std::vector<std::string>& CircleIntervalItems() {
     static const std::vector<std::string> items = NumberTexts(0, 10);
     return items;
 }
-
-namespace {
-const RecordReset kReset{ResetCircleFormat};
-}  // namespace
 
 }  // namespace tallowby

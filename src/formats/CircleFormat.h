@@ -1,9 +1,10 @@
 #pragma once
-// How the R scripts draw circles: the process-wide circle format, its lists, and the settings file
-// R_script/Setting/circ_format.txt that mirrors it. Nothing is read back from the file; the state
-// starts with fixed values at every run and the form "Circle draw format" changes it.
+// How the R scripts draw circles: the circle format, its lists, and the settings file
+// R_script/Setting/circ_format.txt that mirrors it. Nothing is read back from the file; the format
+// starts with fixed values at every run (the session's DrawingFormats) and the form "Circle draw
+// format" changes it.
 //
-// Use: CircleFormatState().circleSpaceFraction, ResetCircleFormat() in tests.
+// Use: session.formats.circle.circleSpaceFraction
 
 #include <string>
 #include <vector>
@@ -22,9 +23,6 @@ struct CircleFormat {
     // Share of the drawing radius one circle of a site takes: (site width + interval) / 50.
     float circleSpaceFraction = 0.2f;
 };
-
-CircleFormat& CircleFormatState();
-void ResetCircleFormat();
 
 // The colour list of the form, index = circleColourIndex.
 const std::vector<std::string>& CircleColourNames();

@@ -19,7 +19,7 @@ bool ReadNumber(const std::string& text, double& value) {
 }
 }  // namespace
 
-bool AdoptCircleFormatFile(const std::string& path) {
+bool AdoptCircleFormatFile(const std::string& path, CircleFormat& format) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; lines.size() < 6 && std::getline(in, line);) lines.emplace_back(DropCarriageReturn(line));
@@ -29,7 +29,6 @@ bool AdoptCircleFormatFile(const std::string& path) {
     std::vector<std::string> site = SplitText(widths[1], '_');
     double siteWidth = 0, interval = 0;
     if (site.size() != 2 || !ReadNumber(site[0], siteWidth) || !ReadNumber(site[1], interval)) return false;
-    CircleFormat& format = CircleFormatState();
     format.circleSpaceFraction = static_cast<float>((siteWidth + interval) / 50.0);
     format.circleDraw2D = lines[5] == "2D" ? 1 : 0;
     return true;

@@ -68,9 +68,9 @@ std::vector<std::string> CircleFormatLines(const CircleFormat& format, const Cir
             format.circleDraw2D ? "2D" : "3D"};
 }
 
-CircleSaveOutcome SaveCircleFormat(CircleFormatChoice& choice, CircleSaveMode mode) {
+CircleSaveOutcome SaveCircleFormat(CircleFormat& state, CircleFormatChoice& choice, CircleSaveMode mode) {
     // Worked on a copy: the state takes the choice only once the file says the same.
-    CircleFormat format = CircleFormatState();
+    CircleFormat format = state;
     StoreCircleToggles(choice, format);
     format.circleColourIndex = choice.colourIndex;
     std::optional<CircleWidthTexts> widths = ReadCircleWidths(choice.lists, format);
@@ -80,7 +80,7 @@ CircleSaveOutcome SaveCircleFormat(CircleFormatChoice& choice, CircleSaveMode mo
     EnsureFile(path);
     std::vector<std::string> lines = CircleFormatLines(format, *widths);
     if (SameFirstLines(lines, ReadOldLines(path), kComparedLines)) {
-        CircleFormatState() = format;
+        state = format;
         if (mode == CircleSaveMode::Apply) ShowInformation("Not changed!");
         return CircleSaveOutcome::Unchanged;
     }
@@ -89,7 +89,7 @@ CircleSaveOutcome SaveCircleFormat(CircleFormatChoice& choice, CircleSaveMode mo
         ReportWriteFailure(path);
         return CircleSaveOutcome::WriteFailed;
     }
-    CircleFormatState() = format;
+    state = format;
     if (mode != CircleSaveMode::Quiet) ShowInformation("Saved!");
     return CircleSaveOutcome::Written;
 }

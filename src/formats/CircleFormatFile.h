@@ -57,10 +57,10 @@ void StoreCircleToggles(const CircleFormatChoice& choice, CircleFormat& format);
 enum class CircleSaveMode { Apply, Default, Quiet };
 using CircleSaveOutcome = FormatSaveOutcome;
 
-// Applies a choice: the state takes it and the file is rewritten when one of its first six lines
+// Applies a choice: `state` takes it and the file is rewritten when one of its first six lines
 // differs. Apply and Default say "Saved!" after a write; Apply says "Not changed!" when nothing
 // differed; Quiet says nothing unless the write fails. `choice.lists` comes back with typed texts
 // that equal an item selected.
-CircleSaveOutcome SaveCircleFormat(CircleFormatChoice& choice, CircleSaveMode mode);
+CircleSaveOutcome SaveCircleFormat(CircleFormat& state, CircleFormatChoice& choice, CircleSaveMode mode);
 
 }  // namespace tallowby

@@ -41,21 +41,17 @@ const NamedShades kNamedShades[] = {
                   155, 205, 170, 125, 238, 180, 34,  255, 193, 37,  205, 155, 29}},
 };
 
-constexpr size_t kNameCount = std::size(kNamedShades);
 }  // namespace
 
-ColourNameTable& ColourNames() {
-    static ColourNameTable table;
+const ColourNameTable& ColourNames() {
+    // Constant data, built once on first use; nothing ever changes it.
+    static const ColourNameTable table = [] {
+        ColourNameTable built;
+        for (const NamedShades& named : kNamedShades)
+            built[named.name].assign(std::begin(named.values), std::end(named.values));
+        return built;
+    }();
     return table;
-}
-
-void BuildColourNameTable() {
-    ColourNameTable& table = ColourNames();
-    if (table.size() == kNameCount) return;
-    // Appended position by position, one value to every name in turn, so a list that somehow
-    // holds values already keeps them in front.
-    for (size_t position = 0; position < 27; ++position)
-        for (const NamedShades& named : kNamedShades) table[named.name].push_back(named.values[position]);
 }
 
 const std::vector<int>* FindColourShades(const std::string& name) {

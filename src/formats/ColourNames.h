@@ -3,7 +3,7 @@
 // RGB shades (components 0..255) in three groups of three — a colour, its lighter variant and its
 // darker variant.
 //
-// Use: BuildColourNameTable(); const std::vector<int>* shades = FindColourShades("Blue");
+// Use: const std::vector<int>* shades = FindColourShades("Blue");
 
 #include <map>
 #include <string>
@@ -14,11 +14,8 @@ namespace tallowby {
 // name -> 27 integers, read as nine RGB triples.
 using ColourNameTable = std::map<std::string, std::vector<int>>;
 
-// The process-wide table; empty until BuildColourNameTable() has run.
-ColourNameTable& ColourNames();
-
-// Fills the table unless it already holds all thirteen names; a second call changes nothing.
-void BuildColourNameTable();
+// The table of all thirteen names (constant).
+const ColourNameTable& ColourNames();
 
 // The 27 values of a name, or nullptr when the table does not hold it.
 const std::vector<int>* FindColourShades(const std::string& name);

@@ -1,7 +1,6 @@
 #include "formats/LinearFormat.h"
 
 #include "app/Messages.h"
-#include "app/Records.h"
 #include "formats/ViewerColours.h"
 
 namespace tallowby {
@@ -26,28 +25,21 @@ bool InList(int index) { return index >= 0 && static_cast<size_t>(index) < kSche
 int Byte(double component) { return static_cast<int>(255.0 * component); }
 }  // namespace
 
-LinearFormat& LinearFormatState() {
-    static LinearFormat state;
-    return state;
-}
-
-void ResetLinearFormat() { LinearFormatState() = LinearFormat{}; }
-
 const std::vector<std::string>& LinearSchemeNames() { return kSchemeNames; }
 
 std::string LinearSchemeName(int index) { return InList(index) ? kSchemeNames[static_cast<size_t>(index)] : "blue"; }
 
 CdsBaseColours SchemeCdsColours(int schemeIndex) { return kCdsColours[InList(schemeIndex) ? schemeIndex : 0]; }
 
-void ApplyWorkingGeneColours() {
-    const LinearFormatChoice& working = LinearFormatState().working;
-    SetGeneColours(working.singleColour != 0, LinearSchemeName(working.geneColourIndex));
+GeneColourSet WorkingGeneColours(const LinearFormat& format) {
+    const LinearFormatChoice& working = format.working;
+    return GeneColoursOf(working.singleColour != 0, LinearSchemeName(working.geneColourIndex));
 }
 
-bool ApplyLinearFormat(const LinearFormatChoice& choice, int& referenceColourIndex) {
-    LinearFormat& state = LinearFormatState();
+bool ApplyLinearFormat(LinearFormat& state, GeneColourSet& geneColours, const LinearFormatChoice& choice,
+                       int& referenceColourIndex) {
     state.working = choice;
-    ApplyWorkingGeneColours();
+    geneColours = WorkingGeneColours(state);
     bool changed = false;
     if (choice.geneColourIndex != referenceColourIndex) {
         referenceColourIndex = choice.geneColourIndex;
@@ -89,9 +81,5 @@ std::vector<SwatchFill> LinearPreviewFills(int schemeIndex, bool singleColour, i
     }
     return fills;
 }
-
-namespace {
-const RecordReset kReset{ResetLinearFormat};
-}  // namespace
 
 }  // namespace tallowby

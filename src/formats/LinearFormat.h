@@ -4,10 +4,10 @@
 // setting has a working value (what the form's control last showed) and an applied value (what
 // the pictures read); Apply copies the one to the other. Kept in memory for the run, never saved.
 //
-// One process-wide record, reached through LinearFormatState(); ResetLinearFormat() restores the
-// start values (tests call it). Flags are 0 or 1.
+// The session keeps one (in its DrawingFormats). Flags are 0 or 1.
 
 #include "formats/ColourSwatch.h"
+#include "formats/ViewerColours.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ struct LinearFormatChoice {
 
 struct LinearFormat {
     LinearFormatChoice working;  // the form's working values
-    // Applied values, read by the pictures (the scheme is applied by rebuilding GeneColours()).
+    // Applied values, read by the pictures (the scheme is applied by rebuilding the gene colours).
     int singleColour = 0;
     int showGeneDirection = 1;
     int showGeneName = 1;
@@ -35,22 +35,20 @@ struct LinearFormat {
     int showCoordinateAxis = 0;
 };
 
-LinearFormat& LinearFormatState();
-void ResetLinearFormat();
-
-// The scheme list of the form, in order; each is a scheme name of SetGeneColours.
+// The scheme list of the form, in order; each is a scheme name of GeneColoursOf.
 const std::vector<std::string>& LinearSchemeNames();
 // The scheme name of a list item ("blue" for an item outside the list).
 [[nodiscard]] std::string LinearSchemeName(int index);
 
-// Rebuilds GeneColours() from the working scheme and single-colour choice.
-void ApplyWorkingGeneColours();
+// The gene colours of the working scheme and single-colour choice.
+[[nodiscard]] GeneColourSet WorkingGeneColours(const LinearFormat& format);
 
-// Apply: stores the choice as the working values, rebuilds the gene colours (always), copies every
+// Apply: stores the choice as the working values, rebuilds geneColours (always), copies every
 // working flag that differs into its applied value, and says "Saved!" when the scheme left
 // referenceColourIndex or a flag changed, otherwise "Not changed!". referenceColourIndex follows
 // the scheme. Returns whether something changed.
-bool ApplyLinearFormat(const LinearFormatChoice& choice, int& referenceColourIndex);
+bool ApplyLinearFormat(LinearFormat& state, GeneColourSet& geneColours, const LinearFormatChoice& choice,
+                       int& referenceColourIndex);
 
 // The preview of a scheme in a box of width x height pixels. Shaded: 50 fills from the CDS bottom
 // colour at the lower edge up to almost the CDS top colour at the upper edge; single colour: one

@@ -69,21 +69,19 @@ int LightenComponent(int component) {
     return static_cast<int>(std::min(lighter, 255.0));
 }
 
-std::vector<SwatchFill> BuildCircleSeqColours(const std::string& name, int width, int height) {
-    BuildColourNameTable();
+std::vector<SwatchFill> BuildCircleSeqColours(SeqColourSet& set, const std::string& name, int width, int height) {
     CirclePicks picks = CirclePicksOf(name);
     std::vector<float> colours;
     for (const Pick& pick : {picks.headTop, picks.headBottom, picks.tailTop, picks.tailBottom})
         Append(colours, ColourOf(pick));
-    SeqColours() = {colours};
+    set = {colours};
     int middle = static_cast<int>(width * 0.5);
     return {{0, 0, middle, height, ColourOf(picks.headTop)}, {middle, 0, width, height, ColourOf(picks.tailTop)}};
 }
 
-std::vector<SwatchFill> BuildLinearSeqColours(const std::string& name, bool gradient, int width, int height) {
-    BuildColourNameTable();
-    SeqColourSet& set = SeqColours();
-    if (set.empty()) BuildCircleSeqColours("green_yellow", 0, 0);
+std::vector<SwatchFill> BuildLinearSeqColours(SeqColourSet& set, const std::string& name, bool gradient, int width,
+                                              int height) {
+    if (set.empty()) BuildCircleSeqColours(set, "green_yellow", 0, 0);
     if (set.size() > 1) set.resize(1);
     auto [top, bottom] = LinearPicksOf(name);
     std::vector<float> colours;

@@ -1,15 +1,6 @@
 #include "formats/SequenceFormat.h"
 
-#include "app/Records.h"
-
 namespace tallowby {
-
-SequenceFormat& SequenceFormatState() {
-    static SequenceFormat format;
-    return format;
-}
-
-void ResetSequenceFormat() { SequenceFormatState() = SequenceFormat{}; }
 
 const std::vector<std::string>& SequenceCircleColourNames() {
     static const std::vector<std::string> names{"Blue",         "Green",     "Yellow",      "Red",      "Purple",
@@ -39,9 +30,5 @@ const std::vector<std::string>& GeneRadiusItems() {
     static const std::vector<std::string> items{"0.5", "0.6", "0.7", "0.8", "0.9"};
     return items;
 }
-
-namespace {
-const RecordReset kReset{ResetSequenceFormat};
-}  // namespace
 
 }  // namespace tallowby

@@ -31,9 +31,6 @@ struct SequenceFormat {
     float sequenceGeneRadius = 0.8f;  // radius within which the site's circles are drawn
 };
 
-SequenceFormat& SequenceFormatState();
-void ResetSequenceFormat();
-
 const std::vector<std::string>& SequenceCircleColourNames();  // fourteen, "Blue" ... "blue_red"
 const std::vector<std::string>& SequenceLinearColourNames();  // thirteen, "Blue" ... "light blue"
 const std::vector<std::string>& SequenceWidthItems();         // "1" ... "5"

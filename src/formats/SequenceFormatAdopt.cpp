@@ -21,7 +21,7 @@ std::optional<double> WholeNumber(const std::string& text) {
 }
 }  // namespace
 
-bool AdoptSequenceFormatFile(const std::string& path) {
+bool AdoptSequenceFormatFile(const std::string& path, SequenceFormat& format) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; lines.size() < 5 && std::getline(in, line);) lines.emplace_back(DropCarriageReturn(line));
@@ -32,7 +32,6 @@ bool AdoptSequenceFormatFile(const std::string& path) {
     std::optional<double> interval = WholeNumber(numbers[1]);
     std::optional<double> radius = WholeNumber(lines[4]);
     if (!width || !interval || !radius || *width <= 0 || *interval < 0 || *radius <= 0 || *radius > 1) return false;
-    SequenceFormat& format = SequenceFormatState();
     format.sequenceSpaceFraction = static_cast<float>((*width + *interval) / 50.0);
     format.sequenceGeneRadius = static_cast<float>(*radius);
     return true;

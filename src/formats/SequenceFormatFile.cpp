@@ -57,9 +57,9 @@ std::vector<std::string> SequenceFormatLines(const std::string& circleColourName
             showGap ? "show_gap" : "no_gap", numbers.geneRadius};
 }
 
-FormatSaveOutcome SaveSequenceFormat(SequenceFormatChoice& choice, SequenceSaveMode mode) {
+FormatSaveOutcome SaveSequenceFormat(SequenceFormat& state, SequenceFormatChoice& choice, SequenceSaveMode mode) {
     // Worked on a copy: the state takes the choice only once the file says the same.
-    SequenceFormat format = SequenceFormatState();
+    SequenceFormat format = state;
     if (mode == SequenceSaveMode::Apply) format.seqCircleColourIndex = choice.circleColourIndex;
     format.showMismatch = choice.showMismatch;
     format.showGap = choice.showGap;
@@ -81,7 +81,7 @@ FormatSaveOutcome SaveSequenceFormat(SequenceFormatChoice& choice, SequenceSaveM
         changed = true;
     }
     if (!changed) {
-        SequenceFormatState() = format;
+        state = format;
         if (mode == SequenceSaveMode::Apply) ShowInformation("Not changed!");
         return FormatSaveOutcome::Unchanged;
     }
@@ -89,7 +89,7 @@ FormatSaveOutcome SaveSequenceFormat(SequenceFormatChoice& choice, SequenceSaveM
         ReportWriteFailure(path);
         return FormatSaveOutcome::WriteFailed;
     }
-    SequenceFormatState() = format;
+    state = format;
     if (mode == SequenceSaveMode::Apply) ShowInformation("Saved!");
     return FormatSaveOutcome::Written;
 }

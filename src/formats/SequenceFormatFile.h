@@ -50,6 +50,6 @@ enum class SequenceSaveMode { Apply, Quiet };
 // check box differs from the applied gradient, or when another linear colour was chosen; the state
 // takes the choice once the file holds it. Apply says "Saved!" after a write and "Not changed!"
 // when nothing differed; a failed write is reported in both modes and changes nothing.
-FormatSaveOutcome SaveSequenceFormat(SequenceFormatChoice& choice, SequenceSaveMode mode);
+FormatSaveOutcome SaveSequenceFormat(SequenceFormat& state, SequenceFormatChoice& choice, SequenceSaveMode mode);
 
 }  // namespace tallowby

@@ -1,6 +1,5 @@
 #include "formats/ViewerColours.h"
 
-#include "app/Records.h"
 #include "formats/ColourNames.h"
 
 #include <array>
@@ -152,26 +151,14 @@ void CopyColour(std::vector<float>& colours, int from, int to) {
 }
 }  // namespace
 
-GeneColourSet& GeneColours() {
-    static GeneColourSet set;
-    return set;
-}
-
-SeqColourSet& SeqColours() {
-    static SeqColourSet set;
-    return set;
-}
-
-void SetGeneColours(bool singleColour, const std::string& schemeName) {
+GeneColourSet GeneColoursOf(bool singleColour, const std::string& schemeName) {
     const GeneScheme& scheme = FindScheme(schemeName);
-    GeneColours() = singleColour ? FlatSet(scheme) : ShadedSet(scheme, 0.02);
+    return singleColour ? FlatSet(scheme) : ShadedSet(scheme, 0.02);
 }
 
-void PrepareViewerColours(bool singleColour) {
-    if (GeneColours().empty()) GeneColours() = ShadedSet(kGeneSchemes[0], 0.0);
-    SeqColourSet& sequences = SeqColours();
+void PrepareViewerColours(GeneColourSet& geneColours, SeqColourSet& sequences, bool singleColour) {
+    if (geneColours.empty()) geneColours = ShadedSet(kGeneSchemes[0], 0.0);
     if (sequences.empty()) {
-        BuildColourNameTable();
         const std::vector<int>& shades = *FindColourShades("blue_yellow_green");
         sequences = {ScaledShades(shades, {8, 7, 4, 6}), ScaledShades(shades, {7, 9})};
     }
@@ -181,15 +168,5 @@ void PrepareViewerColours(bool singleColour) {
         CopyColour(sequences[1], 1, 2);
     }
 }
-
-void ResetColourTables() {
-    ColourNames().clear();
-    GeneColours().clear();
-    SeqColours().clear();
-}
-
-namespace {
-const RecordReset kReset{ResetColourTables};
-}  // namespace
 
 }  // namespace tallowby

@@ -5,9 +5,10 @@
 //
 // Use, for a drawing of chosen queries (a QueryCircleDrawing gives mode Circle, a QueryChainDrawing
 // mode Linear):
-//   ViewerCaptureResult written = CaptureViewerPicture(SequenceCaptureRequest(drawing, locus, "out.bmp"));
+//   ViewerCaptureResult written = CaptureViewerPicture(SequenceCaptureRequest(drawing, locus, formats, "out.bmp"));
 
 #include "align/SequenceDrawing.h"
+#include "formats/DrawingFormats.h"
 #include "viewer/ChromLengthChart.h"
 #include "viewer/ViewerWindow.h"
 
@@ -37,9 +38,11 @@ struct ViewerCaptureResult {
 // A request for the structure window of a drawing of chosen queries, with the format, colours and
 // gradient flag in force (SequenceViewerInput of viewer/ViewerInputs.h).
 [[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryCircleDrawing& drawing, const SiteLocus& locus,
+                                                          DrawingFormats& formats,
                                                           const std::string& bmpPath, int zoomPresses = 0,
                                                           int panPresses = 0);
 [[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryChainDrawing& drawing, const SiteLocus& locus,
+                                                          DrawingFormats& formats,
                                                           const std::string& bmpPath, int zoomPresses = 0,
                                                           int panPresses = 0);
 

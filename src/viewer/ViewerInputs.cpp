@@ -1,14 +1,10 @@
 #include "viewer/ViewerInputs.h"
 
-#include "formats/LinearFormat.h"
-#include "formats/SequenceFormat.h"
-#include "formats/ViewerColours.h"
 #include "genome/ReferenceStore.h"
 
 namespace tallowby {
 
-LinearSwitches AppliedLinearSwitches() {
-    const LinearFormat& format = LinearFormatState();
+LinearSwitches AppliedLinearSwitches(const LinearFormat& format) {
     LinearSwitches switches;
     switches.singleColour = format.singleColour != 0;
     switches.geneDirection = format.showGeneDirection != 0;
@@ -18,9 +14,9 @@ LinearSwitches AppliedLinearSwitches() {
     return switches;
 }
 
-ViewerColourSets ViewerColoursInForce(bool singleColour) {
-    PrepareViewerColours(singleColour);
-    return {GeneColours(), SeqColours()};
+ViewerColourSets ViewerColoursInForce(DrawingFormats& formats, bool singleColour) {
+    PrepareViewerColours(formats.geneColours, formats.seqColours, singleColour);
+    return {formats.geneColours, formats.seqColours};
 }
 
 int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom) {
@@ -36,19 +32,18 @@ std::map<std::string, int> LengthsOf(const std::map<std::string, std::string>& s
     return lengths;
 }
 
-StructureViewerInput InputInForce(ViewerMode mode, const SiteKey& site, const SiteLocus& locus) {
-    const LinearSwitches format = AppliedLinearSwitches();
+StructureViewerInput InputInForce(ViewerMode mode, const SiteKey& site, const SiteLocus& locus,
+                                  DrawingFormats& formats) {
+    const LinearSwitches format = AppliedLinearSwitches(formats.linear);
     StructureViewerInput input;
     input.mode = mode;
     input.site = SiteRangeOf(site);
     input.locus = locus;
     input.format = format;
-    input.colours = ViewerColoursInForce(format.singleColour);
+    input.colours = ViewerColoursInForce(formats, format.singleColour);
     return input;
 }
 }  // namespace
-
-bool AppliedGradientLinearColour() { return SequenceFormatState().gradientLinearColour != 0; }
 
 SiteRange SiteRangeOf(const SiteKey& site) { return {site.chrom, site.start, site.end}; }
 
@@ -68,15 +63,17 @@ SequenceLayer SequenceLayerOf(const QueryChainDrawing& drawing, bool gradientLin
     return layer;
 }
 
-StructureViewerInput SequenceViewerInput(const QueryCircleDrawing& drawing, const SiteLocus& locus) {
-    StructureViewerInput input = InputInForce(ViewerMode::Circle, drawing.site, locus);
+StructureViewerInput SequenceViewerInput(const QueryCircleDrawing& drawing, const SiteLocus& locus,
+                                         DrawingFormats& formats) {
+    StructureViewerInput input = InputInForce(ViewerMode::Circle, drawing.site, locus, formats);
     input.sequences = SequenceLayerOf(drawing);
     return input;
 }
 
-StructureViewerInput SequenceViewerInput(const QueryChainDrawing& drawing, const SiteLocus& locus) {
-    StructureViewerInput input = InputInForce(ViewerMode::Linear, drawing.site, locus);
-    input.sequences = SequenceLayerOf(drawing, AppliedGradientLinearColour());
+StructureViewerInput SequenceViewerInput(const QueryChainDrawing& drawing, const SiteLocus& locus,
+                                         DrawingFormats& formats) {
+    StructureViewerInput input = InputInForce(ViewerMode::Linear, drawing.site, locus, formats);
+    input.sequences = SequenceLayerOf(drawing, formats.sequence.gradientLinearColour != 0);
     return input;
 }
 

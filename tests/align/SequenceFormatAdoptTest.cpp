@@ -19,11 +19,11 @@ class SequenceFormatAdopt : public WorkspaceTest, public ::testing::WithParamInt
 
 TEST_P(SequenceFormatAdopt, TakesLinesTwoAndFiveOrNothing) {
     const AdoptCase& c = GetParam();
-    ResetSequenceFormat();
+    session.formats.sequence = SequenceFormat{};
     WriteFile(workspace + "seq_format.txt", c.text);
-    EXPECT_EQ(AdoptSequenceFormatFile(workspace + "seq_format.txt"), c.adopted);
-    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceSpaceFraction, c.fraction);
-    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceGeneRadius, c.radius);
+    EXPECT_EQ(AdoptSequenceFormatFile(workspace + "seq_format.txt", session.formats.sequence), c.adopted);
+    EXPECT_FLOAT_EQ(session.formats.sequence.sequenceSpaceFraction, c.fraction);
+    EXPECT_FLOAT_EQ(session.formats.sequence.sequenceGeneRadius, c.radius);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
 class SequenceFormatAdoptMissing : public WorkspaceTest {};
 
 TEST_F(SequenceFormatAdoptMissing, ChangesNothing) {
-    ResetSequenceFormat();
-    EXPECT_FALSE(AdoptSequenceFormatFile(workspace + "missing.txt"));
-    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceGeneRadius, 0.8f);
+    session.formats.sequence = SequenceFormat{};
+    EXPECT_FALSE(AdoptSequenceFormatFile(workspace + "missing.txt", session.formats.sequence));
+    EXPECT_FLOAT_EQ(session.formats.sequence.sequenceGeneRadius, 0.8f);
 }
 
 }  // namespace

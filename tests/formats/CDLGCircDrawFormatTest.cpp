@@ -38,12 +38,10 @@ protected:
     static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetAllRecords();
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
     void TearDown() override {
-        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
     std::string path;
@@ -87,7 +85,7 @@ TEST_F(CircDrawFormatFormTest, ApplyWritesEveryControlIntoTheFile) {
                                         "Saved!"}));
     EXPECT_EQ(platform->messages.back().kind, MessageKind::Information);
     EXPECT_EQ(ReadFile(path), "Red\n3_4\t7.5_5\nclockwise\nno_UTR\nshow_gene_direction\n2D\n\n");
-    const CircleFormat& state = CircleFormatState();
+    const CircleFormat& state = session.formats.circle;
     EXPECT_EQ(state.circleColourIndex, 3);
     EXPECT_EQ(state.singleWidthIndex, 0);
     EXPECT_EQ(state.siteWidthIndex, 2);  // a typed value keeps the last chosen item
@@ -119,7 +117,7 @@ TEST_F(CircDrawFormatFormTest, RefusedTypedWidthWritesNothing) {
               std::vector<std::string>{"The range of Site with isoforms-Width input is (0.0,10.0]."});
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Notice);
     EXPECT_EQ(ReadFile(path), kDefaultFile);
-    EXPECT_EQ(CircleFormatState().circleClockwise, 0);
+    EXPECT_EQ(session.formats.circle.circleClockwise, 0);
 }
 
 TEST_F(CircDrawFormatFormTest, DefaultRestoresTheDefaultsAndSaysSoOnlyWhenSomethingChanged) {
@@ -137,7 +135,7 @@ TEST_F(CircDrawFormatFormTest, DefaultRestoresTheDefaultsAndSaysSoOnlyWhenSometh
     EXPECT_EQ(form.colourList->currentText(), QStringLiteral("Blue"));
     EXPECT_EQ(form.intervalList->currentText(), QStringLiteral("5"));
     EXPECT_FALSE(form.showDirectionBox->isChecked());
-    EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
+    EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, 0.2f);
 
     platform->Clear();
     form.defaultButton->click();
@@ -147,7 +145,7 @@ TEST_F(CircDrawFormatFormTest, DefaultRestoresTheDefaultsAndSaysSoOnlyWhenSometh
 TEST_F(CircDrawFormatFormTest, DrawModeClickRepaintsTheSwatchFlat) {
     CDLGCircDrawFormat form(session);
     form.draw2DButton->click();
-    EXPECT_EQ(CircleFormatState().circleDraw2D, 1);
+    EXPECT_EQ(session.formats.circle.circleDraw2D, 1);
     ASSERT_EQ(form.swatch->Fills().size(), 3u);
     EXPECT_EQ(form.swatch->Fills()[0].colour, (Rgb255{0, 0, 255}));
     form.colourList->setCurrentIndex(1);  // Green
@@ -167,7 +165,7 @@ TEST_F(CircDrawFormatFormTest, FailedWriteIsReportedInsteadOfSaved) {
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + path + "."});
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(CircleFormatState().circleColourIndex, 0);
+    EXPECT_EQ(session.formats.circle.circleColourIndex, 0);
 }
 
 }  // namespace

@@ -18,12 +18,11 @@ struct AdoptCase {
 class AdoptCircleFormat : public WorkspaceTest, public ::testing::WithParamInterface<AdoptCase> {};
 
 TEST_P(AdoptCircleFormat, TakesFractionAndScriptFromTheFile) {
-    ResetAllRecords();
-    CircleFormatState().circleDraw2D = 0;
+    session.formats.circle.circleDraw2D = 0;
     WriteFile(workspace + "circ_format.txt", GetParam().file);
-    EXPECT_EQ(AdoptCircleFormatFile(workspace + "circ_format.txt"), GetParam().adopted) << GetParam().file;
-    EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, GetParam().fraction) << GetParam().file;
-    EXPECT_EQ(CircleFormatState().circleDraw2D, GetParam().draw2D) << GetParam().file;
+    EXPECT_EQ(AdoptCircleFormatFile(workspace + "circ_format.txt", session.formats.circle), GetParam().adopted) << GetParam().file;
+    EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, GetParam().fraction) << GetParam().file;
+    EXPECT_EQ(session.formats.circle.circleDraw2D, GetParam().draw2D) << GetParam().file;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 using AdoptMissingFile = WorkspaceTest;
 
 TEST_F(AdoptMissingFile, ChangesNothing) {
-    ResetAllRecords();
-    EXPECT_FALSE(AdoptCircleFormatFile(workspace + "absent.txt"));
-    EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
+    EXPECT_FALSE(AdoptCircleFormatFile(workspace + "absent.txt", session.formats.circle));
+    EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, 0.2f);
 }
 
 }  // namespace

@@ -18,12 +18,10 @@ class CircleFormatFileTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetAllRecords();
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
     void TearDown() override {
-        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
     std::string path;
@@ -40,13 +38,13 @@ class TypedWidthCases : public CircleFormatFileTest, public ::testing::WithParam
 
 TEST_P(TypedWidthCases, ShowOneNoticeAndStoreOnlyAcceptedValues) {
     const TypedCase& c = GetParam();
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     WidthListEntry typed{-1, c.text};
     std::string list = c.list;
     (list == "single" ? choice.lists.singleWidth : list == "site" ? choice.lists.siteWidth : choice.lists.interval) =
         typed;
 
-    CircleSaveOutcome outcome = SaveCircleFormat(choice, CircleSaveMode::Apply);
+    CircleSaveOutcome outcome = SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply);
 
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages[0].text, c.message);
@@ -59,7 +57,7 @@ TEST_P(TypedWidthCases, ShowOneNoticeAndStoreOnlyAcceptedValues) {
         EXPECT_EQ(outcome, CircleSaveOutcome::Refused);
         EXPECT_EQ(platform->messages.size(), 1u);
         EXPECT_EQ(ReadFile(path), kDefaultFile);
-        EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
+        EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, 0.2f);
     }
 }
 
@@ -93,52 +91,52 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"single", "+", false, "Please check your Single circle-Width input."}));
 
 TEST_F(CircleFormatFileTest, TypedValuesCountForTheSpaceFractionButKeepTheStoredItems) {
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     choice.lists.siteWidth = {-1, "7.5"};
     choice.lists.interval = {-1, "2.5"};
-    ASSERT_EQ(SaveCircleFormat(choice, CircleSaveMode::Apply), CircleSaveOutcome::Written);
+    ASSERT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply), CircleSaveOutcome::Written);
     EXPECT_EQ(ReadFile(path), "Blue\n10_4\t7.5_2.5\nunclockwise\nshow_UTR\nno_gene_direction\n3D\n\n");
-    EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
-    EXPECT_EQ(CircleFormatState().siteWidthIndex, 2);
-    EXPECT_EQ(CircleFormatState().siteIntervalIndex, 5);
+    EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, 0.2f);
+    EXPECT_EQ(session.formats.circle.siteWidthIndex, 2);
+    EXPECT_EQ(session.formats.circle.siteIntervalIndex, 5);
 }
 
 TEST_F(CircleFormatFileTest, TypedTextEqualToAnItemSelectsIt) {
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     choice.lists.siteWidth = {-1, "8"};
-    ASSERT_EQ(SaveCircleFormat(choice, CircleSaveMode::Apply), CircleSaveOutcome::Written);
+    ASSERT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply), CircleSaveOutcome::Written);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
     EXPECT_EQ(choice.lists.siteWidth.selectedIndex, 5);
-    EXPECT_EQ(CircleFormatState().siteWidthIndex, 5);
-    EXPECT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, static_cast<float>(13.0 / 50.0));
+    EXPECT_EQ(session.formats.circle.siteWidthIndex, 5);
+    EXPECT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, static_cast<float>(13.0 / 50.0));
 }
 
 TEST_F(CircleFormatFileTest, ARefusalLaterInTheListsChangesNothing) {
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     choice.draw2D = 1;
     choice.lists.singleWidth.selectedIndex = 0;
     choice.lists.interval = {-1, "11"};
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Apply), CircleSaveOutcome::Refused);
-    EXPECT_EQ(CircleFormatState().singleWidthIndex, 7);
-    EXPECT_EQ(CircleFormatState().circleDraw2D, 0);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply), CircleSaveOutcome::Refused);
+    EXPECT_EQ(session.formats.circle.singleWidthIndex, 7);
+    EXPECT_EQ(session.formats.circle.circleDraw2D, 0);
 }
 
 TEST_F(CircleFormatFileTest, QuietAndDefaultModesStaySilentWhenNothingChanged) {
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Quiet), CircleSaveOutcome::Unchanged);
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Default), CircleSaveOutcome::Unchanged);
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Quiet), CircleSaveOutcome::Unchanged);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Default), CircleSaveOutcome::Unchanged);
     EXPECT_TRUE(platform->messages.empty());
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Apply), CircleSaveOutcome::Unchanged);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply), CircleSaveOutcome::Unchanged);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
 }
 
 TEST_F(CircleFormatFileTest, HandEditedFileIsRewrittenQuietlyAndCarriageReturnsReadAsLineEnds) {
     WriteFile(path, "Blue\r\n10_4\t5_5\r\nunclockwise\r\nshow_UTR\r\nno_gene_direction\r\n3D\r\n");
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Quiet), CircleSaveOutcome::Unchanged);
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Quiet), CircleSaveOutcome::Unchanged);
 
     WriteFile(path, "Green\n3_4\t3_0\n");
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Quiet), CircleSaveOutcome::Written);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Quiet), CircleSaveOutcome::Written);
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(ReadFile(path), kDefaultFile);
 }
@@ -146,22 +144,22 @@ TEST_F(CircleFormatFileTest, HandEditedFileIsRewrittenQuietlyAndCarriageReturnsR
 TEST_F(CircleFormatFileTest, AFailedWriteIsReportedAndNeverSaved) {
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);  // nothing can write a file where a folder stands
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     choice.colourIndex = 3;
     for (CircleSaveMode mode : {CircleSaveMode::Apply, CircleSaveMode::Quiet}) {
         platform->Clear();
-        EXPECT_EQ(SaveCircleFormat(choice, mode), CircleSaveOutcome::WriteFailed);
+        EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, mode), CircleSaveOutcome::WriteFailed);
         ASSERT_EQ(platform->messages.size(), 1u);
         EXPECT_EQ(platform->messages[0].text, "Failed to write " + path + ".");
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
-        EXPECT_EQ(CircleFormatState().circleColourIndex, 0);
+        EXPECT_EQ(session.formats.circle.circleColourIndex, 0);
     }
 }
 
 TEST_F(CircleFormatFileTest, MissingFileIsCreated) {
     std::filesystem::remove(path);
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
-    EXPECT_EQ(SaveCircleFormat(choice, CircleSaveMode::Quiet), CircleSaveOutcome::Written);
+    CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
+    EXPECT_EQ(SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Quiet), CircleSaveOutcome::Written);
     EXPECT_EQ(ReadFile(path), kDefaultFile);
 }
 

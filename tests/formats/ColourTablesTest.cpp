@@ -1,7 +1,7 @@
 // The colour tables: the named shades exactly, the gene schemes with their darkening and
 // flattening, and the viewer defaults.
 
-#include "app/Records.h"
+#include "app/Session.h"
 #include "formats/ColourNames.h"
 #include "formats/ColourSwatch.h"
 #include "formats/ViewerColours.h"
@@ -13,8 +13,7 @@ namespace {
 
 class ColourTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAllRecords(); }
-    void TearDown() override { ResetAllRecords(); }
+    Session session;
 };
 
 void ExpectColour(const std::vector<float>& colours, size_t colour, float red, float green, float blue) {
@@ -25,8 +24,6 @@ void ExpectColour(const std::vector<float>& colours, size_t colour, float red, f
 }
 
 TEST_F(ColourTablesTest, BuildsThirteenNamesOfNineShadesOnce) {
-    BuildColourNameTable();
-    BuildColourNameTable();
     ASSERT_EQ(ColourNames().size(), 13u);
     for (const auto& [name, shades] : ColourNames()) EXPECT_EQ(shades.size(), 27u) << name;
     EXPECT_EQ(*FindColourShades("pink_blue"), *FindColourShades("pink_white_blue"));
@@ -35,7 +32,6 @@ TEST_F(ColourTablesTest, BuildsThirteenNamesOfNineShadesOnce) {
 }
 
 TEST_F(ColourTablesTest, ShadesStandWhereTheFormsAndPicturesReadThem) {
-    BuildColourNameTable();
     struct Probe {
         const char* name;
         int shade;
@@ -52,8 +48,8 @@ TEST_F(ColourTablesTest, ShadesStandWhereTheFormsAndPicturesReadThem) {
 }
 
 TEST_F(ColourTablesTest, ShadedSchemesAreDrawnSlightlyDarker) {
-    SetGeneColours(false, "blue");
-    const GeneColourSet& set = GeneColours();
+    session.formats.geneColours = GeneColoursOf(false, "blue");
+    const GeneColourSet& set = session.formats.geneColours;
     ASSERT_EQ(set.size(), 5u);
     EXPECT_EQ(set[kGeneCds].size(), 6u);
     EXPECT_EQ(set[kGeneUtr].size(), 9u);
@@ -64,8 +60,8 @@ TEST_F(ColourTablesTest, ShadedSchemesAreDrawnSlightlyDarker) {
 }
 
 TEST_F(ColourTablesTest, SingleColourSchemesAreFlat) {
-    SetGeneColours(true, "blue");
-    const GeneColourSet& set = GeneColours();
+    session.formats.geneColours = GeneColoursOf(true, "blue");
+    const GeneColourSet& set = session.formats.geneColours;
     ExpectColour(set[kGeneCds], 0, 0.082f, 0.176f, 0.85f);
     ExpectColour(set[kGeneCds], 1, 0.082f, 0.176f, 0.85f);
     ExpectColour(set[kGeneUtr], 1, 1.0f, 1.0f, 1.0f);
@@ -74,41 +70,40 @@ TEST_F(ColourTablesTest, SingleColourSchemesAreFlat) {
 }
 
 TEST_F(ColourTablesTest, UnknownSchemeGivesBlueAndSchemesDiffer) {
-    SetGeneColours(false, "no such scheme");
-    GeneColourSet unknown = GeneColours();
-    SetGeneColours(false, "blue");
-    EXPECT_EQ(unknown, GeneColours());
-    SetGeneColours(false, "green & blue");
-    ExpectColour(GeneColours()[kGeneCds], 0, static_cast<float>(0.2 - 0.02), static_cast<float>(0.8 - 0.02),
+    session.formats.geneColours = GeneColoursOf(false, "no such scheme");
+    GeneColourSet unknown = session.formats.geneColours;
+    session.formats.geneColours = GeneColoursOf(false, "blue");
+    EXPECT_EQ(unknown, session.formats.geneColours);
+    session.formats.geneColours = GeneColoursOf(false, "green & blue");
+    ExpectColour(session.formats.geneColours[kGeneCds], 0, static_cast<float>(0.2 - 0.02), static_cast<float>(0.8 - 0.02),
                  static_cast<float>(0.8 - 0.02));
 }
 
 TEST_F(ColourTablesTest, ViewerDefaultsFillOnlyEmptySets) {
-    PrepareViewerColours(false);
-    ExpectColour(GeneColours()[kGeneCds], 0, 0.1f, 0.2f, 0.95f);  // not darkened
-    const SeqColourSet& sequences = SeqColours();
+    PrepareViewerColours(session.formats.geneColours, session.formats.seqColours, false);
+    ExpectColour(session.formats.geneColours[kGeneCds], 0, 0.1f, 0.2f, 0.95f);  // not darkened
+    const SeqColourSet& sequences = session.formats.seqColours;
     ASSERT_EQ(sequences.size(), 2u);
     ExpectColour(sequences[0], 0, 61 / 255.0f, 153 / 255.0f, 61 / 255.0f);
     ExpectColour(sequences[0], 2, 205 / 255.0f, 205 / 255.0f, 0.0f);
     ExpectColour(sequences[0], 3, 179 / 255.0f, 179 / 255.0f, 0.0f);
     ExpectColour(sequences[1], 1, 24 / 255.0f, 102 / 255.0f, 24 / 255.0f);
 
-    SetGeneColours(true, "red");
-    GeneColourSet chosen = GeneColours();
-    PrepareViewerColours(false);
-    EXPECT_EQ(GeneColours(), chosen);
+    session.formats.geneColours = GeneColoursOf(true, "red");
+    GeneColourSet chosen = session.formats.geneColours;
+    PrepareViewerColours(session.formats.geneColours, session.formats.seqColours, false);
+    EXPECT_EQ(session.formats.geneColours, chosen);
 }
 
 TEST_F(ColourTablesTest, SingleColourViewersLoseTheSequenceGradients) {
-    PrepareViewerColours(true);
-    const SeqColourSet& sequences = SeqColours();
+    PrepareViewerColours(session.formats.geneColours, session.formats.seqColours, true);
+    const SeqColourSet& sequences = session.formats.seqColours;
     ExpectColour(sequences[0], 1, 61 / 255.0f, 153 / 255.0f, 61 / 255.0f);
     ExpectColour(sequences[0], 3, 205 / 255.0f, 205 / 255.0f, 0.0f);
     ExpectColour(sequences[1], 1, 42 / 255.0f, 143 / 255.0f, 42 / 255.0f);
 }
 
 TEST_F(ColourTablesTest, SwatchShowsThreeGroupsAndTheirGradient) {
-    BuildColourNameTable();
     const std::vector<int>& blue = *FindColourShades("Blue");
     std::vector<SwatchFill> flat = ColourSwatchFills(blue, 90, 40, false);
     ASSERT_EQ(flat.size(), 3u);

@@ -23,15 +23,13 @@ protected:
     static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetAllRecords();
     }
     void TearDown() override {
-        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
-    static std::vector<float> FlatRedCds() {
-        SetGeneColours(true, "red");
-        return GeneColours()[kGeneCds];
+    std::vector<float> FlatRedCds() {
+        session.formats.geneColours = GeneColoursOf(true, "red");
+        return session.formats.geneColours[kGeneCds];
     }
 };
 
@@ -47,8 +45,8 @@ TEST_F(LinearFormatFormTest, OpensOnTheWorkingValuesAndRebuildsTheGeneColours) {
     EXPECT_TRUE(form.geneNameBox->isChecked());
     EXPECT_FALSE(form.backgroundLinesBox->isChecked());
     EXPECT_FALSE(form.coordinateAxisBox->isChecked());
-    ASSERT_EQ(GeneColours().size(), 5u);
-    EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][0], 0.08f);  // the shaded blue scheme
+    ASSERT_EQ(session.formats.geneColours.size(), 5u);
+    EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][0], 0.08f);  // the shaded blue scheme
 
     // The first preview comes from a timer once the form has its size.
     QElapsedTimer clock;
@@ -68,9 +66,9 @@ TEST_F(LinearFormatFormTest, RedInSingleColourPreviewsFlatAndApplies) {
     EXPECT_EQ(form.preview->Fills()[0].colour, (Rgb255{196, 46, 60}));
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(LinearFormatState().singleColour, 1);
+    EXPECT_EQ(session.formats.linear.singleColour, 1);
     EXPECT_EQ(form.referenceColourIndex, 4);
-    EXPECT_EQ(GeneColours()[kGeneCds], FlatRedCds());
+    EXPECT_EQ(session.formats.geneColours[kGeneCds], FlatRedCds());
 }
 
 TEST_F(LinearFormatFormTest, SwitchesReachTheViewerOnlyThroughApply) {
@@ -79,33 +77,34 @@ TEST_F(LinearFormatFormTest, SwitchesReachTheViewerOnlyThroughApply) {
         form.coordinateAxisBox->click();
         form.backgroundLinesBox->click();
         form.geneColourList->setCurrentIndex(4);  // a list change reads every control
-        EXPECT_EQ(LinearFormatState().showCoordinateAxis, 0);
-        EXPECT_EQ(LinearFormatState().showBackgroundLines, 0);
-        EXPECT_EQ(LinearFormatState().working.coordinateAxis, 1);
+        EXPECT_EQ(session.formats.linear.showCoordinateAxis, 0);
+        EXPECT_EQ(session.formats.linear.showBackgroundLines, 0);
+        EXPECT_EQ(session.formats.linear.working.coordinateAxis, 1);
     }  // closed without Apply: the applied values stay
-    EXPECT_EQ(LinearFormatState().showCoordinateAxis, 0);
+    EXPECT_EQ(session.formats.linear.showCoordinateAxis, 0);
 
     // The next opening shows the working values and already rebuilds the colours from them.
-    ResetColourTables();
+    session.formats.geneColours.clear();
+    session.formats.seqColours.clear();
     CDLGLinerDrawFormat form(session);
     EXPECT_TRUE(form.coordinateAxisBox->isChecked());
     EXPECT_EQ(form.geneColourList->currentText(), QStringLiteral("red"));
-    ASSERT_EQ(GeneColours().size(), 5u);
-    EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][0], 0.8f);
+    ASSERT_EQ(session.formats.geneColours.size(), 5u);
+    EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][0], 0.8f);
     EXPECT_EQ(form.referenceColourIndex, 4);
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
-    EXPECT_EQ(LinearFormatState().showCoordinateAxis, 1);
-    EXPECT_EQ(LinearFormatState().showBackgroundLines, 1);
+    EXPECT_EQ(session.formats.linear.showCoordinateAxis, 1);
+    EXPECT_EQ(session.formats.linear.showBackgroundLines, 1);
 }
 
 TEST_F(LinearFormatFormTest, ApplyWithoutChangesSaysSoAndStillRebuildsTheColours) {
     CDLGLinerDrawFormat form(session);
-    GeneColours().clear();
+    session.formats.geneColours.clear();
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
-    ASSERT_EQ(GeneColours().size(), 5u);
-    EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][0], 0.08f);
+    ASSERT_EQ(session.formats.geneColours.size(), 5u);
+    EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][0], 0.08f);
 }
 
 }  // namespace

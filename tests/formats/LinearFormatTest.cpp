@@ -14,10 +14,8 @@ class LinearFormatTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetAllRecords();
     }
     void TearDown() override {
-        ResetAllRecords();
         WorkspaceTest::TearDown();
     }
 };
@@ -29,12 +27,12 @@ TEST_F(LinearFormatTest, SchemesInListOrderWithTheColourTablesCdsColours) {
     EXPECT_EQ(LinearSchemeName(-1), "blue");
     // The preview's base colours are the shaded gene colours before their 0.02 darkening.
     for (int index = 0; index < 7; ++index) {
-        SetGeneColours(false, LinearSchemeName(index));
+        session.formats.geneColours = GeneColoursOf(false, LinearSchemeName(index));
         const CdsBaseColours base = SchemeCdsColours(index);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][static_cast<size_t>(c)], static_cast<float>(base.top[c] - 0.02))
+            EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][static_cast<size_t>(c)], static_cast<float>(base.top[c] - 0.02))
                 << LinearSchemeName(index);
-            EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][static_cast<size_t>(3 + c)],
+            EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][static_cast<size_t>(3 + c)],
                             static_cast<float>(base.bottom[c] - 0.02))
                 << LinearSchemeName(index);
         }
@@ -65,41 +63,41 @@ TEST_F(LinearFormatTest, FlatPreviewIsTheSingleColourCdsColour) {
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].colour, c.colour) << LinearSchemeName(c.scheme);
         EXPECT_EQ(fills[0].bottom, 40);
-        SetGeneColours(true, LinearSchemeName(c.scheme));
-        EXPECT_EQ(static_cast<int>(255.0f * GeneColours()[kGeneCds][0]), c.colour.red);
+        session.formats.geneColours = GeneColoursOf(true, LinearSchemeName(c.scheme));
+        EXPECT_EQ(static_cast<int>(255.0f * session.formats.geneColours[kGeneCds][0]), c.colour.red);
     }
 }
 
 TEST_F(LinearFormatTest, ApplyCopiesWhatChangedAndSaysSo) {
     int reference = 0;
     LinearFormatChoice choice;
-    GeneColours().clear();
-    EXPECT_FALSE(ApplyLinearFormat(choice, reference));
+    session.formats.geneColours.clear();
+    EXPECT_FALSE(ApplyLinearFormat(session.formats.linear, session.formats.geneColours, choice, reference));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
-    ASSERT_EQ(GeneColours().size(), 5u);  // rebuilt all the same
-    EXPECT_FLOAT_EQ(GeneColours()[kGeneCds][0], 0.08f);
+    ASSERT_EQ(session.formats.geneColours.size(), 5u);  // rebuilt all the same
+    EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][0], 0.08f);
 
     choice.geneColourIndex = 4;  // red
     choice.singleColour = 1;
     choice.coordinateAxis = 1;
-    EXPECT_TRUE(ApplyLinearFormat(choice, reference));
+    EXPECT_TRUE(ApplyLinearFormat(session.formats.linear, session.formats.geneColours, choice, reference));
     EXPECT_EQ(platform->MessageTexts().back(), "Saved!");
     EXPECT_EQ(reference, 4);
-    const LinearFormat& state = LinearFormatState();
+    const LinearFormat& state = session.formats.linear;
     EXPECT_EQ(state.singleColour, 1);
     EXPECT_EQ(state.showCoordinateAxis, 1);
     EXPECT_EQ(state.showGeneDirection, 1);
     EXPECT_EQ(state.working, choice);
-    EXPECT_NEAR(GeneColours()[kGeneCds][0], 0.772, 1e-6);
-    EXPECT_NEAR(GeneColours()[kGeneCds][1], 0.184, 1e-6);
-    EXPECT_NEAR(GeneColours()[kGeneCds][2], 0.236, 1e-6);
+    EXPECT_NEAR(session.formats.geneColours[kGeneCds][0], 0.772, 1e-6);
+    EXPECT_NEAR(session.formats.geneColours[kGeneCds][1], 0.184, 1e-6);
+    EXPECT_NEAR(session.formats.geneColours[kGeneCds][2], 0.236, 1e-6);
 
-    EXPECT_FALSE(ApplyLinearFormat(choice, reference));
+    EXPECT_FALSE(ApplyLinearFormat(session.formats.linear, session.formats.geneColours, choice, reference));
     EXPECT_EQ(platform->MessageTexts().back(), "Not changed!");
 
     choice.geneName = 0;  // a flag alone is a change too
-    EXPECT_TRUE(ApplyLinearFormat(choice, reference));
+    EXPECT_TRUE(ApplyLinearFormat(session.formats.linear, session.formats.geneColours, choice, reference));
     EXPECT_EQ(state.showGeneName, 0);
 }
 

@@ -34,23 +34,23 @@ protected:
 };
 
 TEST_F(SequenceFormatTest, ApplyWithoutChangeSaysNotChangedAndTheLinearColourOrGradientAloneRewrites) {
-    SequenceFormatChoice choice = SequenceChoiceFromState(SequenceFormatState());
-    EXPECT_EQ(SaveSequenceFormat(choice, SequenceSaveMode::Apply), FormatSaveOutcome::Unchanged);
+    SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
+    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Apply), FormatSaveOutcome::Unchanged);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
 
     for (bool linear : {true, false}) {
         platform->Clear();
-        SequenceFormatChoice changed = SequenceChoiceFromState(SequenceFormatState());
+        SequenceFormatChoice changed = SequenceChoiceFromState(session.formats.sequence);
         if (linear)
             changed.linearColourIndex = 3;
         else
             changed.gradientChecked = 1;
-        EXPECT_EQ(SaveSequenceFormat(changed, SequenceSaveMode::Apply), FormatSaveOutcome::Written) << linear;
+        EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, changed, SequenceSaveMode::Apply), FormatSaveOutcome::Written) << linear;
         EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
         EXPECT_EQ(ReadFile(path), kDefaultFile);
     }
-    EXPECT_EQ(SequenceFormatState().seqLinearColourIndex, 3);
-    EXPECT_EQ(SequenceFormatState().gradientLinearColour, 1);
+    EXPECT_EQ(session.formats.sequence.seqLinearColourIndex, 3);
+    EXPECT_EQ(session.formats.sequence.gradientLinearColour, 1);
 }
 
 struct TypedCase {
@@ -65,20 +65,20 @@ class TypedNumbers : public SequenceFormatTest, public ::testing::WithParamInter
 
 TEST_P(TypedNumbers, AreCheckedAgainstTheirRanges) {
     const TypedCase& c = GetParam();
-    SequenceFormatChoice choice = SequenceChoiceFromState(SequenceFormatState());
+    SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
     choice.lists = {c.width, c.interval, c.radius};
-    FormatSaveOutcome outcome = SaveSequenceFormat(choice, SequenceSaveMode::Apply);
+    FormatSaveOutcome outcome = SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Apply);
     ASSERT_FALSE(platform->messages.empty());
     if (std::string(c.secondLine).empty()) {
         EXPECT_EQ(outcome, FormatSaveOutcome::Refused);
         EXPECT_EQ(platform->MessageTexts().back(), c.notice);
         EXPECT_EQ(ReadFile(path), kDefaultFile);
-        EXPECT_FLOAT_EQ(SequenceFormatState().sequenceSpaceFraction, 0.08f);
+        EXPECT_FLOAT_EQ(session.formats.sequence.sequenceSpaceFraction, 0.08f);
     } else {
         EXPECT_EQ(outcome, FormatSaveOutcome::Written);
         EXPECT_EQ(platform->MessageTexts().back(), "Saved!");
         EXPECT_EQ(ReadFile(path), std::string("green_yellow\n") + c.secondLine + "\nshow_mis\nshow_gap\n0.8\n");
-        EXPECT_FLOAT_EQ(SequenceFormatState().sequenceSpaceFraction, c.spaceFraction);
+        EXPECT_FLOAT_EQ(session.formats.sequence.sequenceSpaceFraction, c.spaceFraction);
     }
 }
 
@@ -114,27 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceFormatTest, ATypedTextEqualToAnItemSelectsIt) {
-    SequenceFormatChoice choice = SequenceChoiceFromState(SequenceFormatState());
+    SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
     choice.lists.width = {-1, "4"};
-    EXPECT_EQ(SaveSequenceFormat(choice, SequenceSaveMode::Quiet), FormatSaveOutcome::Written);
+    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Quiet), FormatSaveOutcome::Written);
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(choice.lists.width.selectedIndex, 3);
-    EXPECT_EQ(SequenceFormatState().seqWidthIndex, 3);
-    EXPECT_FLOAT_EQ(SequenceFormatState().sequenceSpaceFraction, 0.12f);
+    EXPECT_EQ(session.formats.sequence.seqWidthIndex, 3);
+    EXPECT_FLOAT_EQ(session.formats.sequence.sequenceSpaceFraction, 0.12f);
 }
 
 TEST_F(SequenceFormatTest, AFailedWriteIsReportedInBothModesAndChangesNothing) {
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    SequenceFormatChoice choice = SequenceChoiceFromState(SequenceFormatState());
+    SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
     choice.circleColourIndex = 3;
     choice.gradientChecked = 1;
     for (SequenceSaveMode mode : {SequenceSaveMode::Apply, SequenceSaveMode::Quiet}) {
         platform->Clear();
-        EXPECT_EQ(SaveSequenceFormat(choice, mode), FormatSaveOutcome::WriteFailed);
+        EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, mode), FormatSaveOutcome::WriteFailed);
         EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + path + "."});
-        EXPECT_EQ(SequenceFormatState().seqCircleColourIndex, 10);
-        EXPECT_EQ(SequenceFormatState().gradientLinearColour, 0);
+        EXPECT_EQ(session.formats.sequence.seqCircleColourIndex, 10);
+        EXPECT_EQ(session.formats.sequence.gradientLinearColour, 0);
     }
 }
 
@@ -145,12 +145,12 @@ std::vector<int> Components(const std::vector<float>& colours) {
 }
 
 TEST(SequenceColours, RedCircleAndDarkGreenLinearWithTheGradientThirds) {
-    ResetAllRecords();
-    std::vector<SwatchFill> circle = BuildCircleSeqColours("Red", 60, 20);
-    std::vector<SwatchFill> linear = BuildLinearSeqColours("dark green", true, 60, 20);
-    ASSERT_EQ(SeqColours().size(), 2u);
-    EXPECT_EQ(Components(SeqColours()[0]), (std::vector<int>{238, 26, 26, 205, 15, 15, 238, 106, 167, 205, 96, 144}));
-    EXPECT_EQ(Components(SeqColours()[1]), (std::vector<int>{0, 100, 0, 0, 59, 0}));
+    Session session;
+    std::vector<SwatchFill> circle = BuildCircleSeqColours(session.formats.seqColours, "Red", 60, 20);
+    std::vector<SwatchFill> linear = BuildLinearSeqColours(session.formats.seqColours, "dark green", true, 60, 20);
+    ASSERT_EQ(session.formats.seqColours.size(), 2u);
+    EXPECT_EQ(Components(session.formats.seqColours[0]), (std::vector<int>{238, 26, 26, 205, 15, 15, 238, 106, 167, 205, 96, 144}));
+    EXPECT_EQ(Components(session.formats.seqColours[1]), (std::vector<int>{0, 100, 0, 0, 59, 0}));
     ASSERT_EQ(circle.size(), 2u);
     EXPECT_EQ(circle[0].right, 30);
     EXPECT_EQ(circle[0].colour, (Rgb255{238, 26, 26}));
@@ -162,10 +162,9 @@ TEST(SequenceColours, RedCircleAndDarkGreenLinearWithTheGradientThirds) {
     EXPECT_EQ(linear[2].left, 40);
     EXPECT_EQ(linear[2].colour, (Rgb255{76, 176, 76}));
     // Another linear colour replaces entry 1 only.
-    BuildLinearSeqColours("pink", false, 60, 20);
-    EXPECT_EQ(SeqColours().size(), 2u);
-    EXPECT_EQ(Components(SeqColours()[0])[0], 238);
-    ResetAllRecords();
+    BuildLinearSeqColours(session.formats.seqColours, "pink", false, 60, 20);
+    EXPECT_EQ(session.formats.seqColours.size(), 2u);
+    EXPECT_EQ(Components(session.formats.seqColours[0])[0], 238);
 }
 
 TEST(SequenceColours, LighteningHoldsWithinAByte) {
@@ -184,7 +183,7 @@ protected:
 };
 
 TEST_F(SequenceFormatFormTest, OpensOnTheStateMirrorsItQuietlyAndAppliesWhatIsShown) {
-    SequenceFormatState().gradientChecked = 1;  // ticked, not applied
+    session.formats.sequence.gradientChecked = 1;  // ticked, not applied
     WriteFile(path, "Blue\n");                  // edited by hand
     CDLGSeqDrawFormat form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Sequence draw format");
@@ -195,12 +194,12 @@ TEST_F(SequenceFormatFormTest, OpensOnTheStateMirrorsItQuietlyAndAppliesWhatIsSh
     EXPECT_TRUE(form.gradientBox->isChecked());
     EXPECT_EQ(ReadFile(path), kDefaultFile);
     EXPECT_TRUE(platform->messages.empty());
-    EXPECT_EQ(SequenceFormatState().gradientLinearColour, 0);
-    EXPECT_EQ(SequenceFormatState().gradientChecked, 1);
+    EXPECT_EQ(session.formats.sequence.gradientLinearColour, 0);
+    EXPECT_EQ(session.formats.sequence.gradientChecked, 1);
 
     // The colours follow the lists at once; the file waits for Apply.
     form.circleColourList->setCurrentText(QStringLiteral("Red"));
-    EXPECT_EQ(Components(SeqColours()[0])[0], 238);
+    EXPECT_EQ(Components(session.formats.seqColours[0])[0], 238);
     ASSERT_EQ(form.linearPreview->Fills().size(), 3u);
     EXPECT_EQ(ReadFile(path), kDefaultFile);
 
@@ -209,9 +208,9 @@ TEST_F(SequenceFormatFormTest, OpensOnTheStateMirrorsItQuietlyAndAppliesWhatIsSh
     form.applyButton->click();
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
     EXPECT_EQ(ReadFile(path), "Red\n2_1\nshow_mis\nno_gap\n0.8\n");
-    EXPECT_EQ(SequenceFormatState().seqCircleColourIndex, 3);
-    EXPECT_EQ(SequenceFormatState().gradientLinearColour, 1);
-    EXPECT_EQ(SequenceFormatState().seqIntervalIndex, 1);
+    EXPECT_EQ(session.formats.sequence.seqCircleColourIndex, 3);
+    EXPECT_EQ(session.formats.sequence.gradientLinearColour, 1);
+    EXPECT_EQ(session.formats.sequence.seqIntervalIndex, 1);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ class EntryInfoTest : public WorkspaceTest {
 protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        ResetAllRecords();
         ModelBuilder model(session.annotation, "chr1");
         model.AddGene("G", 100, 600);
         model.AddTranscript("first", {Utr5(100, 150), Cds(150, 200), Cds(300, 400), Utr3(500, 600)});

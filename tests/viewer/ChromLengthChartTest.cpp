@@ -66,7 +66,7 @@ protected:
             looked = true;
             CloseViewerWindow(window);
         });
-        EXPECT_TRUE(OpenChromLengthChart({list, ViewerColoursInForce(false).gene}));
+        EXPECT_TRUE(OpenChromLengthChart({list, ViewerColoursInForce(session.formats, false).gene}));
         EXPECT_TRUE(looked);
         return picture;
     }

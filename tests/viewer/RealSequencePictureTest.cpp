@@ -73,9 +73,9 @@ TEST_F(RealSequencePictureTest, EveryCircHipk3ReadReachesBothEndsOfItsSite) {
     const QueryCircleDrawing drawing = CircleDrawingOf(results, site, circles);
 
     const std::string bmp = workspace + "circHIPK3_reads.bmp";
-    ASSERT_TRUE(CaptureViewerPicture(SequenceCaptureRequest(drawing, LocusOf(site), bmp)).written);
+    ASSERT_TRUE(CaptureViewerPicture(SequenceCaptureRequest(drawing, LocusOf(site), session.formats, bmp)).written);
     const BgrImage picture = ReadBmp(bmp).image;
-    const PieceColours head = HeadColours(SeqColours()), tail = TailColours(SeqColours());
+    const PieceColours head = HeadColours(session.formats.seqColours), tail = TailColours(session.formats.seqColours);
     const SequenceRows layout = PlaceSequenceRows(circles.size());
     const Colour white{255, 255, 255};
     for (size_t r = 0; r < circles.size(); ++r) {
@@ -100,7 +100,7 @@ TEST_F(RealSequencePictureTest, SplicedReadsDrawTheirChainsOverTheirSite) {
     const auto& [site, chains] = *results.linearSites.begin();
     const QueryChainDrawing drawing = ChainDrawingOf(results, site, chains);
     const std::string bmp = workspace + "linear_reads.bmp";
-    ASSERT_TRUE(CaptureViewerPicture(SequenceCaptureRequest(drawing, LocusOf(site), bmp)).written);
+    ASSERT_TRUE(CaptureViewerPicture(SequenceCaptureRequest(drawing, LocusOf(site), session.formats, bmp)).written);
     const BgrImage picture = ReadBmp(bmp).image;
     // The middle of the first row's first piece on the genome.
     const SequenceRows layout = PlaceSequenceRows(chains.size());
@@ -108,7 +108,7 @@ TEST_F(RealSequencePictureTest, SplicedReadsDrawTheirChainsOverTheirSite) {
     const HitChain& chain = chains[0];
     const double firstMiddle = (chain[0].adjSStart - 1 + chain[0].adjSEnd) / 2.0;
     const double x = (firstMiddle - (site.start + site.end) / 2.0) / (site.end - site.start);
-    EXPECT_TRUE(OnGradient(PixelAt(picture, PixelX(x, kSize), y), LinearColours(SeqColours())))
+    EXPECT_TRUE(OnGradient(PixelAt(picture, PixelX(x, kSize), y), LinearColours(session.formats.seqColours)))
         << Describe(PixelAt(picture, PixelX(x, kSize), y));
 }
 

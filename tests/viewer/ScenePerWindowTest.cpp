@@ -29,7 +29,8 @@ const SiteRange kCflar{"CFLAR", 29273, 33731};
 // gives the structure window's input for it.
 StructureViewerInput LoadedInput(AnnotationModel& model, const SiteRange& site) {
     EXPECT_TRUE(LoadAnnotation(model, kAnnotation, AnnotationType::Gtf, site.chrom, ChromosomePurpose::Site));
-    return {ViewerMode::Site, site, FindViewerLocus(model, AnnotationType::Gtf, site), {}, ViewerColoursInForce(false)};
+    DrawingFormats defaults;
+    return {ViewerMode::Site, site, FindViewerLocus(model, AnnotationType::Gtf, site), {}, ViewerColoursInForce(defaults, false)};
 }
 
 const Colour kCdsMiddle = Scaled(0.055, 0.14, 0.7);
@@ -42,7 +43,7 @@ class ScenePerWindowTest : public ViewerTest, public ::testing::WithParamInterfa
 protected:
     bool OpenSecond() {
         if (GetParam() == SecondWindow::Structure) return OpenStructureViewer(LoadedInput(session.annotation, kCflar));
-        return OpenPositionViewer({kCflar, 60582, ViewerColoursInForce(false)});
+        return OpenPositionViewer({kCflar, 60582, ViewerColoursInForce(session.formats, false)});
     }
 };
 
@@ -109,10 +110,10 @@ using FormatPerWindowTest = ViewerTest;
 TEST_F(FormatPerWindowTest, TheFormatAndColoursAppliedWhenAWindowOpenedStayWithIt) {
     const StructureViewerInput input = SmallModelInput();
     session.viewerRun.viewerHelpSuppressed = 1;
-    LinearFormatState().showBackgroundLines = 1;
-    LinearFormatState().showGeneName = 0;
-    SetGeneColours(false, "red");
-    const GeneColourSet red = GeneColours();
+    session.formats.linear.showBackgroundLines = 1;
+    session.formats.linear.showGeneName = 0;
+    session.formats.geneColours = GeneColoursOf(false, "red");
+    const GeneColourSet red = session.formats.geneColours;
     BgrImage before, after;
     RunWhenViewerShown([&](int window) {
         const ViewerScene& scene = CurrentScene();
@@ -121,8 +122,8 @@ TEST_F(FormatPerWindowTest, TheFormatAndColoursAppliedWhenAWindowOpenedStayWithI
         EXPECT_EQ(scene.colours.gene, red);
         before = ReadWindowPicture();
         // The user applies another format and scheme while the window stays open.
-        ResetLinearFormat();
-        SetGeneColours(true, "green");
+        session.formats.linear = LinearFormat{};
+        session.formats.geneColours = GeneColoursOf(true, "green");
         after = ReadWindowPicture();
         CloseViewerWindow(window);
     });

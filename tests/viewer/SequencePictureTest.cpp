@@ -66,7 +66,8 @@ StructureViewerInput InputOf(ViewerMode mode, SequenceLayer layer) {
     StructureViewerInput input;
     input.mode = mode;
     input.site = SiteRangeOf(kSite);
-    input.colours = {ViewerColoursInForce(false).gene, FlatColours()};
+    DrawingFormats defaults;
+    input.colours = {ViewerColoursInForce(defaults, false).gene, FlatColours()};
     input.sequences = std::move(layer);
     return input;
 }
@@ -269,16 +270,16 @@ TEST_F(SequencePictureTest, TheRowsStandAboveTheGenesOfTheSite) {
 // the window opened, or a second window opening with other queries, leave its picture as it was.
 TEST_F(SequencePictureTest, AnOpenWindowKeepsItsQueriesColoursAndGradientWhenTheFormsChangeThem) {
     session.viewerRun.viewerHelpSuppressed = 1;
-    SeqColours() = FlatColours();
-    SequenceFormatState().gradientLinearColour = 1;
+    session.formats.seqColours = FlatColours();
+    session.formats.sequence.gradientLinearColour = 1;
     QueryChainDrawing chains = ThreePieceChain();
     BgrImage before, after, second;
     RunWhenViewerShown([&](int first) {
         EXPECT_EQ(CurrentScene().mode, ViewerMode::Linear);
         EXPECT_TRUE(CurrentScene().sequences.gradientLinearColour);
         before = ReadWindowPicture();
-        SeqColours() = {{0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0}, {0, 1, 0, 0, 1, 0}};
-        SequenceFormatState().gradientLinearColour = 0;
+        session.formats.seqColours = {{0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0}, {0, 1, 0, 0, 1, 0}};
+        session.formats.sequence.gradientLinearColour = 0;
         chains.chains.clear();
         RunWhenViewerShown([&](int secondWindow) {
             EXPECT_EQ(CurrentScene().mode, ViewerMode::Circle);
@@ -299,9 +300,9 @@ TEST_F(SequencePictureTest, AnOpenWindowKeepsItsQueriesColoursAndGradientWhenThe
 }
 
 TEST_F(SequencePictureTest, ACapturedPictureOfADrawingIsTheWindowsPicture) {
-    SeqColours() = FlatColours();
+    session.formats.seqColours = FlatColours();
     const std::string bmp = workspace + "circle.bmp";
-    const ViewerCaptureResult result = CaptureViewerPicture(SequenceCaptureRequest(OneCircle(), SiteLocus{}, bmp, 2));
+    const ViewerCaptureResult result = CaptureViewerPicture(SequenceCaptureRequest(OneCircle(), SiteLocus{}, session.formats, bmp, 2));
     ASSERT_TRUE(result.written);
     EXPECT_NEAR(result.view.scaleX, 1.21f, 1e-5);
     const BgrImage written = ReadBmp(bmp).image;
@@ -315,7 +316,7 @@ TEST_F(SequencePictureTest, ACapturedPictureOfADrawingIsTheWindowsPicture) {
     EXPECT_TRUE(Near(PixelAt(written, PixelX(-0.625, kSize), PixelY(0.185, kSize, -1)), kQueryGrey, 8));
 
     const ViewerCaptureResult linear =
-        CaptureViewerPicture(SequenceCaptureRequest(ThreePieceChain(), SiteLocus{}, workspace + "linear.bmp"));
+        CaptureViewerPicture(SequenceCaptureRequest(ThreePieceChain(), SiteLocus{}, session.formats, workspace + "linear.bmp"));
     EXPECT_TRUE(linear.written);
     EXPECT_FALSE(ReadBmp(workspace + "linear.bmp").image.pixels == ReadBmp(bmp).image.pixels);
 }

@@ -135,7 +135,7 @@ protected:
         Reference().chromLengthIndex[{databasePath, "chrT"}] = 20000;
     }
     PositionViewerInput Input(const std::string& chrom = "chrT") {
-        return {{chrom, 10000, 11000}, IndexedChromosomeLength(databasePath, chrom), ViewerColoursInForce(false)};
+        return {{chrom, 10000, 11000}, IndexedChromosomeLength(databasePath, chrom), ViewerColoursInForce(session.formats, false)};
     }
     BgrImage Picture(const PositionViewerInput& input, const std::string& bmpPath) {
         BgrImage picture;

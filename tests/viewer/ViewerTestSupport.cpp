@@ -95,8 +95,8 @@ AnnotationModel SmallModel() {
 
 StructureViewerInput SmallModelInput(ViewerMode mode) {
     const SiteRange site{"chrT", 10000, 11000};
-    ResetColourTables();
-    return {mode, site, FindViewerLocus(SmallModel(), AnnotationType::Gtf, site), LinearSwitches{}, ViewerColoursInForce(false)};
+    DrawingFormats defaults;
+    return {mode, site, FindViewerLocus(SmallModel(), AnnotationType::Gtf, site), LinearSwitches{}, ViewerColoursInForce(defaults, false)};
 }
 
 void WithStructureViewer(const StructureViewerInput& input, const std::function<void(int window)>& look) {
@@ -146,8 +146,6 @@ BmpFileContents ReadBmp(const std::string& path) {
 namespace {
 void ResetViewerRecords() {
     ResetReferenceStore();
-    ResetLinearFormat();
-    ResetColourTables();
 }
 }  // namespace
 

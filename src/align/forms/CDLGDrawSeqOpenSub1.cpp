@@ -93,7 +93,7 @@ void CDLGDrawSeqOpenSub1::OnDrawCircle() {
     DrawOutcome outcome =
         DrawQueryCircles(session_.sitePipeline, {site.siteChrom, site.siteStart, site.siteEnd},
                          static_cast<int>(session_.sequenceDraw.circleDrawList.size()),
-                         QueryDrawSettings(CircleFormatState(), SequenceFormatState(), session_.inputs.toolPaths));
+                         QueryDrawSettings(session_.formats.circle, session_.formats.sequence, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
         RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }

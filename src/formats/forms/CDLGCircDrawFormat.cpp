@@ -57,11 +57,10 @@ CDLGCircDrawFormat::CDLGCircDrawFormat(Session& session, QWidget* parent)
     connect(applyButton, &QPushButton::clicked, this, &CDLGCircDrawFormat::OnApply);
     connect(defaultButton, &QPushButton::clicked, this, &CDLGCircDrawFormat::OnDefault);
 
-    CircleFormatChoice choice = ChoiceFromState(CircleFormatState());
+    CircleFormatChoice choice = ChoiceFromState(session_.formats.circle);
     ShowChoice(choice);
-    BuildColourNameTable();
     // Opening makes the file follow the state, e.g. after the file was edited by hand.
-    SaveCircleFormat(choice, CircleSaveMode::Quiet);
+    SaveCircleFormat(session_.formats.circle, choice, CircleSaveMode::Quiet);
     QTimer::singleShot(100, this, &CDLGCircDrawFormat::PaintSwatch);
     CenterOnScreen();
 }
@@ -150,28 +149,28 @@ CircleFormatChoice CDLGCircDrawFormat::ReadChoice() const {
 
 void CDLGCircDrawFormat::PaintSwatch() {
     const std::vector<int>* shades = FindColourShades(colourList->currentText().toStdString());
-    bool threeD = CircleFormatState().circleDraw2D == 0;
+    bool threeD = session_.formats.circle.circleDraw2D == 0;
     swatch->SetFills(shades ? ColourSwatchFills(*shades, swatch->width(), swatch->height(), threeD)
                             : std::vector<SwatchFill>{});
 }
 
 void CDLGCircDrawFormat::OnDrawModeClicked() {
-    StoreCircleToggles(ReadChoice(), CircleFormatState());
+    StoreCircleToggles(ReadChoice(), session_.formats.circle);
     PaintSwatch();
 }
 
 void CDLGCircDrawFormat::OnApply() {
     CircleFormatChoice choice = ReadChoice();
-    SaveCircleFormat(choice, CircleSaveMode::Apply);
+    SaveCircleFormat(session_.formats.circle, choice, CircleSaveMode::Apply);
     ShowListSelections(choice.lists);
 }
 
 void CDLGCircDrawFormat::OnDefault() {
     ShowChoice(ChoiceFromState(CircleFormat{}));
     CircleFormatChoice choice = ReadChoice();
-    StoreCircleToggles(choice, CircleFormatState());
+    StoreCircleToggles(choice, session_.formats.circle);
     PaintSwatch();
-    SaveCircleFormat(choice, CircleSaveMode::Default);
+    SaveCircleFormat(session_.formats.circle, choice, CircleSaveMode::Default);
 }
 
 namespace {

@@ -28,8 +28,8 @@ CDLGLinerDrawFormat::CDLGLinerDrawFormat(Session& session, QWidget* parent)
     layout->addLayout(buttons);
 
     ShowWorkingValues();
-    ApplyWorkingGeneColours();
-    referenceColourIndex = LinearFormatState().working.geneColourIndex;
+    session_.formats.geneColours = WorkingGeneColours(session_.formats.linear);
+    referenceColourIndex = session_.formats.linear.working.geneColourIndex;
 
     connect(geneColourList, &QComboBox::currentIndexChanged, this, &CDLGLinerDrawFormat::PreviewGeneColours);
     connect(singleColourBox, &QCheckBox::clicked, this, &CDLGLinerDrawFormat::PreviewGeneColours);
@@ -68,7 +68,7 @@ QWidget* CDLGLinerDrawFormat::MakeSwitches() {
 }
 
 void CDLGLinerDrawFormat::ShowWorkingValues() {
-    const LinearFormatChoice& working = LinearFormatState().working;
+    const LinearFormatChoice& working = session_.formats.linear.working;
     singleColourBox->setChecked(working.singleColour != 0);
     geneDirectionBox->setChecked(working.geneDirection != 0);
     geneNameBox->setChecked(working.geneName != 0);
@@ -91,12 +91,14 @@ LinearFormatChoice CDLGLinerDrawFormat::ReadChoice() const {
 
 void CDLGLinerDrawFormat::PreviewGeneColours() {
     LinearFormatChoice choice = ReadChoice();
-    LinearFormatState().working = choice;
+    session_.formats.linear.working = choice;
     preview->SetFills(
         LinearPreviewFills(choice.geneColourIndex, choice.singleColour != 0, preview->width(), preview->height()));
 }
 
-void CDLGLinerDrawFormat::OnApply() { ApplyLinearFormat(ReadChoice(), referenceColourIndex); }
+void CDLGLinerDrawFormat::OnApply() {
+    ApplyLinearFormat(session_.formats.linear, session_.formats.geneColours, ReadChoice(), referenceColourIndex);
+}
 
 namespace {
 const FormRegistration kRegistration{FormId::LinearFormat, [](Session& session) { return new CDLGLinerDrawFormat(session); }};

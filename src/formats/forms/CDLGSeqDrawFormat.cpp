@@ -38,18 +38,17 @@ CDLGSeqDrawFormat::CDLGSeqDrawFormat(Session& session, QWidget* parent)
     layout->addLayout(groups);
     layout->addLayout(bottom);
 
-    const SequenceFormat& state = SequenceFormatState();
+    const SequenceFormat& state = session_.formats.sequence;
     showMismatchBox->setChecked(state.showMismatch != 0);
     showGapBox->setChecked(state.showGap != 0);
     gradientBox->setChecked(state.gradientChecked != 0);
-    BuildColourNameTable();
     SelectItem(circleColourList, state.seqCircleColourIndex);
     SelectItem(linearColourList, state.seqLinearColourIndex);
     ShowListSelections(SequenceChoiceFromState(state).lists);
     // Opening makes the file follow the state; the applied gradient stays as it is.
     SequenceFormatChoice choice = ReadChoice();
     choice.gradientChecked = state.gradientLinearColour;
-    SaveSequenceFormat(choice, SequenceSaveMode::Quiet);
+    SaveSequenceFormat(session_.formats.sequence, choice, SequenceSaveMode::Quiet);
     ReadFlags();
 
     connect(circleColourList, &QComboBox::currentIndexChanged, this, [this] {
@@ -105,7 +104,7 @@ void CDLGSeqDrawFormat::ShowListSelections(const SequenceNumberLists& lists) {
 }
 
 void CDLGSeqDrawFormat::ReadFlags() {
-    SequenceFormat& state = SequenceFormatState();
+    SequenceFormat& state = session_.formats.sequence;
     state.showMismatch = showMismatchBox->isChecked() ? 1 : 0;
     state.showGap = showGapBox->isChecked() ? 1 : 0;
     state.gradientChecked = gradientBox->isChecked() ? 1 : 0;
@@ -124,13 +123,13 @@ SequenceFormatChoice CDLGSeqDrawFormat::ReadChoice() const {
 
 void CDLGSeqDrawFormat::BuildCircleColours() {
     ReadFlags();
-    circlePreview->SetFills(BuildCircleSeqColours(circleColourList->currentText().toStdString(), circlePreview->width(),
+    circlePreview->SetFills(BuildCircleSeqColours(session_.formats.seqColours, circleColourList->currentText().toStdString(), circlePreview->width(),
                                                   circlePreview->height()));
 }
 
 void CDLGSeqDrawFormat::BuildLinearColours() {
     ReadFlags();
-    linearPreview->SetFills(BuildLinearSeqColours(linearColourList->currentText().toStdString(),
+    linearPreview->SetFills(BuildLinearSeqColours(session_.formats.seqColours, linearColourList->currentText().toStdString(),
                                                   gradientBox->isChecked(), linearPreview->width(),
                                                   linearPreview->height()));
 }
@@ -138,7 +137,7 @@ void CDLGSeqDrawFormat::BuildLinearColours() {
 void CDLGSeqDrawFormat::OnApply() {
     ReadFlags();
     SequenceFormatChoice choice = ReadChoice();
-    SaveSequenceFormat(choice, SequenceSaveMode::Apply);
+    SaveSequenceFormat(session_.formats.sequence, choice, SequenceSaveMode::Apply);
     ShowListSelections(choice.lists);
 }
 

@@ -127,7 +127,7 @@ void CDLGDrawSite::DrawCircle() {
     RunForm(FormId::IsoformChooser, session_);
     if (session_.sitePipeline.chooserStatus == -1) return;
     DrawOutcome outcome =
-        DrawChosenCircles(session_.sitePipeline, session_.site, SiteDrawSettings(CircleFormatState(), session_.inputs.toolPaths));
+        DrawChosenCircles(session_.sitePipeline, session_.site, SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
         RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }

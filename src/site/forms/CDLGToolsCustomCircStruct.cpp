@@ -53,7 +53,7 @@ void CDLGToolsCustomCircStruct::OnOpen() {
 
 void CDLGToolsCustomCircStruct::OnDraw() {
     DrawOutcome outcome =
-        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(CircleFormatState(), session_.inputs.toolPaths));
+        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) RunForm(FormId::CircleFormat, session_);
 }
 

@@ -67,8 +67,8 @@ void CDLGToolsChromLen::OnGetLength() {
 
 void CDLGToolsChromLen::OnDraw() {
     if (!Prepare()) return;
-    const bool singleColour = AppliedLinearSwitches().singleColour;
-    OpenChromLengthChart({session_.tools.chromListCache.at(session_.inputs.databasePath), ViewerColoursInForce(singleColour).gene});
+    const bool singleColour = AppliedLinearSwitches(session_.formats.linear).singleColour;
+    OpenChromLengthChart({session_.tools.chromListCache.at(session_.inputs.databasePath), ViewerColoursInForce(session_.formats, singleColour).gene});
 }
 
 namespace {

@@ -17,25 +17,26 @@ void ShowViewerHelp(Session& session) {
 bool ShowViewerHelpThenOpenStructure(Session& session, ViewerMode mode, const SiteRange& site, const SiteLocus& locus,
                                      const ExpressionLayer& expression) {
     ShowViewerHelp(session);
-    const LinearSwitches format = AppliedLinearSwitches();
-    return OpenStructureViewer({mode, site, locus, format, ViewerColoursInForce(format.singleColour), expression});
+    const LinearSwitches format = AppliedLinearSwitches(session.formats.linear);
+    return OpenStructureViewer(
+        {mode, site, locus, format, ViewerColoursInForce(session.formats, format.singleColour), expression});
 }
 
 bool ShowViewerHelpThenOpenStructure(Session& session, const QueryCircleDrawing& drawing, const SiteLocus& locus) {
     ShowViewerHelp(session);
-    return OpenStructureViewer(SequenceViewerInput(drawing, locus));
+    return OpenStructureViewer(SequenceViewerInput(drawing, locus, session.formats));
 }
 
 bool ShowViewerHelpThenOpenStructure(Session& session, const QueryChainDrawing& drawing, const SiteLocus& locus) {
     ShowViewerHelp(session);
-    return OpenStructureViewer(SequenceViewerInput(drawing, locus));
+    return OpenStructureViewer(SequenceViewerInput(drawing, locus, session.formats));
 }
 
 bool ShowViewerHelpThenOpenPosition(Session& session, const SiteRange& site, const std::string& databasePath) {
     ShowViewerHelp(session);
-    const bool singleColour = AppliedLinearSwitches().singleColour;
+    const bool singleColour = session.formats.linear.singleColour != 0;
     return OpenPositionViewer(
-        {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(singleColour)});
+        {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(session.formats, singleColour)});
 }
 
 }  // namespace tallowby

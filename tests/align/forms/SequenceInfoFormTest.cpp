@@ -246,7 +246,7 @@ TEST_F(SequenceInfoTest, ARefusedFitOffersTheFormatThatRefused) {
         OnForm<QDialog>("CDLGCircDrawFormat", [](QDialog&) { return 0; });
         platform->answers = {true, true};
         circle.drawCircleButton->click();
-        CircleFormatState().circleSpaceFraction = 0.5f;  // two circles take 100 %
+        session.formats.circle.circleSpaceFraction = 0.5f;  // two circles take 100 %
         circle.drawCircleButton->click();
         EXPECT_FALSE(fs::exists(workspace + "output/R_result/HIPK3_29740_30839/circle_seq.pdf"));
         return 0;

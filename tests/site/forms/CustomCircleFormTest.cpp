@@ -40,7 +40,7 @@ TEST_F(CustomCircleFormTest, CirclesThatDoNotFitAskAndOfferTheFormatOnOk) {
     const std::string folder = workspace + "mine/";
     for (const char* entry : {"A", "B", "C", "D", "E"}) WriteFile(folder + entry, "CDS\t10\n");
     WriteFile(folder + "info", "5\nA\tB\tC\tD\tE\nchr1_1_50\n+\n");
-    ASSERT_FLOAT_EQ(CircleFormatState().circleSpaceFraction, 0.2f);
+    ASSERT_FLOAT_EQ(session.formats.circle.circleSpaceFraction, 0.2f);
     CDLGToolsCustomCircStruct form(session);
     form.infoEdit->setText(QString::fromStdString(folder + "info"));
     platform->answers = {true, false};
