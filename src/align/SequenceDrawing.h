@@ -40,12 +40,11 @@ struct QueryChainDrawing {
 [[nodiscard]] QueryChainDrawing ChainDrawingOf(const SequenceResults& results, const SiteKey& site,
                                                std::vector<HitChain> chains);
 
-// The result window's choices that outlive it: the circles and chains last chosen for a drawing,
-// and whether the sequence isoform chooser was confirmed. The session keeps one.
+// The result window's choices that outlive it: the circles and chains last chosen for a drawing.
+// The session keeps one.
 struct SequenceDrawChoices {
     std::vector<CircleChain> circleDrawList;
     std::vector<HitChain> linearDrawList;
-    bool sequenceChooserConfirmed = false;
 };
 
 }  // namespace tallowby

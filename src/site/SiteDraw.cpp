@@ -49,7 +49,6 @@ void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, co
     pipeline.drawSite = range;
     pipeline.drawOrder.clear();
     for (const auto& entry : pipeline.structureByEntry) pipeline.drawOrder[entry.first] = 1;
-    pipeline.chooserStatus = -1;
 }
 
 bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string>& chosen) {
@@ -59,7 +58,6 @@ bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string
         return false;
     }
     for (size_t i = 0; i < chosen.size(); ++i) pipeline.drawOrder[chosen[i]] = static_cast<int>(i);
-    pipeline.chooserStatus = 0;
     return true;
 }
 

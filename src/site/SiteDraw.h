@@ -38,7 +38,7 @@ void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, co
 
 // After the chooser's OK: sets every entry's draw order to -1, then 0, 1, 2... for the chosen
 // entries in list order. An empty choice is refused while the site has entries
-// ("Please choose at least one isoform"). True when accepted (chooserStatus := 0).
+// ("Please choose at least one isoform"). True when accepted.
 [[nodiscard]] bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string>& chosen);
 
 // What a drawing takes from the circle format and the tool paths.

@@ -35,7 +35,6 @@ struct SiteStructures {
 struct SitePipelineState : SiteStructures {
     std::map<std::string, int> drawOrder;     // entry name -> draw position; -1: not drawn
     SiteRange drawSite;                       // the site the current drawing was prepared for
-    float chooserStatus = -1;                 // -1 while choosing or after Cancel, 0 after OK
 };
 
 // The site's circles for every overlapping isoform of the model's chromosome (isoforms giving the

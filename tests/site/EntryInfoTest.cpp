@@ -54,19 +54,15 @@ TEST_F(EntryInfoTest, ConfirmGivesPositionsAndRefusesAnEmptyChoice) {
     pipeline.drawOrder = {{"a", 1}, {"b", 1}, {"c", 1}};
     EXPECT_TRUE(ConfirmDrawOrder(pipeline, {"c", "a"}));
     EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"a", 1}, {"b", -1}, {"c", 0}}));
-    EXPECT_EQ(pipeline.chooserStatus, 0);
 
-    pipeline.chooserStatus = -1;
     EXPECT_FALSE(ConfirmDrawOrder(pipeline, {}));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please choose at least one isoform"});
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Notice);
     EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"a", -1}, {"b", -1}, {"c", -1}}));
-    EXPECT_EQ(pipeline.chooserStatus, -1);
 
     // A site without genes has nothing to choose: the empty choice draws the no-gene circle.
     pipeline.drawOrder.clear();
     EXPECT_TRUE(ConfirmDrawOrder(pipeline, {}));
-    EXPECT_EQ(pipeline.chooserStatus, 0);
 }
 
 }  // namespace

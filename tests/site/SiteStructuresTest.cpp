@@ -173,7 +173,6 @@ TEST_F(SiteStructuresTest, ComputeMarksEveryEntryForDrawing) {
     ComputeSiteCircles(pipeline, CurrentSite{"chr1", "120", "180", 120, 180}, annotation, AnnotationType::Gtf);
     EXPECT_EQ(pipeline.drawOrder, (std::map<std::string, int>{{"T", 1}}));
     EXPECT_EQ(pipeline.strandByIsoform, (std::map<std::string, bool>{{"T", true}}));
-    EXPECT_EQ(pipeline.chooserStatus, -1);
 }
 
 }  // namespace

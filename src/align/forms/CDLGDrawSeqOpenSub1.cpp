@@ -87,9 +87,7 @@ void CDLGDrawSeqOpenSub1::OnDrawCircle() {
     if (!PrepareCircleDrawing()) return;
     const CurrentSite& site = session_.site;
     ComputeSiteCircles(session_.sitePipeline, site, session_.annotation, session_.inputs.annotationType);
-    session_.sequenceDraw.sequenceChooserConfirmed = false;
-    RunForm(FormId::SequenceChooser, session_);
-    if (!session_.sequenceDraw.sequenceChooserConfirmed) return;
+    if (!RunChooser(FormId::SequenceChooser, session_)) return;
     DrawOutcome outcome =
         DrawQueryCircles(session_.sitePipeline, {site.siteChrom, site.siteStart, site.siteEnd},
                          static_cast<int>(session_.sequenceDraw.circleDrawList.size()),

@@ -65,7 +65,6 @@ void CDLGDrawSeqOpenSub1ChooseCircle::OnOk() {
     QueryCircleDrawing drawing = ChosenDrawing(session_);
     if (!WriteSequenceSiteFile(drawing) || !WriteSequenceQueryFile(drawing)) return;
     if (!ConfirmDrawOrder(session_.sitePipeline, DrawListEntries())) return;
-    session_.sequenceDraw.sequenceChooserConfirmed = true;
     accept();
 }
 

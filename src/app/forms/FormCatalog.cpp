@@ -80,6 +80,14 @@ bool RunForm(FormId id, Session& session) {
     return true;
 }
 
+bool RunChooser(FormId id, Session& session) {
+    const FormEntry* entry = FindForm(id);
+    if (!entry) return false;
+    std::unique_ptr<FormDialog> form(entry->make(session));
+    form->RunModally();
+    return form->result() == QDialog::Accepted;
+}
+
 FormRegistration::FormRegistration(FormId id, std::function<FormDialog*(Session&)> make) {
     Catalog().push_back({id, std::move(make)});
 }

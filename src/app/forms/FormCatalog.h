@@ -55,6 +55,10 @@ const std::vector<FormEntry>& RegisteredForms();
 // false when no such form exists in this build.
 bool RunForm(FormId id, Session& session);
 
+// Runs a chooser form modally and says whether the user confirmed a choice (its OK accepted the
+// form); false as well when no such form exists in this build.
+[[nodiscard]] bool RunChooser(FormId id, Session& session);
+
 struct FormRegistration {
     FormRegistration(FormId id, std::function<FormDialog*(Session&)> make);
 };

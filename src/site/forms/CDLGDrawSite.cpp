@@ -124,8 +124,7 @@ void CDLGDrawSite::OnDraw() {
 
 void CDLGDrawSite::DrawCircle() {
     ComputeSiteCircles(session_.sitePipeline, session_.site, session_.annotation, session_.inputs.annotationType);
-    RunForm(FormId::IsoformChooser, session_);
-    if (session_.sitePipeline.chooserStatus == -1) return;
+    if (!RunChooser(FormId::IsoformChooser, session_)) return;
     DrawOutcome outcome =
         DrawChosenCircles(session_.sitePipeline, session_.site, SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))

@@ -171,7 +171,7 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
         EXPECT_EQ(Texts(circle.positionList), std::vector<std::string>{"HIPK3:29740..30839"});
         bool chose = false;
         OnForm<CDLGDrawSeqOpenSub1ChooseCircle>(
-            "CDLGDrawSeqOpenSub1ChooseCircle", [this, &chose](CDLGDrawSeqOpenSub1ChooseCircle& chooser) {
+            "CDLGDrawSeqOpenSub1ChooseCircle", [&chose](CDLGDrawSeqOpenSub1ChooseCircle& chooser) {
                 chose = true;
                 EXPECT_EQ(
                     chooser.heading->text().toStdString(),
@@ -181,7 +181,7 @@ TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
                 EXPECT_TRUE(chooser.chosenQueryText->toPlainText().startsWith(QStringLiteral("Chosen query ID: ")));
                 chooser.delAllButton->click();
                 chooser.okButton->click();  // refused: nothing chosen
-                EXPECT_FALSE(session.sequenceDraw.sequenceChooserConfirmed);
+                EXPECT_NE(chooser.result(), QDialog::Accepted);
                 chooser.allList->setCurrentRow(1);
                 chooser.addButton->click();
                 chooser.okButton->click();
