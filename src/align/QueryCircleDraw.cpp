@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "genome/AnnotationLoad.h"
+#include "site/SiteDraw.h"
 
 namespace tallowby {
 
@@ -28,6 +29,19 @@ DrawOutcome DrawQueryCircles(SitePipelineState& pipeline, const SiteRange& site,
     CircleSet circles = SiteCircleSet(pipeline);
     circles.sequenceCount = sequenceCount;
     return DrawSiteCircle(circles, DrawKind::Sequence, settings);
+}
+
+std::optional<DrawOutcome> DrawQueriesOnCircles(const QueryCircleDrawing& drawing, const QueryCircleDrawTarget& target,
+                                                const IsoformChoice& chooseIsoforms) {
+    const SiteKey& site = drawing.site;
+    if (!LoadDrawingAnnotation(target.model, target.annotationPath, target.annotationType, site.chrom))
+        return std::nullopt;
+    const CurrentSite current{site.chrom, std::to_string(site.start), std::to_string(site.end), site.start, site.end};
+    ComputeSiteCircles(target.pipeline, current, target.model, target.annotationType);
+    if (!chooseIsoforms()) return std::nullopt;
+    return DrawQueryCircles(target.pipeline, {site.chrom, site.start, site.end},
+                            static_cast<int>(drawing.circles.size()),
+                            QueryDrawSettings(target.formats.circle, target.formats.sequence, target.toolPaths));
 }
 
 }  // namespace tallowby

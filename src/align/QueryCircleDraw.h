@@ -3,15 +3,17 @@
 // structures computed in the site pipeline, the isoforms chosen, then the fit check of both formats
 // and 3D_seq.R / 2D_seq.R writing circle_seq.pdf into the site folder.
 //
-// Use: if (LoadDrawingAnnotation(...)) { ComputeSiteCircles(...); <choose>; DrawQueryCircles(...); }
+// Use: std::optional<DrawOutcome> outcome = DrawQueriesOnCircles(drawing, target, chooseIsoforms);
 
-#include "formats/CircleFormat.h"
-#include "formats/SequenceFormat.h"
+#include "align/SequenceDrawing.h"
+#include "formats/DrawingFormats.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "site/CircleDrawing.h"
 #include "site/SitePipeline.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace tallowby {
@@ -28,5 +30,28 @@ namespace tallowby {
 // The chosen entries of the pipeline with `sequenceCount` query sequences on them, at `site`.
 [[nodiscard]] DrawOutcome DrawQueryCircles(SitePipelineState& pipeline, const SiteRange& site, int sequenceCount,
                                            const DrawSettings& settings);
+
+// What a drawing of chosen queries on their site's circles works on besides the drawing: the
+// annotation the site's genes are read from, the gene model and site pipeline it fills (the caller's,
+// which the isoform choice reads), and the formats and tool paths it draws with.
+struct QueryCircleDrawTarget {
+    std::string annotationPath;
+    AnnotationType annotationType = AnnotationType::Gff3;
+    AnnotationModel& model;
+    SitePipelineState& pipeline;
+    const DrawingFormats& formats;  // read after the choice, so that a format changed meanwhile counts
+    const ToolPathChoice& toolPaths;
+};
+
+// Chooses the isoform circles of target.pipeline and confirms their order (ConfirmDrawOrder); false
+// when the choice was given up or refused (after its message).
+using IsoformChoice = std::function<bool()>;
+
+// The drawing of chosen queries on their site's circles, from the form and the CLI alike: the site's
+// chromosome of the annotation read, the site's circles computed, the isoforms chosen, then drawn.
+// Nothing when the annotation could not be read or the choice was given up.
+[[nodiscard]] std::optional<DrawOutcome> DrawQueriesOnCircles(const QueryCircleDrawing& drawing,
+                                                              const QueryCircleDrawTarget& target,
+                                                              const IsoformChoice& chooseIsoforms);
 
 }  // namespace tallowby

@@ -25,6 +25,8 @@ struct Session {
     SequenceResults sequenceResults;       // what the last sequence search found
     AnnotationModel sequenceAnnotation;    // the sequence search's own gene model
     SequenceDrawChoices sequenceDraw;      // the circles and chains last chosen for a drawing
+    AnnotationModel queryAnnotation;       // the genes a drawing of chosen queries is drawn over
+    SitePipelineState queryPipeline;       // the isoform circles a drawing of chosen queries is drawn on
     BlastQueryState blastQuery;            // the Blast form's texts between openings
     ToolState tools;                       // chromosome lists and expression values of the tools
     ViewerRunState viewerRun;              // the viewer help's "Not show again"

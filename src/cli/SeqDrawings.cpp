@@ -85,20 +85,22 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     if (!circles) return 1;
     SetCurrentSite(session, *site);
     session.sequenceDraw.circleDrawList = *circles;
-    FormState& state = session.inputs;
-    if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
-    SitePipelineState& pipeline = session.sitePipeline;
-    ComputeSiteCircles(pipeline, session.site, session.annotation, state.annotationType);
-    const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
-    if (!WriteSequenceSiteFile(drawing) || !WriteSequenceQueryFile(drawing)) return 1;
-    std::vector<std::string> chosen;
-    if (!ChosenEntries(options.isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
-        return 1;
     AdoptFormatFiles(session.formats);
+    const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
+    const FormState& state = session.inputs;
+    SitePipelineState& pipeline = session.queryPipeline;
+    const QueryCircleDrawTarget target{state.annotationPath, state.annotationType, session.queryAnnotation,
+                                       pipeline,             session.formats,      state.toolPaths};
+    // The batch choice: the query files written as the chooser's OK writes them, then the isoforms
+    // named on the command line.
+    std::optional<DrawOutcome> drawn = DrawQueriesOnCircles(drawing, target, [&] {
+        std::vector<std::string> chosen;
+        return WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing) &&
+               ChosenEntries(options.isoforms, pipeline.structureByEntry, chosen) && ConfirmDrawOrder(pipeline, chosen);
+    });
+    if (!drawn) return 1;
+    const DrawOutcome& outcome = *drawn;
     const SiteRange range{site->chrom, site->start, site->end};
-    DrawOutcome outcome =
-        DrawQueryCircles(pipeline, range, static_cast<int>(circles->size()),
-                         QueryDrawSettings(session.formats.circle, session.formats.sequence, state.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     const std::string folder = SiteFolder(range);
@@ -133,17 +135,17 @@ int View(Session& session, const SeqDrawingOptions& options) {
         std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
         if (!circles) return 1;
         session.sequenceDraw.circleDrawList = *circles;
-        if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
+        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
         request.window = SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
-                                             FindViewerLocus(session.annotation, state.annotationType, range),
+                                             FindViewerLocus(session.queryAnnotation, state.annotationType, range),
                                              session.formats);
     } else {
         std::optional<std::vector<HitChain>> chains = ChosenChains(session, *site, options.ids);
         if (!chains) return 1;
         session.sequenceDraw.linearDrawList = *chains;
-        if (!LoadDrawingAnnotation(session.annotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
+        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
         request.window = SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
-                                             FindViewerLocus(session.annotation, state.annotationType, range),
+                                             FindViewerLocus(session.queryAnnotation, state.annotationType, range),
                                              session.formats);
     }
     SetCurrentSite(session, *site);

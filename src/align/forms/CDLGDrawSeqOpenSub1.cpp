@@ -73,27 +73,31 @@ std::vector<CircleChain> CDLGDrawSeqOpenSub1::ChosenCircles() const {
     return chosen;
 }
 
-bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
+bool CDLGDrawSeqOpenSub1::ChooseDrawIds() {
     if (drawList->count() == 0) {
         ShowNotice("Please choose at least one Draw ID.");
         return false;
     }
     SetSiteFromPosition();
     session_.sequenceDraw.circleDrawList = ChosenCircles();
-    return LoadDrawingAnnotation(session_.annotation, session_.inputs.annotationPath, session_.inputs.annotationType, session_.site.siteChrom);
+    return true;
+}
+
+bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
+    return ChooseDrawIds() && LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath, session_.inputs.annotationType, session_.site.siteChrom);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawCircle() {
-    if (!PrepareCircleDrawing()) return;
-    const CurrentSite& site = session_.site;
-    ComputeSiteCircles(session_.sitePipeline, site, session_.annotation, session_.inputs.annotationType);
-    if (!RunChooser(FormId::SequenceChooser, session_)) return;
-    DrawOutcome outcome =
-        DrawQueryCircles(session_.sitePipeline, {site.siteChrom, site.siteStart, site.siteEnd},
-                         static_cast<int>(session_.sequenceDraw.circleDrawList.size()),
-                         QueryDrawSettings(session_.formats.circle, session_.formats.sequence, session_.inputs.toolPaths));
-    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
-        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
+    if (!ChooseDrawIds()) return;
+    const QueryCircleDrawing drawing =
+        CircleDrawingOf(session_.sequenceResults, *SelectedPosition(), session_.sequenceDraw.circleDrawList);
+    const QueryCircleDrawTarget target{session_.inputs.annotationPath, session_.inputs.annotationType,
+                                       session_.queryAnnotation,           session_.queryPipeline,
+                                       session_.formats,              session_.inputs.toolPaths};
+    std::optional<DrawOutcome> outcome = DrawQueriesOnCircles(
+        drawing, target, [this] { return RunChooser(FormId::SequenceChooser, session_); });
+    if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
+        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawLinear() {
@@ -101,7 +105,7 @@ void CDLGDrawSeqOpenSub1::OnDrawLinear() {
     const SiteKey& position = *SelectedPosition();
     const SiteRange site{position.chrom, position.start, position.end};
     ShowViewerHelpThenOpenStructure(session_, CircleDrawingOf(session_.sequenceResults, position, session_.sequenceDraw.circleDrawList),
-                                    FindViewerLocus(session_.annotation, session_.inputs.annotationType, site));
+                                    FindViewerLocus(session_.queryAnnotation, session_.inputs.annotationType, site));
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawSeq() {

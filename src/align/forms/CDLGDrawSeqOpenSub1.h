@@ -17,6 +17,8 @@ public:
 
     // The chosen circles (Draw ID order) into the drawing record and the site's chromosome of the
     // annotation loaded; false after a notice or the loader's message.
+    // The chosen Draw IDs as the current site's circle draw list; false after the notice when none.
+    bool ChooseDrawIds();
     bool PrepareCircleDrawing();
 
     QPushButton* circleFormatButton = nullptr;

@@ -28,7 +28,7 @@ QueryCircleDrawing ChosenDrawing(const Session& session) {
 }  // namespace
 
 CDLGDrawSeqOpenSub1ChooseCircle::CDLGDrawSeqOpenSub1ChooseCircle(Session& session, QWidget* parent)
-    : IsoformChooser(session, FormId::SequenceChooser, QStringLiteral("Sequence isoform choose"), parent) {
+    : IsoformChooser(session, session.queryPipeline, session.queryAnnotation, FormId::SequenceChooser, QStringLiteral("Sequence isoform choose"), parent) {
     chosenQueryText = new QPlainTextEdit;
     chosenQueryText->setReadOnly(true);
     chosenQueryText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -64,7 +64,7 @@ void CDLGDrawSeqOpenSub1ChooseCircle::OnOk() {
     // with its message, and the form stays open.
     QueryCircleDrawing drawing = ChosenDrawing(session_);
     if (!WriteSequenceSiteFile(drawing) || !WriteSequenceQueryFile(drawing)) return;
-    if (!ConfirmDrawOrder(session_.sitePipeline, DrawListEntries())) return;
+    if (!ConfirmDrawOrder(pipeline_, DrawListEntries())) return;
     accept();
 }
 

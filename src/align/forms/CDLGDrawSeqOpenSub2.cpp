@@ -55,7 +55,7 @@ void CDLGDrawSeqOpenSub2::OnDrawLinear() {
     }
     SetSiteFromPosition();
     const SiteKey& position = *SelectedPosition();
-    if (!LoadDrawingAnnotation(session_.annotation, session_.inputs.annotationPath, session_.inputs.annotationType, position.chrom)) return;
+    if (!LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath, session_.inputs.annotationType, position.chrom)) return;
     std::vector<HitChain> chains = ChainsAt(session_.sequenceResults, position);
     std::vector<HitChain>& chosen = session_.sequenceDraw.linearDrawList;
     chosen.clear();
@@ -63,7 +63,7 @@ void CDLGDrawSeqOpenSub2::OnDrawLinear() {
         if (row >= 0 && row < static_cast<int>(chains.size())) chosen.push_back(chains[static_cast<size_t>(row)]);
     const SiteRange site{position.chrom, position.start, position.end};
     ShowViewerHelpThenOpenStructure(session_, ChainDrawingOf(session_.sequenceResults, position, chosen),
-                                    FindViewerLocus(session_.annotation, session_.inputs.annotationType, site));
+                                    FindViewerLocus(session_.queryAnnotation, session_.inputs.annotationType, site));
 }
 
 }  // namespace tallowby

@@ -24,7 +24,7 @@ int SortedRow(const QListWidget* list, const std::string& name) {
 }  // namespace
 
 CDLGDrawSiteMulty::CDLGDrawSiteMulty(Session& session, QWidget* parent)
-    : IsoformChooser(session, FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
+    : IsoformChooser(session, session.sitePipeline, session.annotation, FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
     QGridLayout* lists = BuildLists(1);
     formatLabel = new QLabel(QStringLiteral("Format"));
     circleButton = new QPushButton(QStringLiteral("Circle"));
@@ -65,7 +65,7 @@ void CDLGDrawSiteMulty::AddToDrawList(int allRow) {
 }
 
 void CDLGDrawSiteMulty::OnOk() {
-    if (ConfirmDrawOrder(session_.sitePipeline, DrawListEntries())) accept();
+    if (ConfirmDrawOrder(pipeline_, DrawListEntries())) accept();
 }
 
 namespace {

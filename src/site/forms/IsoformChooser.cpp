@@ -21,8 +21,9 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text).remove(QLatin1Char('\r')); }
 }  // namespace
 
-IsoformChooser::IsoformChooser(Session& session, FormId id, const QString& title, QWidget* parent)
-    : FormDialog(id, title, parent), session_(session) {
+IsoformChooser::IsoformChooser(Session& session, SitePipelineState& pipeline, const AnnotationModel& model, FormId id,
+                               const QString& title, QWidget* parent)
+    : FormDialog(id, title, parent), session_(session), pipeline_(pipeline), model_(model) {
     heading = new QLabel;
     heading->setWordWrap(true);
     tabs = new QTabBar;
@@ -92,7 +93,7 @@ void IsoformChooser::ConnectListControls() {
 }
 
 bool IsoformChooser::ShowEntries(const char* where) {
-    const SitePipelineState& state = session_.sitePipeline;
+    const SitePipelineState& state = pipeline_;
     const CurrentSite& site = session_.site;
     const char* chrom = site.siteChrom.c_str();
     if (state.drawOrder.empty()) {
@@ -123,7 +124,7 @@ void IsoformChooser::ShowInfo() {
     QListWidgetItem* selected = allList->currentItem();
     if (!selected) return;
     infoText->setPlainText(ToQt(BuildEntryInfo(static_cast<EntryInfoMode>(tabs->currentIndex()),
-                                               selected->text().toStdString(), session_.sitePipeline, session_.annotation)));
+                                               selected->text().toStdString(), pipeline_, model_)));
 }
 
 std::vector<std::string> IsoformChooser::DrawListEntries() const {

@@ -19,11 +19,15 @@ class QVBoxLayout;
 
 namespace tallowby {
 
+struct AnnotationModel;
 struct Session;
+struct SitePipelineState;
 
 class IsoformChooser : public FormDialog {
 public:
-    IsoformChooser(Session& session, FormId id, const QString& title, QWidget* parent);
+    // The circles to choose from are `pipeline`'s, found in `model`; OK confirms the order in `pipeline`.
+    IsoformChooser(Session& session, SitePipelineState& pipeline, const AnnotationModel& model, FormId id,
+                   const QString& title, QWidget* parent);
 
     // The entry names in the draw list, top to bottom.
     std::vector<std::string> DrawListEntries() const;
@@ -60,6 +64,8 @@ protected:
     std::vector<QWidget*> ListControls() const;
 
     Session& session_;
+    SitePipelineState& pipeline_;
+    const AnnotationModel& model_;
 
 private:
     // Puts the entry of row `allRow` of "All isoforms" into the draw list, or selects it there.

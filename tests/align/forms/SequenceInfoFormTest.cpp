@@ -211,7 +211,7 @@ TEST_F(SequenceInfoTest, ChooserHeadingsAndTheSiteWithoutAGene) {
     session.site.siteChrom = "HIPK3";
     session.site.siteStart = 29740;
     session.site.siteEnd = 30839;
-    session.sitePipeline.drawOrder.clear();
+    session.queryPipeline.drawOrder.clear();
     {
         CDLGDrawSeqOpenSub1ChooseCircle chooser(session);
         EXPECT_EQ(chooser.heading->text().toStdString(), "There is no gene on input site HIPK3:29740..30839.");
@@ -224,7 +224,7 @@ TEST_F(SequenceInfoTest, ChooserHeadingsAndTheSiteWithoutAGene) {
                                                                 chooser.chosenQueryText, chooser.heading})
             EXPECT_TRUE(control->isEnabled() && !control->isHidden());
     }
-    session.sitePipeline.drawOrder = {{"HIPK3_ENST00000531504", 0}};
+    session.queryPipeline.drawOrder = {{"HIPK3_ENST00000531504", 0}};
     CDLGDrawSeqOpenSub1ChooseCircle chooser(session);
     EXPECT_EQ(chooser.heading->text().toStdString(), "There is a kind of struct on the position HIPK3:29740..30839.");
     EXPECT_EQ(Texts(chooser.drawList), std::vector<std::string>{"HIPK3_ENST00000531504"});
