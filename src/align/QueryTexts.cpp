@@ -23,12 +23,14 @@ std::string Joined(const std::map<std::string, std::vector<std::pair<float, std:
     return joined;
 }
 
-void AddSite(QueryTexts& texts, const std::string& queryId, float score, const std::string& kind,
-             const std::string& position) {
+enum class SiteKind { Circle, Linear };
+
+void AddSite(QueryTexts& texts, const std::string& queryId, float score, SiteKind kind, const std::string& position) {
     if (!texts.siteTextsByQuery.count(queryId)) texts.infoQueryOrder.push_back(queryId);
-    std::string title = kind == "circle" ? "Circle site:\r\n" : "Linear site:\r\n";
-    texts.siteTextsByQuery[queryId].emplace_back(score, title + position + "\r\n");
-    texts.shortTextsByQuery[queryId].emplace_back(score, kind + ":" + position + ";");
+    const bool circle = kind == SiteKind::Circle;
+    texts.siteTextsByQuery[queryId].emplace_back(score,
+                                                 (circle ? "Circle site:\r\n" : "Linear site:\r\n") + position + "\r\n");
+    texts.shortTextsByQuery[queryId].emplace_back(score, (circle ? "circle:" : "linear:") + position + ";");
 }
 
 HitChain AllHits(const CircleChain& circle) {
@@ -61,11 +63,11 @@ QueryTexts BuildQueryTexts(const SequenceResults& results) {
     QueryTexts texts;
     for (const auto& [site, rows] : results.circleSites)
         for (const CircleChain& circle : CirclesAt(results, site))
-            AddSite(texts, QueryOf(circle), MeanBitscore(AllHits(circle)), "circle", PositionText(site));
+            AddSite(texts, QueryOf(circle), MeanBitscore(AllHits(circle)), SiteKind::Circle, PositionText(site));
     texts.withCircle = static_cast<int>(texts.siteTextsByQuery.size());
     for (const auto& [site, chains] : results.linearSites)
         for (const HitChain& chain : chains)
-            AddSite(texts, QueryOf(chain), -MeanBitscore(chain), "linear", PositionText(site));
+            AddSite(texts, QueryOf(chain), -MeanBitscore(chain), SiteKind::Linear, PositionText(site));
     texts.withLinearOnly = static_cast<int>(texts.siteTextsByQuery.size()) - texts.withCircle;
     for (const auto& [queryId, sequence] : results.querySequences) {
         if (texts.siteTextsByQuery.count(queryId)) continue;

@@ -29,11 +29,11 @@ bool CheckNotEmpty(const std::string& label, const std::string& text) {
     return false;
 }
 
-bool CheckSiteNumber(const std::string& text, const std::string& which) {
+bool CheckSiteNumber(const std::string& text, SiteEnd which) {
     bool valid = !text.empty() && (text[0] == '+' || std::isdigit(static_cast<unsigned char>(text[0])));
     for (size_t i = 1; valid && i < text.size(); ++i) valid = std::isdigit(static_cast<unsigned char>(text[i]));
     if (valid) return true;
-    if (which == "start")
+    if (which == SiteEnd::Start)
         ShowNotice(Format("The start site(%s) should be a non negative integer number.", text.c_str()));
     else
         ShowNotice(Format("The end site(%s) should be a positive integer number.", text.c_str()));
@@ -45,7 +45,7 @@ bool CheckSite(const std::string& chrom, const std::string& startText, const std
     if (!CheckNotEmpty("chrom name", chrom) || !CheckNotEmpty("start site", startText) ||
         !CheckNotEmpty("end site", endText))
         return false;
-    if (!CheckSiteNumber(startText, "start") || !CheckSiteNumber(endText, "end")) return false;
+    if (!CheckSiteNumber(startText, SiteEnd::Start) || !CheckSiteNumber(endText, SiteEnd::End)) return false;
     if (start == INT_MAX) {
         ShowNotice(Format("The start site(%s) is out of int range.", startText.c_str()));
         return false;

@@ -15,8 +15,9 @@ namespace tallowby {
 [[nodiscard]] bool CheckSite(const std::string& chrom, const std::string& startText, const std::string& endText,
                              int start, int end);
 [[nodiscard]] bool CheckNotEmpty(const std::string& label, const std::string& text);
-// which: "start" or "end".
-[[nodiscard]] bool CheckSiteNumber(const std::string& text, const std::string& which);
+// Which end of a site a number gives; the two are checked alike but named differently.
+enum class SiteEnd { Start, End };
+[[nodiscard]] bool CheckSiteNumber(const std::string& text, SiteEnd which);
 
 enum class InputKind {
     File,           // must exist and not be a folder

@@ -2,6 +2,7 @@
 // bin, the karyotype of the database, and the circos picture of them.
 
 #include "app/Session.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "tools/CircleDistribution.h"
 
@@ -12,7 +13,8 @@ namespace tallowby {
 namespace {
 
 struct DistributionOptions {
-    std::string database, annotation, type = "gff3", predicted, tool = "find_circ";
+    std::string database, annotation, predicted, tool = "find_circ";
+    AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
 };
 
@@ -27,7 +29,7 @@ int RunDistribution(Session& session) {
     state.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     state.databasePath = options.database;
     state.annotationPath = options.annotation;
-    state.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    state.annotationType = options.type;
     DistributionRequest request;
     request.predictedPath = options.predicted;
     request.tool = ParsePredictTool(options.tool).value_or(PredictTool::FindCirc);
@@ -51,7 +53,7 @@ const CliRegistration kDistribution{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--predicted", options.predicted, "The prediction program's output")
         ->required()
         ->transform(AbsolutePath());

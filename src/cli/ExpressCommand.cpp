@@ -3,6 +3,7 @@
 // (it needs an X display; under Xvfb in tests).
 
 #include "app/Session.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "site/SiteDraw.h"
@@ -17,7 +18,8 @@ namespace tallowby {
 namespace {
 
 struct ExpressOptions {
-    std::string annotation, type = "gff3", site, linear, fusion, bmp;
+    std::string annotation, site, linear, fusion, bmp;
+    AnnotationType type = AnnotationType::Gff3;
     int zoom = 0, pan = 0;
 };
 
@@ -31,7 +33,7 @@ int RunExpress(Session& session) {
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
     FormState& state = session.inputs;
-    state.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    state.annotationType = options.type;
     state.annotationPath = options.annotation;
     StoreSiteFields(session.site, chrom, start, end);
     const ExpressionInputs inputs{options.annotation, state.annotationType, options.linear, options.fusion};
@@ -56,7 +58,7 @@ const CliRegistration kExpress{[](CLI::App& root, CliRun& chosen) {
     CLI::App* sub = root.add_subcommand("express", "Write the expression picture of a site as a BMP file");
     ExpressOptions& options = Options();
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_option("--linear", options.linear, "Linear expression file: chromosome, position, value (TABs)")
         ->transform(AbsolutePath());

@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "app/Checks.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
@@ -17,7 +18,8 @@ namespace tallowby {
 namespace {
 
 struct ModelOptions {
-    std::string annotation, type, chrom;
+    std::string annotation, chrom;
+    AnnotationType type = AnnotationType::Gff3;
 };
 
 ModelOptions& Options() {
@@ -28,7 +30,7 @@ ModelOptions& Options() {
 int RunModel(Session& session) {
     const ModelOptions& options = Options();
     if (!CheckInput(options.annotation, "gene annotation file", InputKind::File)) return 1;
-    const AnnotationType type = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    const AnnotationType type = options.type;
     if (!CheckAnnotationFileType(type, AnnotationFileExtension(options.annotation))) return 1;
     if (!LoadAnnotation(session.annotation, options.annotation, type, options.chrom, ChromosomePurpose::Site)) return 1;
     std::cout << ModelListing(session.annotation);
@@ -42,9 +44,7 @@ const CliRegistration kModel{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--annotation", options.annotation, "Annotation file (GFF3, GTF or refFlat; .gz too)")
         ->required()
         ->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "File type: gff3, gtf or refFlat")
-        ->required()
-        ->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type, "File type: gff3, gtf or refFlat")->required();
     sub->add_option("--chrom", options.chrom, "Chromosome to load")->required();
     sub->callback([&chosen] { chosen = RunModel; });
 }};

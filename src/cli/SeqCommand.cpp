@@ -5,6 +5,7 @@
 #include "align/SequenceDraw.h"
 #include "app/Session.h"
 #include "app/Text.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SeqDrawings.h"
 #include "genome/AnnotationType.h"
@@ -18,7 +19,8 @@ namespace tallowby {
 namespace {
 
 struct SeqOptions {
-    std::string database, annotation, type = "gff3", query;
+    std::string database, annotation, query;
+    AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     SeqDrawingOptions drawings;
 };
@@ -58,11 +60,11 @@ int RunSeq(Session& session) {
     session.inputs.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
     session.inputs.databasePath = options.database;
     session.inputs.annotationPath = options.annotation;
-    session.inputs.annotationType = *ParseAnnotationType(options.type);
+    session.inputs.annotationType = options.type;
     SequenceDrawRequest request;
     request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths};
     request.annotationPath = options.annotation;
-    request.annotationType = *ParseAnnotationType(options.type);
+    request.annotationType = options.type;
     request.blastOverlapAdjust = session.inputs.blastOverlapAdjust;
     if (!DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, request)) return 1;
     PrintSites(session.sequenceResults);
@@ -80,7 +82,7 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--query", options.query, "FASTA file of the query reads")->required()->transform(AbsolutePath());
     SeqDrawingOptions& drawings = options.drawings;
     CLI::Option* drawCircle = sub->add_option("--draw-circle", drawings.drawCircle,

@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "app/Text.h"
 #include "app/Workspace.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/IsoformChoice.h"
 #include "cli/SiteArgument.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct SiteOptions {
     std::string annotation;
-    std::string type = "gff3";
+    AnnotationType type = AnnotationType::Gff3;
     std::string site;
     std::string isoforms = "all";
     bool noDraw = false;
@@ -52,7 +53,7 @@ int RunSite(Session& session) {
     FormState& state = session.inputs;
     CurrentSite& site = session.site;
     SitePipelineState& pipeline = session.sitePipeline;
-    state.annotationType = ParseAnnotationType(Options().type).value_or(AnnotationType::Gff3);
+    state.annotationType = Options().type;
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, session.annotation)) return 1;
     state.annotationPath = Options().annotation;
@@ -80,7 +81,7 @@ const CliRegistration kSite{[](CLI::App& root, CliRun& chosen) {
     CLI::App* sub = root.add_subcommand("site", "Draw the circles that back-splicing at a site forms");
     SiteOptions& options = Options();
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_option("--isoforms", options.isoforms, "all, or entry names to draw in order, comma-separated");
     sub->add_flag("--no-draw", options.noDraw, "Write the info files only, without the fit check and R");

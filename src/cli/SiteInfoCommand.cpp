@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
 #include "app/Text.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "site/SiteDraw.h"
@@ -19,7 +20,8 @@ namespace tallowby {
 namespace {
 
 struct SiteInfoOptions {
-    std::string database, annotation, type = "gff3", site;
+    std::string database, annotation, site;
+    AnnotationType type = AnnotationType::Gff3;
     bool sequence = false, splice = false, search = false;
 };
 
@@ -60,7 +62,7 @@ int RunSiteInfo(Session& session) {
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
     session.inputs.databasePath = options.database;
     session.inputs.annotationPath = options.annotation;
-    session.inputs.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    session.inputs.annotationType = options.type;
     CurrentSite& site = session.site;
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;
@@ -87,7 +89,7 @@ const CliRegistration kSiteInfo{[](CLI::App& root, CliRun& chosen) {
         ->required()
         ->transform(AbsolutePath());
     sub->add_option("--annotation", options.annotation, "Gene annotation file (for --search)")->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_flag("--sequence", options.sequence, "Write the site's sequence to SiteInfo_seq.txt");
     sub->add_flag("--splice", options.splice, "Show the two bases before the start and after the end");

@@ -2,6 +2,7 @@
 // form opens (it needs an X display; under Xvfb in tests).
 
 #include "app/Session.h"
+#include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
 #include "formats/LinearFormat.h"
@@ -17,7 +18,8 @@ namespace tallowby {
 namespace {
 
 struct ViewOptions {
-    std::string site, mode = "site", annotation, type = "gff3", database, bmp, colour;
+    std::string site, mode = "site", annotation, database, bmp, colour;
+    AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     int zoom = 0, pan = 0;
     LinearSwitches format;
@@ -41,7 +43,7 @@ int RunView(Session& session) {
     const ViewOptions& options = Options();
     std::string chrom, start, end;
     if (!SplitSiteArgument(options.site, chrom, start, end)) return 1;
-    session.inputs.annotationType = ParseAnnotationType(options.type).value_or(AnnotationType::Gff3);
+    session.inputs.annotationType = options.type;
     if (options.chromosomeSet) session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
     session.inputs.databasePath = options.database;
     StoreSiteFields(session.site, chrom, start, end);
@@ -70,7 +72,7 @@ const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--mode", options.mode, "site (gene structures, the default) or pos (site on its chromosome)")
         ->check(CLI::IsMember({"site", "pos"}));
     sub->add_option("--annotation", options.annotation, "Gene annotation file (mode site)")->transform(AbsolutePath());
-    sub->add_option("--type", options.type, "Annotation type")->check(CLI::IsMember({"gff3", "gtf", "refFlat"}));
+    AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--database", options.database, "Reference genome (mode pos)")->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a chromosome-set list");
     sub->add_option("--bmp", options.bmp, "The picture to write")->required()->transform(AbsolutePath());

@@ -34,8 +34,13 @@ protected:
     std::string folder;
 };
 
-// Width and height from a BMP header.
+// Width and height from a BMP header; (0, 0) and a failure when there is no header (a picture
+// that was never written must fail the test, not crash the binary).
 std::pair<int, int> BmpSize(const std::string& bytes) {
+    if (bytes.size() < 54) {
+        ADD_FAILURE() << "no BMP header in " << bytes.size() << " bytes";
+        return {0, 0};
+    }
     auto number = [&bytes](size_t at) {
         return int(static_cast<unsigned char>(bytes[at])) | int(static_cast<unsigned char>(bytes[at + 1])) << 8 |
                int(static_cast<unsigned char>(bytes[at + 2])) << 16 | int(static_cast<unsigned char>(bytes[at + 3])) << 24;
@@ -49,6 +54,10 @@ struct Rgb {
 // A pixel of a 680-wide 24-bit BMP, x from the left, y from the bottom.
 Rgb PixelOf(const std::string& bytes, int x, int y) {
     const size_t at = 54 + static_cast<size_t>(y) * 2040 + static_cast<size_t>(x) * 3;
+    if (at + 2 >= bytes.size()) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is beyond a picture of " << bytes.size() << " bytes";
+        return {-1, -1, -1};
+    }
     return {static_cast<unsigned char>(bytes[at + 2]), static_cast<unsigned char>(bytes[at + 1]),
             static_cast<unsigned char>(bytes[at])};
 }
