@@ -48,17 +48,21 @@ std::optional<double> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-int QueryLength(const SequenceResults& results, const std::string& queryId) {
-    auto found = results.querySequences.find(queryId);
-    return found == results.querySequences.end() ? 0 : static_cast<int>(found->second.size());
+int QueryLength(const QuerySequences& queries, const std::string& queryId) {
+    auto found = queries.find(queryId);
+    return found == queries.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-std::optional<BlastHit> ParseHitFields(std::string_view line, const SequenceResults& results) {
+int QueryLength(const SequenceResults& results, const std::string& queryId) {
+    return QueryLength(results.querySequences, queryId);
+}
+
+std::optional<BlastHit> ParseHitFields(std::string_view line, const QuerySequences& queries) {
     std::vector<std::string> fields = SplitFields(line);
     if (fields.size() < kFieldCount) return std::nullopt;
     BlastHit hit;
     hit.qseqid = fields[0];
-    int queryLength = QueryLength(results, hit.qseqid);
+    int queryLength = QueryLength(queries, hit.qseqid);
     if (queryLength == 0) return std::nullopt;
     hit.sseqid = fields[1];
     hit.pident = CFloat(fields[2]);
@@ -93,28 +97,29 @@ bool AcceptHit(const BlastHit& hit, int threshold, int queryLength) {
     return *evalue < bound;
 }
 
-HitLine ParseHitLine(std::string_view line, SequenceResults& results) {
+HitLine ParseHitLine(std::string_view line, const QuerySequences& queries, HitGroups& hits) {
     if (line.empty()) return HitLine::Empty;
-    std::optional<BlastHit> hit = ParseHitFields(line, results);
+    std::optional<BlastHit> hit = ParseHitFields(line, queries);
     if (!hit) return HitLine::Skipped;
-    if (!AcceptHit(*hit, 5, QueryLength(results, hit->qseqid))) return HitLine::Refused;
-    results.hitsByQueryChrom[{hit->qseqid, hit->sseqid}].push_back(std::move(*hit));
+    if (!AcceptHit(*hit, 5, QueryLength(queries, hit->qseqid))) return HitLine::Refused;
+    hits[{hit->qseqid, hit->sseqid}].push_back(std::move(*hit));
     return HitLine::Filed;
 }
 
-bool ReadBlastHits(SequenceResults& results, const std::string& path) {
+std::optional<HitGroups> ReadBlastHits(const std::string& path, const QuerySequences& queries) {
     LineReader lines;
-    if (!lines.Open(path)) return OpenFailure(path, lines.Source()) == SearchOutcome::Missing;
+    if (!lines.Open(path)) {
+        if (OpenFailure(path, lines.Source()) == SearchOutcome::Missing) return HitGroups{};
+        return std::nullopt;
+    }
+    HitGroups hits;
     SkippedLines skipped;
     for (std::string_view line; lines.Next(line);) {
-        if (ParseHitLine(line, results) == HitLine::Skipped) skipped.Add(lines.LineNumber());
+        if (ParseHitLine(line, queries, hits) == HitLine::Skipped) skipped.Add(lines.LineNumber());
     }
-    if (!CheckReadWhole(path, lines.Source())) {
-        results.hitsByQueryChrom.clear();
-        return false;
-    }
+    if (!CheckReadWhole(path, lines.Source())) return std::nullopt;
     ReportSkippedLines(skipped, path);
-    return true;
+    return hits;
 }
 
 }  // namespace tallowby

@@ -3,7 +3,7 @@
 // qstart qend sstart send evalue bitscore qseq sseq) into hits in the common orientation (see
 // BlastHit.h), keeping those that pass the hit filter, grouped by query and chromosome.
 //
-// Use: if (ReadBlastHits(results, "output/blast_result/blast_seq.csv")) ... results.hitsByQueryChrom ...
+// Use: if (std::optional<HitGroups> hits = ReadBlastHits("output/blast_result/blast_seq.csv", queries)) ...
 
 #include "align/SequenceResults.h"
 
@@ -14,11 +14,12 @@
 namespace tallowby {
 
 // The length of the query's sequence; 0 for an id the queries do not hold.
+[[nodiscard]] int QueryLength(const QuerySequences& queries, const std::string& queryId);
 [[nodiscard]] int QueryLength(const SequenceResults& results, const std::string& queryId);
 
 // One line's hit, oriented; nothing for a line of fewer than fourteen fields, or of a query that is
 // not among the queries or has no sequence (its positions could not be mirrored).
-[[nodiscard]] std::optional<BlastHit> ParseHitFields(std::string_view line, const SequenceResults& results);
+[[nodiscard]] std::optional<BlastHit> ParseHitFields(std::string_view line, const QuerySequences& queries);
 
 // The hit filter on the oriented coordinates: a gapless, mismatch-free hit anchored at the query's
 // start (qstart < 2) or ending one base before its end passes; any other passes when its E-value,
@@ -28,12 +29,12 @@ namespace tallowby {
 // What became of one line.
 enum class HitLine { Empty, Filed, Refused, Skipped };
 
-// Parses, orients and filters one line, and files an accepted hit under (query, chromosome).
-HitLine ParseHitLine(std::string_view line, SequenceResults& results);
+// Parses, orients and filters one line, and files an accepted hit in `hits` under (query, chromosome).
+HitLine ParseHitLine(std::string_view line, const QuerySequences& queries, HitGroups& hits);
 
-// Files the accepted hits of every line of the file. A file that is not there holds no hits. False,
-// after the error naming the file, when it cannot be read whole; nothing of it is kept then. Lines
-// passed over are counted once on the status line.
-[[nodiscard]] bool ReadBlastHits(SequenceResults& results, const std::string& path);
+// The accepted hits of every line of the file; none when the file is not there. Nothing, after the
+// error naming the file, when it cannot be read whole. Lines passed over are counted once on the
+// status line.
+[[nodiscard]] std::optional<HitGroups> ReadBlastHits(const std::string& path, const QuerySequences& queries);
 
 }  // namespace tallowby

@@ -268,7 +268,8 @@ bool GaplessOnQuery(const HitChain& head, const HitChain& tail) {
     return true;
 }
 
-void ChainHits(SequenceResults& results, const AnnotationModel& model, bool blastOverlapAdjust, RevisitRule revisits) {
+void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits) {
+    const AnnotationModel noExonBoundaries;
     for (const auto& [key, fileOrder] : results.hitsByQueryChrom) {
         if (fileOrder.empty()) continue;
         HitChain group = fileOrder;
@@ -276,7 +277,7 @@ void ChainHits(SequenceResults& results, const AnnotationModel& model, bool blas
         std::stable_sort(group.begin(), group.end(), [](const BlastHit& a, const BlastHit& b) {
             return a.qstart != b.qstart ? a.qstart < b.qstart : a.qend < b.qend;
         });
-        GroupResolver(results, group, model, blastOverlapAdjust, revisits).Run();
+        GroupResolver(results, group, noExonBoundaries, blastOverlapAdjust, revisits).Run();
     }
 }
 

@@ -5,7 +5,7 @@
 // conflicting pieces are resolved by trying each alternative, and the outcomes are scored by how
 // much of the query they cover. Circles are filed per chromosome, linear chains per genomic site.
 //
-// Use: ChainHits(results, model, blastOverlapAdjust);   after ReadBlastHits
+// Use: ChainHits(results, blastOverlapAdjust);   once hitsByQueryChrom holds what ReadBlastHits read
 
 #include "align/SequenceResults.h"
 #include "genome/AnnotationModel.h"
@@ -33,9 +33,8 @@ namespace tallowby {
 enum class RevisitRule { Skip, ExploreAgain };
 
 // Seeds and resolves every group of hitsByQueryChrom, in key order, filing into circlesByChrom and
-// linearSites. A linear chain's overlaps are split (AdjustChainOverlaps) against the model as it
-// stands, when it holds the chain's chromosome.
-void ChainHits(SequenceResults& results, const AnnotationModel& model, bool blastOverlapAdjust,
-               RevisitRule revisits = RevisitRule::Skip);
+// linearSites. A linear chain's overlaps are split (AdjustChainOverlaps) with no position counting as
+// an exon boundary: the result never depends on a gene model some earlier step left behind.
+void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits = RevisitRule::Skip);
 
 }  // namespace tallowby

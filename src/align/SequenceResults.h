@@ -13,9 +13,14 @@
 
 namespace tallowby {
 
+// Query id -> sequence text, as typed.
+using QuerySequences = std::map<std::string, std::string>;
+// Accepted hits grouped by query and chromosome, each group in file order.
+using HitGroups = std::map<HitKey, HitChain>;
+
 struct SequenceResults {
-    std::map<std::string, std::string> querySequences;  // query id -> sequence text
-    std::map<HitKey, HitChain> hitsByQueryChrom;        // accepted hits in file order
+    QuerySequences querySequences;
+    HitGroups hitsByQueryChrom;
     // Accepted circles; a circle's position in its chromosome's list is its row number.
     std::map<std::string, std::vector<CircleChain>> circlesByChrom;
     std::map<SiteKey, std::vector<HitChain>> linearSites;

@@ -10,8 +10,10 @@ namespace tallowby {
 bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, const SequenceSiteInputs& inputs,
                        AnnotationModel& model) {
     results.ClearSites();
-    if (!ReadBlastHits(results, hitsPath)) return false;
-    ChainHits(results, model, inputs.blastOverlapAdjust);
+    std::optional<HitGroups> hits = ReadBlastHits(hitsPath, results.querySequences);
+    if (!hits) return false;
+    results.hitsByQueryChrom = std::move(*hits);
+    ChainHits(results, inputs.blastOverlapAdjust);
     if (!PlaceCircleJunctions(results, inputs, model)) return false;
     MarkAllVariants(results);
     KeepBestPerQuery(results);

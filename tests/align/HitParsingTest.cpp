@@ -20,7 +20,7 @@ class HitFilter : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(HitFilter, FilesWhatPassesAtThreshold5) {
     SequenceResults results;
     AddQuery(results, "q1", 100);
-    HitLine outcome = ParseHitLine(BlastLine(GetParam().fields), results);
+    HitLine outcome = ParseHitLine(BlastLine(GetParam().fields), results.querySequences, results.hitsByQueryChrom);
     EXPECT_EQ(outcome, GetParam().filed ? HitLine::Filed : HitLine::Refused);
     EXPECT_EQ(results.hitsByQueryChrom.count({"q1", "chr1"}), GetParam().filed ? 1u : 0u);
 }
@@ -68,7 +68,7 @@ TEST(HitParsing, AMinusStrandHitIsMirroredOntoTheQuerysComplement) {
     f.sstart = 5029;
     f.send = 5000;
     f.qseq = "ACGTT";
-    std::optional<BlastHit> hit = ParseHitFields(BlastLine(f), results);
+    std::optional<BlastHit> hit = ParseHitFields(BlastLine(f), results.querySequences);
     ASSERT_TRUE(hit);
     EXPECT_EQ((std::vector<int>{hit->qstart, hit->qend, hit->sstart, hit->send}),
               (std::vector<int>{61, 90, 5000, 5029}));
@@ -88,15 +88,22 @@ TEST(HitParsing, LinesOutsideTheFormatOrOfUnknownQueriesAreSkippedAndAddNothing)
     unknown.query = "q9";
     HitLineFields empty;
     empty.query = "empty";
-    EXPECT_EQ(ParseHitLine(thirteen, results), HitLine::Skipped);
-    EXPECT_EQ(ParseHitLine(BlastLine(unknown), results), HitLine::Skipped);
-    EXPECT_EQ(ParseHitLine(BlastLine(empty), results), HitLine::Skipped);
-    EXPECT_EQ(ParseHitLine("", results), HitLine::Empty);
+    EXPECT_EQ(ParseHitLine(thirteen, results.querySequences, results.hitsByQueryChrom), HitLine::Skipped);
+    EXPECT_EQ(ParseHitLine(BlastLine(unknown), results.querySequences, results.hitsByQueryChrom), HitLine::Skipped);
+    EXPECT_EQ(ParseHitLine(BlastLine(empty), results.querySequences, results.hitsByQueryChrom), HitLine::Skipped);
+    EXPECT_EQ(ParseHitLine("", results.querySequences, results.hitsByQueryChrom), HitLine::Empty);
     EXPECT_TRUE(results.hitsByQueryChrom.empty());
     EXPECT_EQ(results.querySequences.size(), 2u);
 }
 
 class HitFile : public WorkspaceTest {};
+
+// Reads the file into results as the sequence search does; false when it could not be read whole.
+bool ReadInto(SequenceResults& results, const std::string& path) {
+    std::optional<HitGroups> hits = ReadBlastHits(path, results.querySequences);
+    results.hitsByQueryChrom = hits ? std::move(*hits) : HitGroups{};
+    return hits.has_value();
+}
 
 TEST_F(HitFile, GroupsFollowQueryThenChromosomeInByteOrderAndHitsTheirFileOrder) {
     SequenceResults results;
@@ -119,7 +126,7 @@ TEST_F(HitFile, GroupsFollowQueryThenChromosomeInByteOrderAndHitsTheirFileOrder)
     WriteFile(workspace + "hits.csv", "\xEF\xBB\xBF" + line("q2", "chr1", 500) + line("q10", "chr2", 100) +
                                           line("q10", "chr10", 900) + BlastLine(wide) + "\r\n" +
                                           line("q10", "chr2", 50) + "q1,chr1,broken\n");
-    ASSERT_TRUE(ReadBlastHits(results, workspace + "hits.csv"));
+    ASSERT_TRUE(ReadInto(results, workspace + "hits.csv"));
     std::vector<HitKey> keys;
     for (const auto& [key, hits] : results.hitsByQueryChrom) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<HitKey>{{"q1", "chr1"}, {"q10", "chr10"}, {"q10", "chr2"}, {"q2", "chr1"}}));
@@ -134,7 +141,7 @@ TEST_F(HitFile, GroupsFollowQueryThenChromosomeInByteOrderAndHitsTheirFileOrder)
 TEST_F(HitFile, AMissingFileHoldsNoHitsAndADamagedOneIsReportedWithNothingKept) {
     SequenceResults results;
     AddQuery(results, "q1", 100);
-    EXPECT_TRUE(ReadBlastHits(results, workspace + "absent.csv"));
+    EXPECT_TRUE(ReadInto(results, workspace + "absent.csv"));
     EXPECT_TRUE(results.hitsByQueryChrom.empty());
     // A gzip stream cut short: its first lines were readable, and none of them may be used.
     std::string lines;
@@ -144,7 +151,7 @@ TEST_F(HitFile, AMissingFileHoldsNoHitsAndADamagedOneIsReportedWithNothingKept) 
                        ShellQuote(workspace + "cut.csv"))
                   .status,
               0);
-    EXPECT_FALSE(ReadBlastHits(results, workspace + "cut.csv"));
+    EXPECT_FALSE(ReadInto(results, workspace + "cut.csv"));
     EXPECT_TRUE(results.hitsByQueryChrom.empty());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_NE(platform->messages.back().text.find(workspace + "cut.csv"), std::string::npos);

@@ -25,8 +25,8 @@ HitLineFields Piece(int qstart, int qend, int sstart, const char* evalue = "1e-2
 SequenceResults Classify(const std::vector<HitLineFields>& pieces, int queryLength = 100) {
     SequenceResults results;
     AddQuery(results, "q1", queryLength);
-    for (const HitLineFields& piece : pieces) EXPECT_EQ(ParseHitLine(BlastLine(piece), results), HitLine::Filed);
-    ChainHits(results, AnnotationModel{}, true);
+    for (const HitLineFields& piece : pieces) EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
+    ChainHits(results, true);
     return results;
 }
 
@@ -121,10 +121,10 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
     SequenceResults exploring;
     for (SequenceResults* results : {&skipping, &exploring}) {
         AddQuery(*results, "q1", 100);
-        for (const HitLineFields& piece : pieces) ASSERT_NE(ParseHitLine(BlastLine(piece), *results), HitLine::Skipped);
+        for (const HitLineFields& piece : pieces) ASSERT_NE(ParseHitLine(BlastLine(piece), results->querySequences, results->hitsByQueryChrom), HitLine::Skipped);
     }
-    ChainHits(skipping, AnnotationModel{}, true, RevisitRule::Skip);
-    ChainHits(exploring, AnnotationModel{}, true, RevisitRule::ExploreAgain);
+    ChainHits(skipping, true, RevisitRule::Skip);
+    ChainHits(exploring, true, RevisitRule::ExploreAgain);
     ASSERT_GT(CircleCount(skipping) + skipping.linearSites.size(), 0u);
     ASSERT_EQ(skipping.circlesByChrom.size(), exploring.circlesByChrom.size());
     for (const auto& [chrom, circles] : skipping.circlesByChrom) {
