@@ -10,6 +10,7 @@
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "site/CircleDrawing.h"
+#include "site/SiteCircleDraw.h"
 #include "site/SitePipeline.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ namespace tallowby {
 
 // What a drawing of chosen queries on their site's circles works on besides the drawing: the
 // annotation the site's genes are read from, the gene model and site pipeline it fills (the caller's,
-// which the isoform choice reads), and the formats and tool paths it draws with.
+// which the isoform choice, an IsoformChoice of site/SiteCircleDraw.h, reads), and the formats and tool paths it draws with.
 struct QueryCircleDrawTarget {
     std::string annotationPath;
     AnnotationType annotationType = AnnotationType::Gff3;
@@ -42,10 +43,6 @@ struct QueryCircleDrawTarget {
     const DrawingFormats& formats;  // read after the choice, so that a format changed meanwhile counts
     const ToolPathChoice& toolPaths;
 };
-
-// Chooses the isoform circles of target.pipeline and confirms their order (ConfirmDrawOrder); false
-// when the choice was given up or refused (after its message).
-using IsoformChoice = std::function<bool()>;
 
 // The drawing of chosen queries on their site's circles, from the form and the CLI alike: the site's
 // chromosome of the annotation read, the site's circles computed, the isoforms chosen, then drawn.

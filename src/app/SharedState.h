@@ -7,6 +7,7 @@
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"
 #include "genome/AnnotationType.h"
+#include "site/CurrentSite.h"
 
 #include <string>
 
@@ -23,15 +24,6 @@ struct FormState {
     ToolPathChoice toolPaths;             // where BLAST+, Rscript and circos are found
 
     [[nodiscard]] DatabaseChoice Database() const { return {databasePath, databaseFormat}; }
-};
-
-// The current site, written by the site forms and the sequence result pages.
-struct CurrentSite {
-    std::string siteChrom;
-    std::string siteStartText;
-    std::string siteEndText;
-    int siteStart = 0;
-    int siteEnd = 0;
 };
 
 }  // namespace tallowby

@@ -14,6 +14,7 @@
 #include "genome/AnnotationModel.h"
 #include "site/CircleDrawing.h"
 #include "site/CircleInfo.h"
+#include "site/SiteCircleDraw.h"
 #include "site/SiteDraw.h"
 #include "site/SitePipeline.h"
 
@@ -55,20 +56,28 @@ int RunSite(Session& session) {
     SitePipelineState& pipeline = session.sitePipeline;
     state.annotationType = Options().type;
     StoreSiteFields(site, chrom, start, end);
-    if (!CheckSiteAndLoadAnnotation(site, Options().annotation, state.annotationType, session.annotation)) return 1;
-    state.annotationPath = Options().annotation;
-    ComputeSiteCircles(pipeline, site, session.annotation, state.annotationType);
-    std::vector<std::string> chosen;
-    if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
-        return 1;
-    PrintStructures(session.sitePipeline);
+    const SiteCircleRequest request{site, Options().annotation, state.annotationType};
+    const SiteCircleTarget target{session.annotation, pipeline, session.formats.circle, state.toolPaths};
+    // The batch choice: the isoforms named on the command line, listed once chosen.
+    auto chooseIsoforms = [&pipeline] {
+        std::vector<std::string> chosen;
+        if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
+            return false;
+        PrintStructures(pipeline);
+        return true;
+    };
     if (Options().noDraw) {
-        if (!WriteCircleInfo(SiteCircleSet(pipeline))) return 1;
+        if (!PrepareSiteCircles(request, target)) return 1;
+        state.annotationPath = Options().annotation;
+        if (!chooseIsoforms() || !WriteCircleInfo(SiteCircleSet(pipeline))) return 1;
         PrintFolder(pipeline.drawSite);
         return 0;
     }
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
-    DrawOutcome outcome = DrawChosenCircles(pipeline, site, SiteDrawSettings(session.formats.circle, state.toolPaths));
+    std::optional<DrawOutcome> drawn = DrawSiteCircles(request, target, chooseIsoforms);
+    state.annotationPath = Options().annotation;
+    if (!drawn) return 1;
+    const DrawOutcome& outcome = *drawn;
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     PrintFolder(pipeline.drawSite);

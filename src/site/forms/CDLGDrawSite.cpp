@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "site/SiteCircleDraw.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
@@ -114,21 +115,23 @@ void CDLGDrawSite::OnDraw() {
         return;
     }
     state.annotationPath = annotationEdit->text().toStdString();
-    if (!CheckSiteAndLoadAnnotation(session_.site, state.annotationPath, state.annotationType, session_.annotation)) return;
-    if (drawType == 0)
+    if (drawType == 0) {
         DrawCircle();
-    else
+        return;
+    }
+    if (CheckSiteAndLoadAnnotation(session_.site, state.annotationPath, state.annotationType, session_.annotation))
         ShowViewerHelpThenOpenStructure(session_, ViewerMode::Site, CheckedSite(session_.site),
                                         FindViewerLocus(session_.annotation, session_.inputs.annotationType, CheckedSite(session_.site)));
 }
 
 void CDLGDrawSite::DrawCircle() {
-    ComputeSiteCircles(session_.sitePipeline, session_.site, session_.annotation, session_.inputs.annotationType);
-    if (!RunChooser(FormId::IsoformChooser, session_)) return;
-    DrawOutcome outcome =
-        DrawChosenCircles(session_.sitePipeline, session_.site, SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
-    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
-        RunForm(outcome.refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
+    const FormState& state = session_.inputs;
+    const SiteCircleRequest request{session_.site, state.annotationPath, state.annotationType};
+    const SiteCircleTarget target{session_.annotation, session_.sitePipeline, session_.formats.circle, state.toolPaths};
+    std::optional<DrawOutcome> outcome =
+        DrawSiteCircles(request, target, [this] { return RunChooser(FormId::IsoformChooser, session_); });
+    if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
+        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
 }
 
 void CDLGDrawSite::OnSiteInfo() {
