@@ -73,7 +73,7 @@ int ChildLoad(const std::string& what, const std::string& path, const std::strin
     if (what == "gtf")
         ok = LoadAnnotation(model, path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
     else
-        ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
+        ok = LoadChromosome(path, chrom).outcome == SearchOutcome::Found;
     long peak = StatusKilobytes("VmHWM:");
     std::cout << (ok ? (peak - before) * 1024L : -1L) << "\n";
     return ok ? 0 : 1;
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         double wc = WcTime(path);
         double measure = Median([&] {
             ResetReferenceStore();
-            if (MeasureChromosome(path, last) != SearchOutcome::Found) std::exit(1);
+            if (MeasureChromosome(path, last).outcome != SearchOutcome::Found) std::exit(1);
         });
         std::printf("fasta %s: wc -l %.3f s; measuring %s %.3f s = %.2f x wc -l\n",
                     path == fasta ? "60 columns" : "one line", wc, last.c_str(), measure, measure / wc);
@@ -165,11 +165,11 @@ int main(int argc, char** argv) {
     WriteFai(fasta);
     double indexed = Median([&] {
         ResetReferenceStore();
-        if (MeasureChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
+        if (MeasureChromosome(fasta, last).outcome != SearchOutcome::Found) std::exit(1);
     });
     double indexedLoad = Median([&] {
         ResetReferenceStore();
-        if (LoadChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
+        if (LoadChromosome(fasta, last).outcome != SearchOutcome::Found) std::exit(1);
     });
     std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
     std::filesystem::remove(fasta + ".fai");

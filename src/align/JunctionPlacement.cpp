@@ -41,7 +41,7 @@ std::map<std::string, std::vector<std::string>> ReadJunctionWindows(const Sequen
             Junction junction = JunctionOf(circle);
             requests[chrom].emplace_back(junction.start, junction.end);
         }
-    return ExtractSequenceWindows(inputs.database.path, requests, requests.size());
+    return ExtractSequenceWindows(inputs.database.path, requests, requests.size()).byChrom;
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ struct ReferenceStore {
     // (file path, chromosome) -> number of bases. Grows for the whole run; for a chromosome set an
     // entry exists for the listed file and for the list file.
     std::map<std::pair<std::string, std::string>, int> chromLengthIndex;
-    // Names met by the latest search, for the "contains following chroms" messages.
-    std::vector<std::string> chromosomesSeen;
 };
 
 ReferenceStore& Reference();
@@ -41,14 +39,14 @@ void ResetReferenceStore();
 // chromosome-set list). A known pair reads nothing.
 [[nodiscard]] bool EnsureChromosomeLength(const DatabaseChoice& database, const std::string& chrom);
 
-// Measures the chromosome in one FASTA file and records its length in chromLengthIndex. Names of
-// the records before it are added to chromosomesSeen. Shows no message unless the file cannot be
-// read (ReadFailed).
-[[nodiscard]] SearchOutcome MeasureChromosome(const std::string& filePath, const std::string& chrom);
+// Measures the chromosome in one FASTA file and records its length in chromLengthIndex. Shows no
+// message unless the file cannot be read (ReadFailed).
+[[nodiscard]] ChromosomeSearchResult MeasureChromosome(const std::string& filePath, const std::string& chrom);
 
 // Measures the chromosome in a chromosome set: first in the file named like it, then, after asking
-// the user, in every other listed file. Reports a missing chromosome.
-[[nodiscard]] bool MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom);
+// the user, in every other listed file (Declined when the user says no). Records the length for the
+// listed file and for the list. The names are those of every file searched.
+[[nodiscard]] ChromosomeSearchResult MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom);
 
 // Loads the chromosome's sequence of the database into chromSequences (nothing is read when that
 // database's chromosome is already loaded) and records its length.
@@ -56,10 +54,10 @@ void ResetReferenceStore();
 
 // Appends the chromosome's sequence in one FASTA file to chromSequences[chrom]. Shows no message
 // unless the file cannot be read (ReadFailed).
-[[nodiscard]] SearchOutcome LoadChromosome(const std::string& filePath, const std::string& chrom);
+[[nodiscard]] ChromosomeSearchResult LoadChromosome(const std::string& filePath, const std::string& chrom);
 
 // LoadChromosome over a chromosome set, searched as MeasureChromosomeInSet searches it.
-[[nodiscard]] bool LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom);
+[[nodiscard]] ChromosomeSearchResult LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom);
 
 // Windows of sequence around position pairs (a, b) of each requested chromosome, read in one pass
 // over the FASTA file: the text from index a - 52 up to but not including b + 52, or "x" when that
@@ -67,21 +65,17 @@ void ResetReferenceStore();
 // On a missing chromosome the result is empty (after the message). Leaves the last requested
 // chromosome of the file in chromSequences.
 using WindowRequests = std::map<std::string, std::vector<std::pair<int, int>>>;
-[[nodiscard]] std::map<std::string, std::vector<std::string>> ExtractSequenceWindows(
-    const std::string& databasePath, const WindowRequests& requests, size_t requestCount);
+struct SequenceWindows {
+    std::map<std::string, std::vector<std::string>> byChrom;  // each chromosome's windows, in request order
+    std::vector<std::string> namesSeen;                       // the file's names, as far as the pass read
+};
+[[nodiscard]] SequenceWindows ExtractSequenceWindows(const std::string& databasePath, const WindowRequests& requests,
+                                                     size_t requestCount);
 
 // Appends (name, length) for every record of the FASTA file, in file order. A file that is not
 // there, or holds no header, adds nothing. False, after the message and with nothing added, when
 // the file cannot be read.
 [[nodiscard]] bool ReadChromosomeLengths(const std::string& filePath,
                                          std::vector<std::pair<std::string, int>>& lengths);
-
-// The outcome of a chromosome search. Found: purpose Reference records path as loadedReferencePath
-// (an annotation load records its path in its own model); true. Missing: the notice naming the
-// chromosome, the path and the names in chromosomesSeen (and, when the file names the chromosome by
-// one of its usual aliases, which one); false. ReadFailed: false, nothing more (the read error has
-// been reported).
-[[nodiscard]] bool ReportChromosomeCheck(SearchOutcome outcome, ChromosomePurpose purpose, const std::string& chrom,
-                                         const std::string& path);
 
 }  // namespace tallowby

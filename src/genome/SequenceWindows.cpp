@@ -15,8 +15,6 @@ namespace {
 
 constexpr long long kFlank = 52;
 
-using WindowResult = std::map<std::string, std::vector<std::string>>;
-
 // [a - 52, b + 52) of the sequence, or "x" when that does not lie wholly within it.
 std::vector<std::string> CutWindows(const std::string& sequence, const std::vector<std::pair<int, int>>& pairs) {
     std::vector<std::string> windows;
@@ -40,13 +38,13 @@ std::string& ReplaceStoredSequence(const std::string& chrom) {
 struct WindowPass {
     const WindowRequests& requests;
     size_t needed;
-    WindowResult result;
+    SequenceWindows result;
     std::set<std::string> done;
 
     bool Wanted(const std::string& name) const { return requests.count(name) && !done.count(name); }
     bool Finished() const { return done.size() >= needed; }
     void Cut(const std::string& name, const std::string& sequence) {
-        result[name] = CutWindows(sequence, requests.at(name));
+        result.byChrom[name] = CutWindows(sequence, requests.at(name));
         done.insert(name);
     }
 };
@@ -55,7 +53,7 @@ struct WindowPass {
 // scanning).
 FaiRead PassByIndex(const FaiIndex& index, const std::string& path, WindowPass& pass) {
     for (const FaiEntry& entry : index.entries) {
-        Reference().chromosomesSeen.push_back(entry.name);
+        pass.result.namesSeen.push_back(entry.name);
         if (!pass.Wanted(entry.name)) continue;
         std::string& sequence = ReplaceStoredSequence(entry.name);
         if (FaiRead read = ReadFaiSequence(path, entry, sequence); read != FaiRead::Read) return read;
@@ -72,7 +70,7 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
     bool more = fasta.NextHeader();
     while (more) {
         std::string name(fasta.Name());
-        Reference().chromosomesSeen.push_back(name);
+        pass.result.namesSeen.push_back(name);
         if (!pass.Wanted(name)) {
             more = fasta.NextHeader();
             continue;
@@ -87,37 +85,35 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
 
 }  // namespace
 
-WindowResult ExtractSequenceWindows(const std::string& databasePath, const WindowRequests& requests,
-                                    size_t requestCount) {
+SequenceWindows ExtractSequenceWindows(const std::string& databasePath, const WindowRequests& requests,
+                                       size_t requestCount) {
     ReferenceStore& store = Reference();
-    store.chromosomesSeen.clear();
     WindowPass pass{requests, std::min(requestCount, requests.size()), {}, {}};
     if (pass.needed == 0) return {};
     FaiLookup lookup = TrustedFaiIndex(databasePath);
     FaiRead read = lookup.readFailed ? FaiRead::Failed : FaiRead::NotAsIndexed;
     if (lookup.index) read = PassByIndex(*lookup.index, databasePath, pass);
     if (read == FaiRead::NotAsIndexed) {
-        pass.result.clear();
+        pass.result = {};
         pass.done.clear();
-        store.chromosomesSeen.clear();
         read = PassByScanning(databasePath, pass) ? FaiRead::Read : FaiRead::Failed;
     }
     if (read == FaiRead::Failed) {
         // Nothing read from a file that failed is kept.
         store.chromSequences.clear();
         store.loadedReferencePath.clear();
-        store.chromosomesSeen.clear();
         return {};
     }
     if (!pass.Finished()) {
         for (const auto& [chrom, pairs] : requests)
-            if (!pass.result.count(chrom)) {
-                (void)ReportChromosomeCheck(SearchOutcome::Missing, ChromosomePurpose::Reference, chrom, databasePath);
+            if (!pass.result.byChrom.count(chrom)) {
+                const ChromosomeSearchResult missing{SearchOutcome::Missing, std::move(pass.result.namesSeen)};
+                (void)ReportChromosomeCheck(missing, ChromosomePurpose::Reference, chrom, databasePath);
                 break;
             }
         return {};
     }
-    (void)ReportChromosomeCheck(SearchOutcome::Found, ChromosomePurpose::Reference, "", databasePath);
+    store.loadedReferencePath = databasePath;
     return std::move(pass.result);
 }
 

@@ -196,7 +196,7 @@ TEST_F(ByteOrderMarks, AreSkippedInAnnotationsPlainAndCompressed) {
 
 TEST_F(ByteOrderMarks, AreSkippedInFastaFilesAndChromosomeLists) {
     WriteFile(workspace + "mark.fa", kMark + ReadFile(kExampleFasta));
-    ASSERT_EQ(MeasureChromosome(workspace + "mark.fa", "CFLAR"), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(workspace + "mark.fa", "CFLAR").outcome, SearchOutcome::Found);
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "mark.fa", "CFLAR"}]), 60582);
     WriteFile(workspace + "set/CFLAR.fa", ReadFile(kExampleFasta));
     WriteFile(workspace + "set/list.txt", std::string(kMark) + "CFLAR.fa\n");
@@ -212,15 +212,15 @@ TEST_F(GenomeTest, BlanksInSequenceLinesAreNoBases) {
     std::string blanked;
     for (std::string line; std::getline(source, line);) blanked += line + (line.front() == '>' ? "\n" : "  \t \n   \n");
     WriteFile(workspace + "blanks.fa", blanked);
-    ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3"), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3").outcome, SearchOutcome::Found);
     EXPECT_EQ((Reference().chromLengthIndex[{workspace + "blanks.fa", "HIPK3"}]), 100351);
     ASSERT_TRUE(LoadReferenceChromosome({workspace + "blanks.fa", session.inputs.databaseFormat}, "HIPK3"));
     std::string withBlanks = Reference().chromSequences["HIPK3"];
     ASSERT_TRUE(LoadReferenceChromosome({kExampleFasta, session.inputs.databaseFormat}, "HIPK3"));
     EXPECT_EQ(withBlanks, Reference().chromSequences["HIPK3"]);
     const WindowRequests requests{{"HIPK3", {{29740, 30839}}}};
-    EXPECT_EQ(ExtractSequenceWindows(workspace + "blanks.fa", requests, 1),
-              ExtractSequenceWindows(kExampleFasta, requests, 1));
+    EXPECT_EQ(ExtractSequenceWindows(workspace + "blanks.fa", requests, 1).byChrom,
+              ExtractSequenceWindows(kExampleFasta, requests, 1).byChrom);
     std::vector<std::pair<std::string, int>> lengths;
     ASSERT_TRUE(ReadChromosomeLengths(workspace + "blanks.fa", lengths));
     EXPECT_EQ(lengths, (std::vector<std::pair<std::string, int>>{{"CFLAR", 60582}, {"HIPK3", 100351}}));

@@ -51,9 +51,9 @@ struct LengthCase {
 class MeasuredLengths : public GenomeTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(MeasuredLengths, MatchTheRealFiles) {
-    ASSERT_EQ(MeasureChromosome(GetParam().path, GetParam().chrom), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(GetParam().path, GetParam().chrom).outcome, SearchOutcome::Found);
     EXPECT_EQ(StoredLength(GetParam().path, GetParam().chrom), GetParam().length);
-    ASSERT_EQ(LoadChromosome(GetParam().path, GetParam().chrom), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(GetParam().path, GetParam().chrom).outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences[GetParam().chrom].size(), static_cast<size_t>(GetParam().length));
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MeasuredLengths,
                                            LengthCase{kCdr1as, "CDR1as_locus", 2924}));
 
 TEST_F(ReferenceTest, LoadedSequenceIsTheFileTextWithoutLineEnds) {
-    ASSERT_EQ(LoadChromosome(kGenomeData + "reference/chromset/chr2.fa", "chr2"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(kGenomeData + "reference/chromset/chr2.fa", "chr2").outcome, SearchOutcome::Found);
     const std::string& sequence = Reference().chromSequences["chr2"];
     EXPECT_EQ(sequence.substr(0, 10), "TGTATTTTTG");
     EXPECT_EQ(sequence.substr(sequence.size() - 19), "TGGGCGGATCACCTGAGGT");
@@ -76,13 +76,13 @@ TEST_F(ReferenceTest, LoadedSequenceIsTheFileTextWithoutLineEnds) {
     // The chromosome-set file and the whole genome hold the same chr2.
     std::string fromGenome = sequence;
     Reference().chromSequences.clear();
-    ASSERT_EQ(LoadChromosome(kHg19Sub, "chr2"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(kHg19Sub, "chr2").outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr2"], fromGenome);
 }
 
 TEST_F(ReferenceTest, WindowsLineEndsAndCaseAreHandledAsText) {
     std::string path = Fasta("crlf.fa", ">chrA note\r\nacGT\r\nNN\r\n>chrB\r\nTTTT\r\n");
-    ASSERT_EQ(LoadChromosome(path, "chrA"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(path, "chrA").outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chrA"], "acGTNN");
     std::vector<std::pair<std::string, int>> lengths;
     EXPECT_TRUE(ReadChromosomeLengths(path, lengths));
@@ -190,9 +190,9 @@ TEST_F(ReferenceTest, LoadingReplacesTheOneStoredChromosome) {
 
 TEST_F(ReferenceTest, AChromosomeListedTwiceIsReadFromItsFirstRecord) {
     std::string path = Fasta("twice.fa", ">chr1\nAAAA\n>chr1\nCCCCCC\n");
-    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 4);
-    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "AAAA");
 }
 
@@ -212,7 +212,7 @@ TEST_F(ChromosomeSetTest, TheFileNamedLikeTheChromosomeIsMeasuredWithoutAQuestio
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(StoredLength(kChromSetList, "chr2"), 10000);
     EXPECT_EQ(StoredLength(kGenomeData + "reference/chromset/chr2.fa", "chr2"), 10000);
-    EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{});
+    EXPECT_EQ(MeasureChromosomeInSet(kChromSetList, "chr2").namesSeen, std::vector<std::string>{});
 }
 
 TEST_F(ChromosomeSetTest, AnotherChromosomeAsksAndCancelStopsSilently) {
@@ -273,13 +273,13 @@ TEST_F(WindowsTest, CutFlanksOf52AndMarkWindowsThatDoNotFit) {
     for (size_t at = 0; at < sequence.size(); at += 60) lines += sequence.substr(at, 60) + "\n";
     std::string path = Fasta("w.fa", ">chr0\nTT\n>chr1\n" + lines + ">chr2\nGG\n");
     WindowRequests requests{{"chr1", {{52, 60}, {51, 60}, {100, 148}, {100, 149}, {60, 52}}}};
-    auto windows = ExtractSequenceWindows(path, requests, 1);
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows["chr1"], (std::vector<std::string>{sequence.substr(0, 112), "x", sequence.substr(48, 152), "x",
-                                                        sequence.substr(8, 96)}));
+    SequenceWindows windows = ExtractSequenceWindows(path, requests, 1);
+    ASSERT_EQ(windows.byChrom.size(), 1u);
+    EXPECT_EQ(windows.byChrom["chr1"], (std::vector<std::string>{sequence.substr(0, 112), "x", sequence.substr(48, 152),
+                                                                 "x", sequence.substr(8, 96)}));
     EXPECT_EQ(Reference().chromSequences, (std::map<std::string, std::string>{{"chr1", sequence}}));
     EXPECT_EQ(Reference().loadedReferencePath, path);
-    EXPECT_EQ(Reference().chromosomesSeen, (std::vector<std::string>{"chr0", "chr1"}));
+    EXPECT_EQ(windows.namesSeen, (std::vector<std::string>{"chr0", "chr1"}));
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -288,7 +288,7 @@ TEST_F(WindowsTest, AMissingChromosomeGivesNothingAndLeavesNoStaleCache) {
     std::string second = Fasta("b.fa", ">chr1\n" + std::string(200, 'C') + "\n");
     ASSERT_TRUE(LoadReferenceChromosome({first, session.inputs.databaseFormat}, "chr1"));
     WindowRequests requests{{"chr1", {{60, 70}}}, {"chrZ", {{60, 70}}}};
-    EXPECT_TRUE(ExtractSequenceWindows(second, requests, 2).empty());
+    EXPECT_TRUE(ExtractSequenceWindows(second, requests, 2).byChrom.empty());
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, Missing("chrZ", second, "\tchr1"));
     // The store now holds the second file's chr1, so the first file's must be read again.
@@ -300,7 +300,7 @@ TEST_F(WindowsTest, AChromosomeListedTwiceCountsOnce) {
     std::string path = Fasta("dup.fa", ">chr1\n" + std::string(120, 'A') + "\n>chr1\n" + std::string(120, 'C') +
                                            "\n>chr2\n" + std::string(120, 'G') + "\n");
     WindowRequests requests{{"chr1", {{52, 53}}}, {"chr2", {{52, 53}}}};
-    auto windows = ExtractSequenceWindows(path, requests, 2);
+    auto windows = ExtractSequenceWindows(path, requests, 2).byChrom;
     EXPECT_EQ(windows, (std::map<std::string, std::vector<std::string>>{{"chr1", {std::string(105, 'A')}},
                                                                         {"chr2", {std::string(105, 'G')}}}));
 }
@@ -328,16 +328,17 @@ protected:
 TEST_F(FaiTest, ATrustedIndexIsUsedForLengthsAndSequences) {
     // The index tells lengths the scan could not: proof that it was used.
     Index("chr1\t9\t6\t4\t5\nchr2\t3\t25\t3\t4\n");
-    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 9);
-    ASSERT_EQ(LoadChromosome(path, "chr2"), SearchOutcome::Found);
+    const ChromosomeSearchResult load = LoadChromosome(path, "chr2");
+    ASSERT_EQ(load.outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr2"], "TTT");
-    EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{"chr1"});
-    Reference().chromosomesSeen.clear();
-    EXPECT_EQ(MeasureChromosome(path, "chr3"), SearchOutcome::Missing);
-    EXPECT_EQ(Reference().chromosomesSeen, (std::vector<std::string>{"chr1", "chr2"}));
+    EXPECT_EQ(load.namesSeen, std::vector<std::string>{"chr1"});
+    const ChromosomeSearchResult missing = MeasureChromosome(path, "chr3");
+    EXPECT_EQ(missing.outcome, SearchOutcome::Missing);
+    EXPECT_EQ(missing.namesSeen, (std::vector<std::string>{"chr1", "chr2"}));
     WindowRequests requests{{"chr2", {{52, 52}}}};
-    EXPECT_EQ(ExtractSequenceWindows(path, requests, 1)["chr2"], std::vector<std::string>{"x"});
+    EXPECT_EQ(ExtractSequenceWindows(path, requests, 1).byChrom["chr2"], std::vector<std::string>{"x"});
 }
 
 struct UntrustedCase {
@@ -349,9 +350,9 @@ class UntrustedIndex : public FaiTest, public ::testing::WithParamInterface<Untr
 
 TEST_P(UntrustedIndex, IsIgnored) {
     Index(GetParam().index, GetParam().age);
-    ASSERT_EQ(MeasureChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(MeasureChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(StoredLength(path, "chr1"), 10);
-    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "ACGTACGTAC");
 }
 
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaiTest, AnIndexWhoseBytesDoNotGiveItsBasesFallsBackToReading) {
     // Fits inside the file, but the bytes at the offset hold a header, not 10 bases.
     Index("chr1\t10\t0\t4\t5\n");
-    ASSERT_EQ(LoadChromosome(path, "chr1"), SearchOutcome::Found);
+    ASSERT_EQ(LoadChromosome(path, "chr1").outcome, SearchOutcome::Found);
     EXPECT_EQ(Reference().chromSequences["chr1"], "ACGTACGTAC");
 }
 
