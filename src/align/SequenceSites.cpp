@@ -8,11 +8,11 @@
 namespace tallowby {
 
 bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, const SequenceSiteInputs& inputs,
-                       AnnotationModel& model) {
+                       AnnotationModel& model, ReferenceHandle& reference, ChromosomeLengthIndex& lengths) {
     results.ClearSites();
     if (!ReadBlastHits(results, hitsPath)) return false;
     ChainHits(results, model, inputs.blastOverlapAdjust);
-    if (!PlaceCircleJunctions(results, inputs, model)) return false;
+    if (!PlaceCircleJunctions(results, inputs, model, reference, lengths)) return false;
     MarkAllVariants(results);
     KeepBestPerQuery(results);
     return true;

@@ -3,7 +3,7 @@
 // when the chromosome is missing. The names a search met travel in its result to that message, so
 // no later search can mix its names into it.
 //
-// Use: ChromosomeSearchResult search = MeasureChromosome(path, chrom);
+// Use: ChromosomeSearchResult search = MeasureChromosome(lengths, path, chrom);
 //      if (!ReportChromosomeCheck(search, ChromosomePurpose::ReferenceLength, chrom, path)) return false;
 
 #include <string>

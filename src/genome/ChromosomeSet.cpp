@@ -95,18 +95,17 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
     return files;
 }
 
-ChromosomeSearchResult MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom) {
-    auto& lengths = Reference().chromLengthIndex;
+ChromosomeSearchResult MeasureChromosomeInSet(ChromosomeLengthIndex& lengths, const std::string& listPath,
+                                              const std::string& chrom) {
     return SearchChromosomeSet(
-        listPath, chrom, [&chrom](const std::string& file) { return MeasureChromosome(file, chrom); },
-        [&](const std::string& file) {
-            lengths[{listPath, chrom}] = lengths[{file, chrom}];
-        });
+        listPath, chrom, [&](const std::string& file) { return MeasureChromosome(lengths, file, chrom); },
+        [&](const std::string& file) { lengths.Record(listPath, chrom, lengths.Find(file, chrom).value_or(0)); });
 }
 
-ChromosomeSearchResult LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom) {
+ChromosomeSearchResult LoadChromosomeFromSet(ReferenceHandle& reference, const std::string& listPath,
+                                             const std::string& chrom) {
     return SearchChromosomeSet(
-        listPath, chrom, [&chrom](const std::string& file) { return LoadChromosome(file, chrom); },
+        listPath, chrom, [&](const std::string& file) { return LoadChromosome(reference, file, chrom); },
         [](const std::string&) {});
 }
 

@@ -69,14 +69,14 @@ bool AppendRecordBody(FastaReader& fasta, const std::string& path, std::string& 
     return CheckReadWhole(path, body.Source());
 }
 
-ChromosomeSearchResult MeasureChromosome(const std::string& filePath, const std::string& chrom) {
-    ReferenceStore& store = Reference();
+ChromosomeSearchResult MeasureChromosome(ChromosomeLengthIndex& lengths, const std::string& filePath,
+                                         const std::string& chrom) {
     FaiLookup lookup = TrustedFaiIndex(filePath);
     if (lookup.readFailed) return ReadFailure();
     if (lookup.index) {
         const FaiEntry* entry = lookup.index->Find(chrom);
         if (!entry) return {SearchOutcome::Missing, NamesBefore(*lookup.index, nullptr)};
-        store.chromLengthIndex[{filePath, chrom}] = ClampLength(entry->length);
+        lengths.Record(filePath, chrom, ClampLength(entry->length));
         return {SearchOutcome::Found, NamesBefore(*lookup.index, entry)};
     }
     FastaReader fasta;
@@ -85,21 +85,12 @@ ChromosomeSearchResult MeasureChromosome(const std::string& filePath, const std:
     uint64_t bases = 0;
     for (std::string_view piece; fasta.NextPiece(piece);) bases += piece.size();
     if (!CheckReadWhole(filePath, fasta.Source())) return ReadFailure();
-    store.chromLengthIndex[{filePath, chrom}] = ClampLength(bases);
+    lengths.Record(filePath, chrom, ClampLength(bases));
     return search;
 }
 
-namespace {
-void KeepSequence(const std::string& chrom, std::string&& sequence) {
-    std::string& target = Reference().chromSequences[chrom];
-    if (target.empty())
-        target = std::move(sequence);
-    else
-        target += sequence;
-}
-}  // namespace
-
-ChromosomeSearchResult LoadChromosome(const std::string& filePath, const std::string& chrom) {
+ChromosomeSearchResult LoadChromosome(ReferenceHandle& reference, const std::string& filePath,
+                                      const std::string& chrom) {
     FaiLookup lookup = TrustedFaiIndex(filePath);
     if (lookup.readFailed) return ReadFailure();
     if (lookup.index) {
@@ -109,7 +100,7 @@ ChromosomeSearchResult LoadChromosome(const std::string& filePath, const std::st
         FaiRead read = ReadFaiSequence(filePath, *entry, sequence);
         if (read == FaiRead::Failed) return ReadFailure();
         if (read == FaiRead::Read) {
-            KeepSequence(chrom, std::move(sequence));
+            reference = {filePath, chrom, std::move(sequence)};
             return {SearchOutcome::Found, NamesBefore(*lookup.index, entry)};
         }
         // The bytes did not match the index after all: read the file as if it had none.
@@ -120,7 +111,7 @@ ChromosomeSearchResult LoadChromosome(const std::string& filePath, const std::st
     std::string sequence;
     bool more = false;
     if (!AppendRecordBody(fasta, filePath, sequence, more)) return ReadFailure();
-    KeepSequence(chrom, std::move(sequence));
+    reference = {filePath, chrom, std::move(sequence)};
     return search;
 }
 

@@ -26,20 +26,19 @@ std::vector<std::string> CutWindows(const std::string& sequence, const std::vect
     return windows;
 }
 
-// The sequence store is about to hold another chromosome: it no longer holds any database's.
-std::string& ReplaceStoredSequence(const std::string& chrom) {
-    ReferenceStore& store = Reference();
-    store.chromSequences.clear();
-    store.loadedReferencePath.clear();
-    return store.chromSequences[chrom];
-}
-
-// Each requested chromosome is done once, from its first record.
+// Each requested chromosome is done once, from its first record. The handle takes each chromosome
+// in turn; it holds no database's until the pass has succeeded.
 struct WindowPass {
+    ReferenceHandle& reference;
     const WindowRequests& requests;
     size_t needed;
     SequenceWindows result;
     std::set<std::string> done;
+
+    std::string& TakeChromosome(const std::string& name) {
+        reference = {{}, name, {}};
+        return reference.sequence;
+    }
 
     bool Wanted(const std::string& name) const { return requests.count(name) && !done.count(name); }
     bool Finished() const { return done.size() >= needed; }
@@ -55,7 +54,7 @@ FaiRead PassByIndex(const FaiIndex& index, const std::string& path, WindowPass& 
     for (const FaiEntry& entry : index.entries) {
         pass.result.namesSeen.push_back(entry.name);
         if (!pass.Wanted(entry.name)) continue;
-        std::string& sequence = ReplaceStoredSequence(entry.name);
+        std::string& sequence = pass.TakeChromosome(entry.name);
         if (FaiRead read = ReadFaiSequence(path, entry, sequence); read != FaiRead::Read) return read;
         pass.Cut(entry.name, sequence);
         if (pass.Finished()) break;
@@ -75,7 +74,7 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
             more = fasta.NextHeader();
             continue;
         }
-        std::string& sequence = ReplaceStoredSequence(name);
+        std::string& sequence = pass.TakeChromosome(name);
         if (!AppendRecordBody(fasta, path, sequence, more)) return false;
         pass.Cut(name, sequence);
         if (pass.Finished()) return true;
@@ -83,12 +82,21 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
     return CheckReadWhole(path, fasta.Source());
 }
 
+// The notice for the first requested chromosome the file lacks, with the names the pass read.
+void ReportFirstMissing(const WindowRequests& requests, SequenceWindows&& read, const std::string& path) {
+    for (const auto& [chrom, pairs] : requests)
+        if (!read.byChrom.count(chrom)) {
+            (void)ReportChromosomeCheck({SearchOutcome::Missing, std::move(read.namesSeen)},
+                                        ChromosomePurpose::Reference, chrom, path);
+            return;
+        }
+}
+
 }  // namespace
 
-SequenceWindows ExtractSequenceWindows(const std::string& databasePath, const WindowRequests& requests,
-                                       size_t requestCount) {
-    ReferenceStore& store = Reference();
-    WindowPass pass{requests, std::min(requestCount, requests.size()), {}, {}};
+SequenceWindows ExtractSequenceWindows(ReferenceHandle& reference, const std::string& databasePath,
+                                       const WindowRequests& requests, size_t requestCount) {
+    WindowPass pass{reference, requests, std::min(requestCount, requests.size()), {}, {}};
     if (pass.needed == 0) return {};
     FaiLookup lookup = TrustedFaiIndex(databasePath);
     FaiRead read = lookup.readFailed ? FaiRead::Failed : FaiRead::NotAsIndexed;
@@ -99,21 +107,15 @@ SequenceWindows ExtractSequenceWindows(const std::string& databasePath, const Wi
         read = PassByScanning(databasePath, pass) ? FaiRead::Read : FaiRead::Failed;
     }
     if (read == FaiRead::Failed) {
-        // Nothing read from a file that failed is kept.
-        store.chromSequences.clear();
-        store.loadedReferencePath.clear();
+        reference = {};  // nothing read from a file that failed is kept
         return {};
     }
     if (!pass.Finished()) {
-        for (const auto& [chrom, pairs] : requests)
-            if (!pass.result.byChrom.count(chrom)) {
-                const ChromosomeSearchResult missing{SearchOutcome::Missing, std::move(pass.result.namesSeen)};
-                (void)ReportChromosomeCheck(missing, ChromosomePurpose::Reference, chrom, databasePath);
-                break;
-            }
+        reference = {};
+        ReportFirstMissing(requests, std::move(pass.result), databasePath);
         return {};
     }
-    store.loadedReferencePath = databasePath;
+    reference.databasePath = databasePath;
     return std::move(pass.result);
 }
 

@@ -31,17 +31,20 @@ void RefreshInputSiteText(const CurrentSite& site) {
     SiteInfo().inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
 }
 
-bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database) {
+bool LoadSiteReference(SiteInfoReference reference, const CurrentSite& site, const DatabaseChoice& database) {
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     StatusWhile reading("reading reference file...");
-    return LoadReferenceChromosome(database, site.siteChrom);
+    return LoadReferenceChromosome(reference.chromosome, reference.lengths, database, site.siteChrom);
 }
 
 namespace {
-// The loaded reference with the site inside its chromosome.
-const std::string* SiteChromosome(const CurrentSite& site, const DatabaseChoice& database) {
-    if (!LoadSiteReference(site, database) || !CheckSiteInReference(site.siteChrom, site.siteStart, site.siteEnd)) return nullptr;
-    return &Reference().chromSequences.at(site.siteChrom);
+// The site's chromosome, loaded, with the site inside it.
+const std::string* SiteChromosome(SiteInfoReference reference, const CurrentSite& site,
+                                  const DatabaseChoice& database) {
+    if (!LoadSiteReference(reference, site, database) ||
+        !CheckSiteInReference(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd))
+        return nullptr;
+    return &reference.chromosome.sequence;
 }
 
 std::string ShiftText(const SpliceShiftResult& r) {
@@ -99,8 +102,9 @@ std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& 
 }
 }  // namespace
 
-std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const DatabaseChoice& database) {
-    const std::string* sequence = SiteChromosome(site, database);
+std::optional<std::string> WriteSiteSequence(SiteInfoReference reference, const CurrentSite& site,
+                                             const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
     std::string path = WorkspaceFile("output/SiteInfo_result/SiteInfo_seq.txt");
     std::string text = Format(">%s_%d_%d\n", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
@@ -113,10 +117,11 @@ std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const Data
     return path;
 }
 
-std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const DatabaseChoice& database) {
-    const std::string* sequence = SiteChromosome(site, database);
+std::optional<SpliceSites> FindSpliceSites(SiteInfoReference reference, const CurrentSite& site,
+                                           const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
-    int edge = CheckSpliceEdge(site.siteChrom, site.siteStart, site.siteEnd);
+    int edge = CheckSpliceEdge(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd);
     bool startAtEdge = edge == 1 || edge == 3, endAtEdge = edge == 2 || edge == 3;
     std::string startPair = startAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteStart - 2), 2);
     std::string endPair = endAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteEnd), 2);
@@ -130,11 +135,11 @@ std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const Databa
                        startPair + "/" + endPair};
 }
 
-std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
-                                                const std::string& annotationPath, AnnotationType annotationType,
-                                                AnnotationModel& model) {
+std::optional<SiteSearchResult> SearchSiteShift(SiteInfoReference reference, const CurrentSite& site,
+                                                const DatabaseChoice& database, const std::string& annotationPath,
+                                                AnnotationType annotationType, AnnotationModel& model) {
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
-    const std::string* sequence = SiteChromosome(site, database);
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
     {
         StatusWhile reading("reading annotation file...");

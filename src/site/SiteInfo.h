@@ -6,6 +6,8 @@
 #include "app/NoticeActions.h"
 #include "app/SharedState.h"
 #include "genome/AnnotationModel.h"
+#include "genome/ChromosomeLengthIndex.h"
+#include "genome/ReferenceHandle.h"
 #include "site/SpliceShift.h"
 
 #include <optional>
@@ -23,15 +25,26 @@ struct SiteInfoState {
 SiteInfoState& SiteInfo();
 void ResetSiteInfo();
 
+// Where Site Info reads the site's bases: its own chromosome, kept between its steps (no other
+// feature loads into it), and the run's length index, which a load adds to. The form and the CLI
+// pass their session's: {session.siteInfoReference, session.chromosomeLengths}.
+struct SiteInfoReference {
+    ReferenceHandle& chromosome;
+    ChromosomeLengthIndex& lengths;
+};
+
 // inputSiteText := "Input site: %s:%d..%d" of the site.
 void RefreshInputSiteText(const CurrentSite& site);
 
-// Checks the database file and loads the site's chromosome, with a status text while it reads.
-[[nodiscard]] bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database);
+// Checks the database file and makes the handle hold the site's chromosome, with a status text
+// while it reads (nothing is read when it holds it already).
+[[nodiscard]] bool LoadSiteReference(SiteInfoReference reference, const CurrentSite& site,
+                                     const DatabaseChoice& database);
 
 // Writes output/SiteInfo_result/SiteInfo_seq.txt with the site's bases; its path, or nothing after
 // a message (a missing chromosome, a site beyond its end, a failed write).
-[[nodiscard]] std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const DatabaseChoice& database);
+[[nodiscard]] std::optional<std::string> WriteSiteSequence(SiteInfoReference reference, const CurrentSite& site,
+                                                           const DatabaseChoice& database);
 
 struct SpliceSites {
     std::string text;     // the message of Get splicing site
@@ -39,7 +52,8 @@ struct SpliceSites {
 };
 
 // Get splicing site: the two bases before the start and the two after the end, as stored.
-[[nodiscard]] std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const DatabaseChoice& database);
+[[nodiscard]] std::optional<SpliceSites> FindSpliceSites(SiteInfoReference reference, const CurrentSite& site,
+                                                         const DatabaseChoice& database);
 
 struct SiteSearchResult {
     std::string text;            // the result; with an offer, the notice text that asks for it
@@ -48,11 +62,12 @@ struct SiteSearchResult {
     SpliceShiftResult analysis;  // what the texts were built from
 };
 
-// Search: loads annotation (into the model) and reference, analyses the site, builds the texts.
-[[nodiscard]] std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
+// Search: loads the reference and the annotation (into the model), analyses the site, builds the
+// texts.
+[[nodiscard]] std::optional<SiteSearchResult> SearchSiteShift(SiteInfoReference reference, const CurrentSite& site,
+                                                              const DatabaseChoice& database,
                                                               const std::string& annotationPath,
-                                                              AnnotationType annotationType,
-                                                              AnnotationModel& model);
+                                                              AnnotationType annotationType, AnnotationModel& model);
 
 // The sites a search found to be equivalent: moves that keep the circle, the splice motif, the exon
 // boundaries. Coordinates as the site's (start 0-based).

@@ -3,7 +3,6 @@
 #include "formats/LinearFormat.h"
 #include "formats/SequenceFormat.h"
 #include "formats/ViewerColours.h"
-#include "genome/ReferenceStore.h"
 
 namespace tallowby {
 
@@ -23,10 +22,9 @@ ViewerColourSets ViewerColoursInForce(bool singleColour) {
     return {GeneColours(), SeqColours()};
 }
 
-int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom) {
-    const auto& index = Reference().chromLengthIndex;
-    auto found = index.find({databasePath, chrom});
-    return found == index.end() ? 0 : found->second;
+int IndexedChromosomeLength(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
+                            const std::string& chrom) {
+    return lengths.Find(databasePath, chrom).value_or(0);
 }
 
 namespace {

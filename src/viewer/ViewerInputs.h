@@ -1,10 +1,11 @@
 #pragma once
 // What a viewer window is opened with, taken from the records the forms keep: the switches the
 // linear format form applied, the colours the format forms left, the chromosome lengths the
-// reference store measured. The callers of the open functions (the forms' launch, the CLI) use
+// session's length index holds. The callers of the open functions (the forms' launch, the CLI) use
 // these; the windows and pictures never read the records themselves.
 
 #include "align/SequenceDrawing.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "site/SiteLocus.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
@@ -22,7 +23,8 @@ namespace tallowby {
 
 // The length of chrom in databasePath as the length index holds it, 0 when it does not. Only
 // read: an invented 0 entry would later pass for a measured chromosome.
-[[nodiscard]] int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom);
+[[nodiscard]] int IndexedChromosomeLength(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
+                                          const std::string& chrom);
 
 // The sequence format's applied gradient flag (the linear sequence picture's lightening).
 [[nodiscard]] bool AppliedGradientLinearColour();

@@ -3,7 +3,6 @@
 #include "app/Records.h"
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
-#include "genome/ReferenceStore.h"
 #include "site/SiteDraw.h"
 #include "site/SiteInfo.h"
 #include "support/TestWorkspace.h"
@@ -33,9 +32,12 @@ protected:
         session.inputs.annotationPath = workspace + "chrT.gtf";
     }
     void SetSite(int start, int end) { StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end)); }
+    // Site Info's own chromosome and the session's length index, as the form passes them.
+    SiteInfoReference SiteReference() { return {session.siteInfoReference, session.chromosomeLengths}; }
     std::optional<SiteSearchResult> Search() {
         const FormState& state = session.inputs;
-        return SearchSiteShift(session.site, state.Database(), state.annotationPath, state.annotationType, session.annotation);
+        return SearchSiteShift(SiteReference(), session.site, state.Database(), state.annotationPath,
+                               state.annotationType, session.annotation);
     }
 };
 
@@ -88,7 +90,7 @@ TEST_F(SiteInfoTest, SearchChecksTheAnnotationFirst) {
     SetSite(16, 26);
     EXPECT_FALSE(Search());
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input gene annotation file."});
-    EXPECT_TRUE(Reference().chromSequences.empty());
+    EXPECT_TRUE(session.siteInfoReference.sequence.empty());
 }
 
 struct EdgeCase {
@@ -100,7 +102,7 @@ class SpliceEdges : public SiteInfoTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(SpliceEdges, ShowThePairsAsStoredOrNone) {
     SetSite(GetParam().start, GetParam().end);
-    std::optional<SpliceSites> sites = FindSpliceSites(session.site, session.inputs.Database());
+    std::optional<SpliceSites> sites = FindSpliceSites(SiteReference(), session.site, session.inputs.Database());
     ASSERT_TRUE(sites);
     EXPECT_EQ(sites->text, GetParam().text);
     EXPECT_EQ(sites->pairs, sites->text.substr(sites->text.rfind(' ') + 1));
@@ -125,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SiteInfoTest, SiteBeyondTheChromosomeIsRefusedBeforeAnyAnalysis) {
     session.inputs.annotationPath = kChrT + ".gtf";
     SetSite(30, 44);
-    EXPECT_FALSE(FindSpliceSites(session.site, session.inputs.Database()));
+    EXPECT_FALSE(FindSpliceSites(SiteReference(), session.site, session.inputs.Database()));
     EXPECT_FALSE(Search());
-    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(SiteReference(), session.site, session.inputs.Database()));
     ASSERT_EQ(platform->messages.size(), 3u);
     EXPECT_EQ(platform->messages[0].text, "The length of chrT is 43.Input site chrT:30..44 is out of range.");
 }
 
 TEST_F(SiteInfoTest, SequenceFileHoldsTheSiteBases) {
     SetSite(30, 43);
-    std::optional<std::string> path = WriteSiteSequence(session.site, session.inputs.Database());
+    std::optional<std::string> path = WriteSiteSequence(SiteReference(), session.site, session.inputs.Database());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, workspace + "output/SiteInfo_result/SiteInfo_seq.txt");
     EXPECT_EQ(ReadFile(*path), ">chrT_30_43\nTTTgggggggggg\n");
@@ -144,7 +146,7 @@ TEST_F(SiteInfoTest, SequenceFileThatCannotBeWrittenIsReported) {
     fs::remove_all(workspace + "output/SiteInfo_result");
     WriteFile(workspace + "output/SiteInfo_result", "not a folder");
     SetSite(30, 43);
-    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(SiteReference(), session.site, session.inputs.Database()));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + workspace + "output/SiteInfo_result/SiteInfo_seq.txt."});
 }

@@ -4,7 +4,6 @@
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "genome/AnnotationModel.h"
-#include "genome/ReferenceStore.h"
 #include "site/SiteLocus.h"
 #include "viewer/GlutStart.h"
 #include "viewer/ViewerInputs.h"
@@ -145,7 +144,6 @@ BmpFileContents ReadBmp(const std::string& path) {
 
 namespace {
 void ResetViewerRecords() {
-    ResetReferenceStore();
     ResetLinearFormat();
     ResetColourTables();
 }

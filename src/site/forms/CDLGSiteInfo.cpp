@@ -75,17 +75,22 @@ CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }
 void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(SiteInfo().inputSiteText)); }
 
 void CDLGSiteInfo::OnGetSequence() {
-    if (std::optional<std::string> path = WriteSiteSequence(session_.site, session_.inputs.Database())) OpenWithDefaultViewer(*path);
+    const SiteInfoReference reference{session_.siteInfoReference, session_.chromosomeLengths};
+    if (std::optional<std::string> path = WriteSiteSequence(reference, session_.site, session_.inputs.Database()))
+        OpenWithDefaultViewer(*path);
 }
 
 void CDLGSiteInfo::OnGetSplice() {
-    if (std::optional<SpliceSites> sites = FindSpliceSites(session_.site, session_.inputs.Database())) ShowInformation(sites->text);
+    const SiteInfoReference reference{session_.siteInfoReference, session_.chromosomeLengths};
+    if (std::optional<SpliceSites> sites = FindSpliceSites(reference, session_.site, session_.inputs.Database()))
+        ShowInformation(sites->text);
 }
 
 void CDLGSiteInfo::OnSearch() {
     const FormState& state = session_.inputs;
     std::optional<SiteSearchResult> result =
-        SearchSiteShift(session_.site, state.Database(), state.annotationPath, state.annotationType, session_.annotation);
+        SearchSiteShift({session_.siteInfoReference, session_.chromosomeLengths}, session_.site, state.Database(),
+                        state.annotationPath, state.annotationType, session_.annotation);
     if (!result) return;
     if (!result->offer) {
         ShowInformation(result->text);

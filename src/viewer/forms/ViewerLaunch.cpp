@@ -34,8 +34,8 @@ bool ShowViewerHelpThenOpenStructure(Session& session, const QueryChainDrawing& 
 bool ShowViewerHelpThenOpenPosition(Session& session, const SiteRange& site, const std::string& databasePath) {
     ShowViewerHelp(session);
     const bool singleColour = AppliedLinearSwitches().singleColour;
-    return OpenPositionViewer(
-        {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(singleColour)});
+    return OpenPositionViewer({site, IndexedChromosomeLength(session.chromosomeLengths, databasePath, site.chrom),
+                               ViewerColoursInForce(singleColour)});
 }
 
 }  // namespace tallowby
