@@ -13,6 +13,7 @@
 #include "genome/AnnotationModel.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ReferenceHandle.h"
+#include "site/SiteInfo.h"
 #include "site/SitePipeline.h"
 #include "tools/ToolState.h"
 #include "viewer/ViewerScene.h"
@@ -24,6 +25,7 @@ struct Session {
     CurrentSite site;                      // written by the site forms and the sequence result pages
     SitePipelineState sitePipeline;        // the circles of the site being drawn
     AnnotationModel annotation;            // the gene model the site forms and drawings read
+    SiteInfoState siteInfo;                // Site Info's heading text and the site its search proposed
     ReferenceHandle siteInfoReference;     // the chromosome Site Info reads the site's bases from
     SequenceResults sequenceResults;       // what the last sequence search found
     AnnotationModel sequenceAnnotation;    // the sequence search's own gene model

@@ -6,7 +6,6 @@
 #include "app/Text.h"
 #include "app/WholeFile.h"
 #include "app/Workspace.h"
-#include "app/Records.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
 #include "genome/ReferenceStore.h"
@@ -16,19 +15,8 @@
 
 namespace tallowby {
 
-SiteInfoState& SiteInfo() {
-    static SiteInfoState state;
-    return state;
-}
-
-void ResetSiteInfo() { SiteInfo() = SiteInfoState{}; }
-
-namespace {
-const RecordReset kReset{ResetSiteInfo};
-}  // namespace
-
-void RefreshInputSiteText(const CurrentSite& site) {
-    SiteInfo().inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
+void RefreshInputSiteText(SiteInfoState& state, const CurrentSite& site) {
+    state.inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
 }
 
 bool LoadSiteReference(SiteInfoReference reference, const CurrentSite& site, const DatabaseChoice& database) {
@@ -117,7 +105,7 @@ std::optional<std::string> WriteSiteSequence(SiteInfoReference reference, const 
     return path;
 }
 
-std::optional<SpliceSites> FindSpliceSites(SiteInfoReference reference, const CurrentSite& site,
+std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReference reference, const CurrentSite& site,
                                            const DatabaseChoice& database) {
     const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
@@ -129,15 +117,16 @@ std::optional<SpliceSites> FindSpliceSites(SiteInfoReference reference, const Cu
                            : edge == 2 ? "\nThe end site is on the edge of the chrom without splicing site\n"
                            : edge == 3 ? "\nThe start and end site is on the edge of the chrom without splicing site\n"
                                        : "";
-    RefreshInputSiteText(site);
-    return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", SiteInfo().inputSiteText.c_str(),
-                              edgeText, startPair.c_str(), endPair.c_str()),
+    RefreshInputSiteText(state, site);
+    return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", state.inputSiteText.c_str(), edgeText,
+                              startPair.c_str(), endPair.c_str()),
                        startPair + "/" + endPair};
 }
 
-std::optional<SiteSearchResult> SearchSiteShift(SiteInfoReference reference, const CurrentSite& site,
-                                                const DatabaseChoice& database, const std::string& annotationPath,
-                                                AnnotationType annotationType, AnnotationModel& model) {
+std::optional<SiteSearchResult> SearchSiteShift(SiteInfoState& state, SiteInfoReference reference,
+                                                const CurrentSite& site, const DatabaseChoice& database,
+                                                const std::string& annotationPath, AnnotationType annotationType,
+                                                AnnotationModel& model) {
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
     const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
@@ -148,17 +137,17 @@ std::optional<SiteSearchResult> SearchSiteShift(SiteInfoReference reference, con
     }
 
     SpliceShiftResult r = AnalyseSpliceShift(model, *sequence, site.siteStart, site.siteEnd, site.siteChrom);
-    RefreshInputSiteText(site);
+    RefreshInputSiteText(state, site);
     SiteSearchResult result;
     result.analysis = r;
-    result.text = Format("%s\n\n%s\n\n%s\n\n%s", SiteInfo().inputSiteText.c_str(), ShiftText(r).c_str(),
+    result.text = Format("%s\n\n%s\n\n%s\n\n%s", state.inputSiteText.c_str(), ShiftText(r).c_str(),
                          SpliceText(r).c_str(), BoundaryPart(model, r).c_str());
     result.offer = !r.motif.empty() && r.motifShift != 0 && (!r.bothBoundaries || r.bothShift != 0);
     if (result.offer) {
-        SiteInfo().adjustedStart = r.start + r.motifShift;
-        SiteInfo().adjustedEnd = r.end + r.motifShift;
+        state.adjustedStart = r.start + r.motifShift;
+        state.adjustedEnd = r.end + r.motifShift;
         result.text = Format("%s\n\nDo you want to adjust the site to splicing site(%s:%d..%d)?", result.text.c_str(),
-                             r.chrom.c_str(), SiteInfo().adjustedStart, SiteInfo().adjustedEnd);
+                             r.chrom.c_str(), state.adjustedStart, state.adjustedEnd);
         result.notice = Notice{result.text, "Adjust", NoticeKind::AdjustInputSite};
     }
     return result;
@@ -182,12 +171,12 @@ std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& r) {
     return sites;
 }
 
-void ApplyAdjustedSite(CurrentSite& site) {
-    site.siteStart = SiteInfo().adjustedStart;
-    site.siteEnd = SiteInfo().adjustedEnd;
+void ApplyAdjustedSite(SiteInfoState& state, CurrentSite& site) {
+    site.siteStart = state.adjustedStart;
+    site.siteEnd = state.adjustedEnd;
     site.siteStartText = std::to_string(site.siteStart);
     site.siteEndText = std::to_string(site.siteEnd);
-    SiteInfo().inputSiteText =
+    state.inputSiteText =
         Format("Input site: %s:%s..%s", site.siteChrom.c_str(), site.siteStartText.c_str(), site.siteEndText.c_str());
 }
 

@@ -31,14 +31,16 @@ protected:
         WriteFile(workspace + "chrT.gtf", exonLines);
         session.inputs.annotationPath = workspace + "chrT.gtf";
     }
-    void SetSite(int start, int end) { StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end)); }
-    // Site Info's own chromosome and the session's length index, as the form passes them.
-    SiteInfoReference SiteReference() { return {session.siteInfoReference, session.chromosomeLengths}; }
+    void SetSite(int start, int end) {
+        StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end));
+    }
     std::optional<SiteSearchResult> Search() {
         const FormState& state = session.inputs;
-        return SearchSiteShift(SiteReference(), session.site, state.Database(), state.annotationPath,
+        return SearchSiteShift(session.siteInfo, reference, session.site, state.Database(), state.annotationPath,
                                state.annotationType, session.annotation);
     }
+    // Site Info's own chromosome and the session's length index, as the form passes them.
+    SiteInfoReference reference{session.siteInfoReference, session.chromosomeLengths};
 };
 
 TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
@@ -61,12 +63,12 @@ TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"reading reference file...", "", "reading annotation file...", ""}));
 
-    ApplyAdjustedSite(session.site);
+    ApplyAdjustedSite(session.siteInfo, session.site);
     EXPECT_EQ(session.site.siteStart, 17);
     EXPECT_EQ(session.site.siteEnd, 27);
     EXPECT_EQ(session.site.siteStartText, "17");
     EXPECT_EQ(session.site.siteEndText, "27");
-    EXPECT_EQ(SiteInfo().inputSiteText, "Input site: chrT:17..27");
+    EXPECT_EQ(session.siteInfo.inputSiteText, "Input site: chrT:17..27");
 }
 
 TEST_F(SiteInfoTest, BothEndsOnExonBoundariesSuppressTheOffer) {
@@ -102,7 +104,8 @@ class SpliceEdges : public SiteInfoTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(SpliceEdges, ShowThePairsAsStoredOrNone) {
     SetSite(GetParam().start, GetParam().end);
-    std::optional<SpliceSites> sites = FindSpliceSites(SiteReference(), session.site, session.inputs.Database());
+    std::optional<SpliceSites> sites =
+        FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database());
     ASSERT_TRUE(sites);
     EXPECT_EQ(sites->text, GetParam().text);
     EXPECT_EQ(sites->pairs, sites->text.substr(sites->text.rfind(' ') + 1));
@@ -127,16 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SiteInfoTest, SiteBeyondTheChromosomeIsRefusedBeforeAnyAnalysis) {
     session.inputs.annotationPath = kChrT + ".gtf";
     SetSite(30, 44);
-    EXPECT_FALSE(FindSpliceSites(SiteReference(), session.site, session.inputs.Database()));
+    EXPECT_FALSE(FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database()));
     EXPECT_FALSE(Search());
-    EXPECT_FALSE(WriteSiteSequence(SiteReference(), session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
     ASSERT_EQ(platform->messages.size(), 3u);
     EXPECT_EQ(platform->messages[0].text, "The length of chrT is 43.Input site chrT:30..44 is out of range.");
 }
 
 TEST_F(SiteInfoTest, SequenceFileHoldsTheSiteBases) {
     SetSite(30, 43);
-    std::optional<std::string> path = WriteSiteSequence(SiteReference(), session.site, session.inputs.Database());
+    std::optional<std::string> path = WriteSiteSequence(reference, session.site, session.inputs.Database());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, workspace + "output/SiteInfo_result/SiteInfo_seq.txt");
     EXPECT_EQ(ReadFile(*path), ">chrT_30_43\nTTTgggggggggg\n");
@@ -146,7 +149,7 @@ TEST_F(SiteInfoTest, SequenceFileThatCannotBeWrittenIsReported) {
     fs::remove_all(workspace + "output/SiteInfo_result");
     WriteFile(workspace + "output/SiteInfo_result", "not a folder");
     SetSite(30, 43);
-    EXPECT_FALSE(WriteSiteSequence(SiteReference(), session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + workspace + "output/SiteInfo_result/SiteInfo_seq.txt."});
 }
