@@ -1,5 +1,6 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
+#include "align/SequenceDraw.h"
 #include "app/Records.h"
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
@@ -17,6 +18,7 @@ namespace {
 // chrT.fa: 43 bases, GGGGGGGGGGTTTTTAGCCCCCCCCCGGTTTTTgggggggggg; the site [16, 26) "GCCCCCCCCC" has
 // AG/GT one base to the right, and the last ten bases are soft-masked. chrT.gtf: one exon far from it.
 const std::string kChrT = TALLOWBY_TEST_DATA "/site_info/chrT";
+const std::string kExampleFasta = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa";
 
 class SiteInfoTest : public WorkspaceTest {
 protected:
@@ -189,6 +191,72 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCircle{TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
                     TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9", 710803, 713464,
                     "The site is with splicing site AG/GT.(For strand +)"}));
+
+// Site Info reads its site from a chromosome of its own. A sequence search on the same FASTA file in
+// between, whether it loads another chromosome whole (reads of one chromosome) or reads junction
+// windows of both in one pass, leaves it in place: Site Info's next steps give its bases without
+// reading the FASTA file again.
+struct SearchBetween {
+    const char* reads;          // the query reads of the sequence search
+    const char* searchedChrom;  // the chromosome the search's own handle holds afterwards
+};
+
+class SiteInfoBesideSequenceSearch : public SiteInfoTest, public ::testing::WithParamInterface<SearchBetween> {
+protected:
+    // The example reference and its BLAST database in the workspace, where the FASTA can be replaced.
+    std::string CopyDatabase() {
+        const std::string database = workspace + "database/CFLAR_HIPK3.fa";
+        WriteFile(database, ReadFile(kExampleFasta));
+        EXPECT_EQ(RunShell("makeblastdb -in " + ShellQuote(database) + " -dbtype nucl -parse_seqids").status, 0);
+        fs::create_directories(workspace + "output/blast_result");
+        return database;
+    }
+    bool SearchSequences(const std::string& reads) {
+        SequenceDrawRequest request;
+        request.blast.queryText = ReadFile(reads);
+        request.blast.database = session.inputs.Database();
+        request.blast.toolPaths.blastPathMode = BlastLocation::SearchPath;
+        request.annotationPath = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
+        request.annotationType = AnnotationType::Gtf;
+        return DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, session.sequenceReference,
+                                   session.chromosomeLengths, request);
+    }
+};
+
+TEST_P(SiteInfoBesideSequenceSearch, KeepsItsChromosomeAndReadsNoFileAgain) {
+    const std::string database = CopyDatabase();
+    session.inputs.databasePath = database;
+    StoreSiteFields(session.site, "CFLAR", "29273", "33731");
+    std::optional<std::string> written = WriteSiteSequence(reference, session.site, session.inputs.Database());
+    ASSERT_TRUE(written);
+    // CFLAR is the file's first record, on lines that hold nothing else.
+    std::string cflar = ReadFile(kExampleFasta).substr(std::string(">CFLAR\n").size());
+    cflar = cflar.substr(0, cflar.find('>'));
+    std::erase(cflar, '\n');
+    const std::string siteFile = ">CFLAR_29273_33731\n" + cflar.substr(29273, 33731 - 29273) + "\n";
+    EXPECT_EQ(ReadFile(*written), siteFile);
+
+    ASSERT_TRUE(SearchSequences(GetParam().reads));
+    EXPECT_FALSE(session.sequenceResults.circleSites.empty());
+    EXPECT_TRUE(session.sequenceReference.Holds(database, GetParam().searchedChrom));
+
+    // Were the file read again, its CFLAR would now give N's.
+    WriteFile(database, ">CFLAR\n" + std::string(cflar.size(), 'N') + "\n");
+    fs::remove(*written);
+    platform->Clear();
+    std::optional<SpliceSites> sites =
+        FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database());
+    ASSERT_TRUE(sites) << ::testing::PrintToString(platform->MessageTexts());
+    EXPECT_EQ(sites->pairs, "AG/GT");
+    ASSERT_TRUE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
+    EXPECT_EQ(ReadFile(*written), siteFile);
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SiteInfoBesideSequenceSearch,
+    ::testing::Values(SearchBetween{TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa", "HIPK3"},  // HIPK3 whole
+                      SearchBetween{TALLOWBY_EXAMPLES "/demo_queries.fa", "HIPK3"}));  // windows of CFLAR and HIPK3
 
 }  // namespace
 }  // namespace tallowby::test
