@@ -10,7 +10,7 @@
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationScan.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "platform/Platform.h"
 
 #include <unistd.h>

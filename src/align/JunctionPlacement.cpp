@@ -2,7 +2,7 @@
 
 #include "align/OverlapAdjust.h"
 #include "genome/AnnotationLoad.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "site/SpliceShift.h"
 
 namespace tallowby {

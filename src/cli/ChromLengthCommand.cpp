@@ -5,7 +5,7 @@
 #include "app/Checks.h"
 #include "app/Session.h"
 #include "cli/CliCommands.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "tools/ChromosomeLengths.h"
 #include "viewer/ViewerCapture.h"
 #include "viewer/ViewerInputs.h"

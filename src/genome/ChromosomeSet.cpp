@@ -10,7 +10,7 @@
 #include "genome/ChromosomeSetList.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <functional>
 

@@ -1,11 +1,12 @@
 // Measuring and loading one chromosome of one FASTA file, and listing every record's length. A
 // trusted .fai index beside the file lets these seek instead of scanning.
 
+#include "genome/ReferenceReading.h"
+
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
 #include "genome/ReadProblems.h"
 #include "genome/ReferenceReading_internal.h"
-#include "genome/ReferenceStore.h"
 
 #include <climits>
 

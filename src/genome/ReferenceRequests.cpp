@@ -1,7 +1,7 @@
 // What the forms ask of the reference: a chromosome's length and a chromosome's sequence, each read
 // once and then served from the caller's index and handle.
 
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,8 +3,8 @@
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
 #include "genome/ReadProblems.h"
+#include "genome/ReferenceReading.h"
 #include "genome/ReferenceReading_internal.h"
-#include "genome/ReferenceStore.h"
 
 #include <algorithm>
 #include <set>

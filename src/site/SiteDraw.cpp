@@ -4,7 +4,7 @@
 #include "app/Messages.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 namespace tallowby {
 

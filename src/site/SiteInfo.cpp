@@ -8,7 +8,7 @@
 #include "app/Workspace.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "site/SpliceShift.h"
 
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "app/WholeFile.h"
 #include "app/Workspace.h"
 #include "genome/ChromosomeSetList.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 namespace tallowby {
 

@@ -4,7 +4,7 @@
 
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationScan.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "support/TestWorkspace.h"
 
 #include <map>

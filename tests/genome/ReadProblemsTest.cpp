@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ModelListing.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include "GenomeTest.h"
 #include "app/Session.h"
 #include "genome/ChromosomeNames.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <sys/stat.h>
 
