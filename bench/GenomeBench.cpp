@@ -10,7 +10,7 @@
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationScan.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "platform/Platform.h"
 
 #include <unistd.h>
@@ -70,10 +70,11 @@ int ChildLoad(const std::string& what, const std::string& path, const std::strin
     long before = StatusKilobytes("VmRSS:");
     bool ok = false;
     AnnotationModel model;
+    ReferenceHandle reference;
     if (what == "gtf")
         ok = LoadAnnotation(model, path, AnnotationType::Gtf, chrom, ChromosomePurpose::Site);
     else
-        ok = LoadChromosome(path, chrom) == SearchOutcome::Found;
+        ok = LoadChromosome(reference, path, chrom).outcome == SearchOutcome::Found;
     long peak = StatusKilobytes("VmHWM:");
     std::cout << (ok ? (peak - before) * 1024L : -1L) << "\n";
     return ok ? 0 : 1;
@@ -156,20 +157,20 @@ int main(int argc, char** argv) {
     for (const std::string& path : {fasta, single}) {
         double wc = WcTime(path);
         double measure = Median([&] {
-            ResetReferenceStore();
-            if (MeasureChromosome(path, last) != SearchOutcome::Found) std::exit(1);
+            ChromosomeLengthIndex lengths;
+            if (MeasureChromosome(lengths, path, last).outcome != SearchOutcome::Found) std::exit(1);
         });
         std::printf("fasta %s: wc -l %.3f s; measuring %s %.3f s = %.2f x wc -l\n",
                     path == fasta ? "60 columns" : "one line", wc, last.c_str(), measure, measure / wc);
     }
     WriteFai(fasta);
     double indexed = Median([&] {
-        ResetReferenceStore();
-        if (MeasureChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
+        ChromosomeLengthIndex lengths;
+        if (MeasureChromosome(lengths, fasta, last).outcome != SearchOutcome::Found) std::exit(1);
     });
     double indexedLoad = Median([&] {
-        ResetReferenceStore();
-        if (LoadChromosome(fasta, last) != SearchOutcome::Found) std::exit(1);
+        ReferenceHandle reference;
+        if (LoadChromosome(reference, fasta, last).outcome != SearchOutcome::Found) std::exit(1);
     });
     std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
     std::filesystem::remove(fasta + ".fai");

@@ -91,8 +91,10 @@ int main(int argc, char** argv) {
             if (!RunSequenceBlast(results, request)) std::exit(1);
         });
         AnnotationModel model;
+        ReferenceHandle reference;
+        ChromosomeLengthIndex lengths;
         double pipeline = Median([&] {
-            if (!FindSequenceSites(results, SequenceBlastOutput(), inputs, model)) std::exit(1);
+            if (!FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths)) std::exit(1);
         });
         size_t circles = 0;
         for (const auto& [site, rows] : results.circleSites) circles += rows.size();

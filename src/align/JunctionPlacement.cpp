@@ -2,7 +2,7 @@
 
 #include "align/OverlapAdjust.h"
 #include "genome/AnnotationLoad.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "site/SpliceShift.h"
 
 namespace tallowby {
@@ -34,14 +34,15 @@ bool PreloadedMode(const SequenceResults& results, const SequenceSiteInputs& inp
 }
 
 std::map<std::string, std::vector<std::string>> ReadJunctionWindows(const SequenceResults& results,
-                                                                    const SequenceSiteInputs& inputs) {
+                                                                    const SequenceSiteInputs& inputs,
+                                                                    ReferenceHandle& reference) {
     WindowRequests requests;
     for (const auto& [chrom, circles] : results.circlesByChrom)
         for (const CircleChain& circle : circles) {
             Junction junction = JunctionOf(circle);
             requests[chrom].emplace_back(junction.start, junction.end);
         }
-    return ExtractSequenceWindows(inputs.database.path, requests, requests.size());
+    return ExtractSequenceWindows(reference, inputs.database.path, requests, requests.size()).byChrom;
 }
 
 }  // namespace
@@ -56,17 +57,18 @@ int JunctionShift(const CircleChain& circle, const SpliceShiftResult& analysis) 
     return analysis.bothBoundaries ? analysis.bothShift : 0;
 }
 
-bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs, AnnotationModel& model) {
+bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs, AnnotationModel& model,
+                          ReferenceHandle& reference, ChromosomeLengthIndex& lengths) {
     const bool preloaded = PreloadedMode(results, inputs);
     std::map<std::string, std::vector<std::string>> windows;
     if (preloaded) {
-        windows = ReadJunctionWindows(results, inputs);
+        windows = ReadJunctionWindows(results, inputs, reference);
         if (windows.empty()) return false;
     }
     for (auto& [chrom, circles] : results.circlesByChrom) {
         if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, chrom, ChromosomePurpose::Sequence))
             return false;
-        if (!preloaded && !LoadReferenceChromosome(inputs.database, chrom)) return false;
+        if (!preloaded && !LoadReferenceChromosome(reference, lengths, inputs.database, chrom)) return false;
         const BoundaryIndexes boundaries{model.exonStartIndex, model.exonEndIndex};
         for (size_t row = 0; row < circles.size(); ++row) {
             CircleChain& circle = circles[row];
@@ -78,8 +80,7 @@ bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& in
                 std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
                 analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
             } else {
-                analysis =
-                    AnalyseSpliceShift(model, Reference().chromSequences[chrom], junction.start, junction.end, chrom);
+                analysis = AnalyseSpliceShift(model, reference.sequence, junction.start, junction.end, chrom);
             }
             int shift = JunctionShift(circle, analysis);
             SiteKey key{chrom, junction.start + shift, junction.end + shift};

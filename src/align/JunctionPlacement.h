@@ -4,12 +4,14 @@
 // exon boundaries when the move keeps it inside both pieces. The resulting genomic span is the
 // circle's site (SiteKey: 0-based start, 1-based end).
 //
-// Use: if (!PlaceCircleJunctions(results, inputs, model)) ... a loader has shown its message ...
+// Use: if (!PlaceCircleJunctions(results, inputs, model, reference, lengths)) ... a loader has shown its message ...
 
 #include "align/SequenceResults.h"
 #include "app/DatabaseFormat.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
+#include "genome/ChromosomeLengthIndex.h"
+#include "genome/ReferenceHandle.h"
 #include "site/SpliceShift.h"
 
 #include <string>
@@ -32,11 +34,13 @@ struct SequenceSiteInputs {
 
 // Splits every circle's overlaps, places its junction, and files it in circleSites and
 // junctionShifts. Each chromosome's annotation is loaded into `model` (the pipeline's own, never one
-// a viewer draws from). With one FASTA file and circles on two chromosomes or more, the junction
-// windows are read in one pass over the file; otherwise each chromosome is loaded whole. False when
-// a chromosome's annotation or reference could not be loaded (the loader has said why); circles of
-// the chromosomes before it keep their sites.
+// a viewer draws from), its reference into `reference` (the search's own handle; the lengths read go
+// to `lengths`). With one FASTA file and circles on two chromosomes or more, the junction windows are
+// read in one pass over the file; otherwise each chromosome is loaded whole. False when a
+// chromosome's annotation or reference could not be loaded (the loader has said why); circles of the
+// chromosomes before it keep their sites.
 [[nodiscard]] bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs,
-                                        AnnotationModel& model);
+                                        AnnotationModel& model, ReferenceHandle& reference,
+                                        ChromosomeLengthIndex& lengths);
 
 }  // namespace tallowby

@@ -7,7 +7,8 @@
 
 namespace tallowby {
 
-bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, const SequenceDrawRequest& request) {
+bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, ReferenceHandle& reference,
+                         ChromosomeLengthIndex& lengths, const SequenceDrawRequest& request) {
     if (!CheckInput(request.blast.database.path, "database", InputKind::File)) return false;
     if (!CheckInput(request.annotationPath, "gene annotation file", InputKind::File)) return false;
     if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath))) return false;
@@ -18,7 +19,7 @@ bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, const
     StatusWhile looking("looking for site...");
     const SequenceSiteInputs inputs{request.blast.database, request.annotationPath, request.annotationType,
                                     request.blastOverlapAdjust};
-    return FindSequenceSites(results, SequenceBlastOutput(), inputs, model);
+    return FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths);
 }
 
 }  // namespace tallowby

@@ -2,11 +2,14 @@
 // A sequence search from the inputs of the Draw sequence form: the inputs checked, blastn run on
 // the queries, and the sites found in its output.
 //
-// Use: if (DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, request)) ... open the results ...
+// Use: if (DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, session.sequenceReference,
+//                          session.chromosomeLengths, request)) ... open the results ...
 
 #include "align/SequenceBlast.h"
 #include "align/SequenceResults.h"
 #include "genome/AnnotationType.h"
+#include "genome/ChromosomeLengthIndex.h"
+#include "genome/ReferenceHandle.h"
 
 namespace tallowby {
 
@@ -18,9 +21,10 @@ struct SequenceDrawRequest {
 };
 
 // The database and annotation checked, "start blast..." while blastn runs, "looking for site..."
-// while the sites are sought; the status emptied after. False after the message of the step that
-// failed; results then hold what that step left.
-[[nodiscard]] bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model,
-                                       const SequenceDrawRequest& request);
+// while the sites are sought; the status emptied after. The annotation and reference the sites need
+// are read into model and reference. False after the message of the step that failed; results then
+// hold what that step left.
+[[nodiscard]] bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, ReferenceHandle& reference,
+                                       ChromosomeLengthIndex& lengths, const SequenceDrawRequest& request);
 
 }  // namespace tallowby

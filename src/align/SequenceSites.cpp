@@ -8,13 +8,13 @@
 namespace tallowby {
 
 bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, const SequenceSiteInputs& inputs,
-                       AnnotationModel& model) {
+                       AnnotationModel& model, ReferenceHandle& reference, ChromosomeLengthIndex& lengths) {
     results.ClearSites();
     std::optional<HitGroups> hits = ReadBlastHits(hitsPath, results.querySequences);
     if (!hits) return false;
     results.hitsByQueryChrom = std::move(*hits);
     ChainHits(results, inputs.blastOverlapAdjust);
-    if (!PlaceCircleJunctions(results, inputs, model)) return false;
+    if (!PlaceCircleJunctions(results, inputs, model, reference, lengths)) return false;
     MarkAllVariants(results);
     KeepBestPerQuery(results);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // What one run of the program keeps between its steps: the inputs the forms share, the current
-// site, the results of the last site and sequence runs, the tools' values. The GUI's main makes one
+// site, the results of the last site and sequence runs, the reference read for them, the tools'
+// values. The GUI's main makes one
 // for the whole run and hands it to every form; each CLI subcommand runs on one of its own. Nothing
 // here is reached through a global: a form or a subcommand passes each operation the parts it
 // needs, so two sessions in one process never see each other's values.
@@ -11,6 +12,9 @@
 #include "app/SharedState.h"
 #include "formats/DrawingFormats.h"
 #include "genome/AnnotationModel.h"
+#include "genome/ChromosomeLengthIndex.h"
+#include "genome/ReferenceHandle.h"
+#include "site/SiteInfo.h"
 #include "site/SitePipeline.h"
 #include "tools/ToolState.h"
 #include "viewer/ViewerScene.h"
@@ -22,8 +26,12 @@ struct Session {
     CurrentSite site;                      // written by the site forms and the sequence result pages
     SitePipelineState sitePipeline;        // the circles of the site being drawn
     AnnotationModel annotation;            // the gene model the site forms and drawings read
+    SiteInfoState siteInfo;                // Site Info's heading text and the site its search proposed
+    ReferenceHandle siteInfoReference;     // the chromosome Site Info reads the site's bases from
     SequenceResults sequenceResults;       // what the last sequence search found
     AnnotationModel sequenceAnnotation;    // the sequence search's own gene model
+    ReferenceHandle sequenceReference;     // the sequence search's own reference chromosome
+    ChromosomeLengthIndex chromosomeLengths;  // every chromosome length measured in the run, per database
     SequenceDrawChoices sequenceDraw;      // the circles and chains last chosen for a drawing
     AnnotationModel queryAnnotation;       // the genes a drawing of chosen queries is drawn over
     SitePipelineState queryPipeline;       // the isoform circles a drawing of chosen queries is drawn on

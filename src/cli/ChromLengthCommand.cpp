@@ -1,11 +1,11 @@
 // tallowby-cli chrom-length (or chrom-len): with --chrom, the length of one chromosome as the
-// reference store measures it for the site checks; without it, the chromosome length tool's table
+// site checks measure it; without it, the chromosome length tool's table
 // of every chromosome ("Get Len"), and with --bmp its chart as the viewer draws it.
 
 #include "app/Checks.h"
 #include "app/Session.h"
 #include "cli/CliCommands.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "tools/ChromosomeLengths.h"
 #include "viewer/ViewerCapture.h"
 #include "viewer/ViewerInputs.h"
@@ -31,13 +31,14 @@ ChromLengthOptions& Options() {
 
 int PrintOneLength(Session& session, const ChromLengthOptions& options) {
     if (!CheckInput(options.database, "database file", InputKind::File)) return 1;
-    if (!EnsureChromosomeLength(session.inputs.Database(), options.chrom)) return 1;
-    std::cout << Reference().chromLengthIndex.at({options.database, options.chrom}) << '\n';
+    if (!EnsureChromosomeLength(session.chromosomeLengths, session.inputs.Database(), options.chrom)) return 1;
+    std::cout << *session.chromosomeLengths.Find(options.database, options.chrom) << '\n';
     return 0;
 }
 
 int PrintTable(Session& session, const ChromLengthOptions& options) {
-    std::optional<std::string> table = GetChromosomeLengthTable(session.tools, session.inputs.Database());
+    std::optional<std::string> table =
+        GetChromosomeLengthTable(session.tools, session.chromosomeLengths, session.inputs.Database());
     if (!table) return 1;
     if (!options.bmp.empty()) {
         ViewerCaptureRequest request;

@@ -37,7 +37,7 @@ int RunDistribution(Session& session) {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
-    std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
+    std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
     if (!files) return 1;
     std::cout << "circ\t" << files->circles << "\ngenes\t" << files->genes << "\nkaryotype\t" << files->karyotype
               << "\npng\t" << files->picture << '\n';

@@ -66,7 +66,9 @@ int RunSeq(Session& session) {
     request.annotationPath = options.annotation;
     request.annotationType = options.type;
     request.blastOverlapAdjust = session.inputs.blastOverlapAdjust;
-    if (!DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, request)) return 1;
+    if (!DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, session.sequenceReference,
+                             session.chromosomeLengths, request))
+        return 1;
     PrintSites(session.sequenceResults);
     int status = RunSeqDrawings(session, options.drawings);
     std::cout.flush();

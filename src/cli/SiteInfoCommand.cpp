@@ -37,7 +37,8 @@ void PrintSite(const char* key, const std::string& chrom, int start, int end) {
 bool RunSearch(Session& session, CurrentSite& site) {
     const FormState& state = session.inputs;
     std::optional<SiteSearchResult> result =
-        SearchSiteShift(site, state.Database(), state.annotationPath, state.annotationType, session.annotation);
+        SearchSiteShift(session.siteInfo, {session.siteInfoReference, session.chromosomeLengths}, site,
+                        state.Database(), state.annotationPath, state.annotationType, session.annotation);
     if (!result) return false;
     for (const EquivalentSite& found : EquivalentSites(result->analysis)) {
         PrintSite(found.kind.c_str(), site.siteChrom, found.start, found.end);
@@ -49,7 +50,7 @@ bool RunSearch(Session& session, CurrentSite& site) {
         return true;
     }
     if (AskQuestion(result->text)) {
-        ApplyAdjustedSite(site);
+        ApplyAdjustedSite(session.siteInfo, site);
         PrintSite("adjusted", site.siteChrom, site.siteStart, site.siteEnd);
         std::cout << '\n';
     }
@@ -66,14 +67,16 @@ int RunSiteInfo(Session& session) {
     CurrentSite& site = session.site;
     StoreSiteFields(site, chrom, start, end);
     if (!CheckSite(site.siteChrom, site.siteStartText, site.siteEndText, site.siteStart, site.siteEnd)) return 1;
-    RefreshInputSiteText(site);
+    RefreshInputSiteText(session.siteInfo, site);
+    const SiteInfoReference reference{session.siteInfoReference, session.chromosomeLengths};
     if (options.sequence) {
-        std::optional<std::string> path = WriteSiteSequence(site, session.inputs.Database());
+        std::optional<std::string> path = WriteSiteSequence(reference, site, session.inputs.Database());
         if (!path) return 1;
         std::cout << "sequence\t" << *path << '\n';
     }
     if (options.splice) {
-        std::optional<SpliceSites> sites = FindSpliceSites(site, session.inputs.Database());
+        std::optional<SpliceSites> sites =
+            FindSpliceSites(session.siteInfo, reference, site, session.inputs.Database());
         if (!sites) return 1;
         ShowInformation(sites->text);
         std::cout << "splice\t" << sites->pairs << '\n';

@@ -48,14 +48,17 @@ int RunView(Session& session) {
     session.inputs.databasePath = options.database;
     StoreSiteFields(session.site, chrom, start, end);
     const bool position = options.mode == "pos";
-    bool ready = position ? CheckSiteAndMeasureChromosome(session.site, session.inputs.Database())
-                          : CheckSiteAndLoadAnnotation(session.site, options.annotation, session.inputs.annotationType, session.annotation);
+    bool ready = position
+                     ? CheckSiteAndMeasureChromosome(session.chromosomeLengths, session.site, session.inputs.Database())
+                     : CheckSiteAndLoadAnnotation(session.site, options.annotation, session.inputs.annotationType,
+                                                  session.annotation);
     if (!ready) return 1;
     const SiteRange site{session.site.siteChrom, session.site.siteStart, session.site.siteEnd};
     ViewerCaptureRequest request;
     if (position)
-        request.window = PositionViewerInput{site, IndexedChromosomeLength(session.inputs.databasePath, site.chrom),
-                                             ChosenColours(session.formats, options)};
+        request.window = PositionViewerInput{
+            site, IndexedChromosomeLength(session.chromosomeLengths, session.inputs.databasePath, site.chrom),
+            ChosenColours(session.formats, options)};
     else
         request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(session.annotation, session.inputs.annotationType, site),
                                               options.format, ChosenColours(session.formats, options)};

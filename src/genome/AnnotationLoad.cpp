@@ -7,7 +7,6 @@
 #include "genome/AnnotationScan.h"
 #include "genome/GeneModelBuild.h"
 #include "genome/ReadProblems.h"
-#include "genome/ReferenceStore.h"
 
 namespace tallowby {
 
@@ -16,18 +15,18 @@ namespace {
 constexpr int kChromColumnGffGtf = 0;
 constexpr int kChromColumnRefFlat = 2;
 
-SearchOutcome LoadGff3Chromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                 SkippedLines& skipped) {
+ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                          SkippedLines& skipped) {
     // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
     std::string text;
     std::vector<uint64_t> lineNumbers;
-    SearchOutcome outcome =
+    ChromosomeSearchResult search =
         ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
             text.append(line);
             text += '\n';
             lineNumbers.push_back(lineNumber);
         });
-    if (outcome != SearchOutcome::Found) return outcome;
+    if (search.outcome != SearchOutcome::Found) return search;
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
         size_t feed = text.find('\n', at);
@@ -42,34 +41,34 @@ SearchOutcome LoadGff3Chromosome(AnnotationModel& model, const std::string& path
     FinishGff3Transcripts(model, chromosome.ExonsByTranscript());
     BuildGff3Model(model);
     SortGenesByStart(model);
-    return outcome;
+    return search;
 }
 
-SearchOutcome LoadGtfChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                SkippedLines& skipped) {
+ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                         SkippedLines& skipped) {
     AnnotationLine fields;
     GtfChromosome chromosome;
-    SearchOutcome outcome =
+    ChromosomeSearchResult search =
         ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
             if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
         });
-    if (outcome != SearchOutcome::Found) return outcome;
+    if (search.outcome != SearchOutcome::Found) return search;
     BuildGtfExonIndex(model);
     JoinGtfStopCodons(model, chromosome.StopCodons());
     BuildGtfModel(model, chrom);
-    return outcome;
+    return search;
 }
 
-SearchOutcome LoadRefFlatChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                    SkippedLines& skipped) {
+ChromosomeSearchResult LoadRefFlatChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+                                             SkippedLines& skipped) {
     AnnotationLine fields;
-    SearchOutcome outcome =
+    ChromosomeSearchResult search =
         ScanChromosomeLines(path, kChromColumnRefFlat, chrom, [&](std::string_view line, uint64_t lineNumber) {
             if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
         });
-    if (outcome != SearchOutcome::Found) return outcome;
+    if (search.outcome != SearchOutcome::Found) return search;
     BuildRefFlatModel(model, chrom);
-    return outcome;
+    return search;
 }
 
 }  // namespace
@@ -110,29 +109,28 @@ bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) 
 
 bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
                     ChromosomePurpose purpose) {
-    Reference().chromosomesSeen.clear();
     if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
     model = AnnotationModel();
     SkippedLines skipped;
-    SearchOutcome outcome = SearchOutcome::Missing;
+    ChromosomeSearchResult search;
     switch (type) {
         case AnnotationType::Gff3:
-            outcome = LoadGff3Chromosome(model, path, chrom, skipped);
+            search = LoadGff3Chromosome(model, path, chrom, skipped);
             break;
         case AnnotationType::Gtf:
-            outcome = LoadGtfChromosome(model, path, chrom, skipped);
+            search = LoadGtfChromosome(model, path, chrom, skipped);
             break;
         case AnnotationType::RefFlat:
-            outcome = LoadRefFlatChromosome(model, path, chrom, skipped);
+            search = LoadRefFlatChromosome(model, path, chrom, skipped);
             break;
     }
-    if (outcome == SearchOutcome::Found) {
+    if (search.outcome == SearchOutcome::Found) {
         model.loadedAnnotationPath = path;
         ReportSkippedLines(skipped, path);
     } else {
         model = AnnotationModel();  // nothing of a file that failed part-way is kept
     }
-    return ReportChromosomeCheck(outcome, purpose, chrom, path);
+    return ReportChromosomeCheck(search, purpose, chrom, path);
 }
 
 }  // namespace tallowby

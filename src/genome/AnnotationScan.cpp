@@ -3,7 +3,6 @@
 #include "genome/AnnotationColumns.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
-#include "genome/ReferenceStore.h"
 
 #include <sys/stat.h>
 
@@ -53,22 +52,25 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
 bool IsSkipped(std::string_view line) { return line.empty() || line.front() == '#'; }
 
 // The names up to the requested chromosome (all of them when the file lacks it), empty ones left out.
-void ReportNamesSeen(const std::vector<std::string>& names, const std::string& chrom) {
-    std::vector<std::string>& seen = Reference().chromosomesSeen;
+std::vector<std::string> NamesBefore(const std::vector<std::string>& names, const std::string& chrom) {
+    std::vector<std::string> seen;
     for (const std::string& name : names) {
         if (name == chrom) break;
         if (!name.empty()) seen.push_back(name);
     }
+    return seen;
 }
+
+ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
 // Reads the whole file, handing over the chromosome's lines and learning where every chromosome
 // stands. Remembers the file when it is plain, was read whole and did not change while it was read.
-SearchOutcome ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
-                            const ChromosomeLine& onLine) {
+ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
+                                     const ChromosomeLine& onLine) {
     RememberedFiles().erase(path);
     FileIdentity before;
     LineReader lines;
-    if (!lines.Open(path)) return OpenFailure(path, lines.Source());
+    if (!lines.Open(path)) return {OpenFailure(path, lines.Source()), {}};
     bool identified = IdentityOf(path, before);
     FileBlocks blocks;
     blocks.chromColumn = chromColumn;
@@ -97,19 +99,20 @@ SearchOutcome ScanWholeFile(const std::string& path, int chromColumn, const std:
             onLine(line, lines.LineNumber());
         }
     }
-    if (!CheckReadWhole(path, lines.Source())) return SearchOutcome::ReadFailed;
-    ReportNamesSeen(blocks.names, chrom);
+    if (!CheckReadWhole(path, lines.Source())) return ReadFailure();
+    ChromosomeSearchResult search{found ? SearchOutcome::Found : SearchOutcome::Missing,
+                                  NamesBefore(blocks.names, chrom)};
     FileIdentity after;
     bool unchanged = identified && IdentityOf(path, after) && after == before;
     if (!lines.Compressed() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
     }
-    return found ? SearchOutcome::Found : SearchOutcome::Missing;
+    return search;
 }
 
-SearchOutcome ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
-                             const ChromosomeLine& onLine) {
+ChromosomeSearchResult ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
+                                      const ChromosomeLine& onLine) {
     auto ranges = blocks.ranges.find(chrom);
     bool found = false;
     if (ranges != blocks.ranges.end()) {
@@ -117,31 +120,30 @@ SearchOutcome ScanRemembered(const std::string& path, const FileBlocks& blocks, 
         for (const ByteRange& range : ranges->second) {
             if (!lines.OpenRange(path, range.begin, range.end, range.firstLine)) {
                 ReportUnreadableFile(path, lines.Source());
-                return SearchOutcome::ReadFailed;
+                return ReadFailure();
             }
             for (std::string_view line; lines.Next(line);) {
                 if (IsSkipped(line) || ColumnAt(line, blocks.chromColumn) != chrom) continue;
                 found = true;
                 onLine(line, lines.LineNumber());
             }
-            if (!CheckReadWhole(path, lines.Source())) return SearchOutcome::ReadFailed;
+            if (!CheckReadWhole(path, lines.Source())) return ReadFailure();
         }
     }
-    ReportNamesSeen(blocks.names, chrom);
-    return found ? SearchOutcome::Found : SearchOutcome::Missing;
+    return {found ? SearchOutcome::Found : SearchOutcome::Missing, NamesBefore(blocks.names, chrom)};
 }
 
 }  // namespace
 
-SearchOutcome ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
-                                  const ChromosomeLine& onLine) {
+ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
+                                           const ChromosomeLine& onLine) {
     auto remembered = RememberedFiles().find(path);
     FileIdentity now;
     if (remembered != RememberedFiles().end() && remembered->second.chromColumn == chromColumn &&
         IdentityOf(path, now) && now == remembered->second.identity) {
-        SearchOutcome outcome = ScanRemembered(path, remembered->second, chrom, onLine);
-        if (outcome == SearchOutcome::ReadFailed) RememberedFiles().erase(path);
-        return outcome;
+        ChromosomeSearchResult search = ScanRemembered(path, remembered->second, chrom, onLine);
+        if (search.outcome == SearchOutcome::ReadFailed) RememberedFiles().erase(path);
+        return search;
     }
     return ScanWholeFile(path, chromColumn, chrom, onLine);
 }

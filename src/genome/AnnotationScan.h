@@ -12,8 +12,8 @@
 // A file that cannot be read, or fails part-way, is reported (ReadFailed); the lines handed over
 // before must then be dropped, and nothing of the file is remembered.
 //
-// Fills chromosomesSeen of the reference store: the file's chromosome names in order of first
-// appearance, up to the requested one (all of them when it is missing).
+// The result's names are the file's chromosome names in order of first appearance, up to the
+// requested one (all of them when it is missing).
 
 #include "genome/ChromosomeSearch.h"
 
@@ -28,8 +28,8 @@ namespace tallowby {
 // line end, with its line number in the file. The view is valid during the call only. Found when
 // the file holds lines of chrom.
 using ChromosomeLine = std::function<void(std::string_view line, uint64_t lineNumber)>;
-[[nodiscard]] SearchOutcome ScanChromosomeLines(const std::string& path, int chromColumn, const std::string& chrom,
-                                                const ChromosomeLine& onLine);
+[[nodiscard]] ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromColumn,
+                                                         const std::string& chrom, const ChromosomeLine& onLine);
 
 // Forgets every remembered file (tests call it).
 void ResetAnnotationBlocks();

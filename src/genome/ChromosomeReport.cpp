@@ -3,7 +3,7 @@
 #include "app/Messages.h"
 #include "app/Text.h"
 #include "genome/ChromosomeNames.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ChromosomeSearch.h"
 
 namespace tallowby {
 
@@ -27,14 +27,10 @@ const char* MissingChromosomeFormat(ChromosomePurpose purpose) {
 
 }  // namespace
 
-bool ReportChromosomeCheck(SearchOutcome outcome, ChromosomePurpose purpose, const std::string& chrom,
+bool ReportChromosomeCheck(const ChromosomeSearchResult& search, ChromosomePurpose purpose, const std::string& chrom,
                            const std::string& path) {
-    if (outcome == SearchOutcome::ReadFailed) return false;
-    if (outcome == SearchOutcome::Found) {
-        if (purpose == ChromosomePurpose::Reference) Reference().loadedReferencePath = path;
-        return true;
-    }
-    const std::vector<std::string>& seen = Reference().chromosomesSeen;
+    if (search.outcome != SearchOutcome::Missing) return search.outcome == SearchOutcome::Found;
+    const std::vector<std::string>& seen = search.namesSeen;
     std::string text = Format(MissingChromosomeFormat(purpose), PrintableText(chrom).c_str(),
                               PrintableText(path).c_str(), NamesText(seen, "\t", "").c_str());
     // Different naming conventions between files are the usual cause; say so, rename nothing.

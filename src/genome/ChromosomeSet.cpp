@@ -10,7 +10,7 @@
 #include "genome/ChromosomeSetList.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <functional>
 
@@ -35,33 +35,36 @@ bool AskToSearchAllFiles(const std::string& chrom, const std::vector<ListedFile>
 }
 
 // search(file) looks for the chromosome in one file; found(file) records a success. A file that
-// cannot be read ends the search (its error has been shown).
-bool SearchChromosomeSet(const std::string& listPath, const std::string& chrom, ChromosomePurpose purpose,
-                         const std::function<SearchOutcome(const std::string&)>& search,
-                         const std::function<void(const std::string&)>& found) {
+// cannot be read ends the search (its error has been shown), and so does a list that cannot be.
+ChromosomeSearchResult SearchChromosomeSet(const std::string& listPath, const std::string& chrom,
+                                           const std::function<ChromosomeSearchResult(const std::string&)>& search,
+                                           const std::function<void(const std::string&)>& found) {
     std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(listPath);
-    if (!files) return false;
+    if (!files) return {SearchOutcome::ReadFailed, {}};
+    ChromosomeSearchResult all;
+    // Searches one file, adding its names to those of the files before it; true to go on.
+    auto searchFile = [&](const std::string& path) {
+        ChromosomeSearchResult one = search(path);
+        if (one.outcome == SearchOutcome::ReadFailed) {
+            all = std::move(one);
+            return false;
+        }
+        all.outcome = one.outcome;
+        all.namesSeen.insert(all.namesSeen.end(), one.namesSeen.begin(), one.namesSeen.end());
+        if (one.outcome == SearchOutcome::Found) found(path);
+        return one.outcome == SearchOutcome::Missing;
+    };
     for (ListedFile& file : *files) {
         if (file.stem != chrom) continue;
         file.searched = true;
-        SearchOutcome outcome = search(file.path);
-        if (outcome == SearchOutcome::ReadFailed) return false;
-        if (outcome == SearchOutcome::Found) {
-            found(file.path);
-            return ReportChromosomeCheck(outcome, purpose, chrom, listPath);
-        }
+        if (!searchFile(file.path)) return all;
     }
-    if (files->empty()) return ReportChromosomeCheck(SearchOutcome::Missing, purpose, chrom, listPath);
-    if (!AskToSearchAllFiles(chrom, *files)) return false;
-    for (ListedFile& file : *files) {
-        if (file.searched) continue;
-        SearchOutcome outcome = search(file.path);
-        if (outcome == SearchOutcome::ReadFailed) return false;
-        if (outcome == SearchOutcome::Missing) continue;
-        found(file.path);
-        return ReportChromosomeCheck(outcome, purpose, chrom, listPath);
-    }
-    return ReportChromosomeCheck(SearchOutcome::Missing, purpose, chrom, listPath);
+    if (files->empty()) return all;
+    if (!AskToSearchAllFiles(chrom, *files)) return {SearchOutcome::Declined, {}};
+    for (ListedFile& file : *files)
+        if (!file.searched && !searchFile(file.path)) return all;
+    all.outcome = SearchOutcome::Missing;
+    return all;
 }
 
 }  // namespace
@@ -92,20 +95,18 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
     return files;
 }
 
-bool MeasureChromosomeInSet(const std::string& listPath, const std::string& chrom) {
-    auto& lengths = Reference().chromLengthIndex;
+ChromosomeSearchResult MeasureChromosomeInSet(ChromosomeLengthIndex& lengths, const std::string& listPath,
+                                              const std::string& chrom) {
     return SearchChromosomeSet(
-        listPath, chrom, ChromosomePurpose::ReferenceLength,
-        [&chrom](const std::string& file) { return MeasureChromosome(file, chrom); },
-        [&](const std::string& file) {
-            lengths[{listPath, chrom}] = lengths[{file, chrom}];
-        });
+        listPath, chrom, [&](const std::string& file) { return MeasureChromosome(lengths, file, chrom); },
+        [&](const std::string& file) { lengths.Record(listPath, chrom, lengths.Find(file, chrom).value_or(0)); });
 }
 
-bool LoadChromosomeFromSet(const std::string& listPath, const std::string& chrom) {
+ChromosomeSearchResult LoadChromosomeFromSet(ReferenceHandle& reference, const std::string& listPath,
+                                             const std::string& chrom) {
     return SearchChromosomeSet(
-        listPath, chrom, ChromosomePurpose::Reference,
-        [&chrom](const std::string& file) { return LoadChromosome(file, chrom); }, [](const std::string&) {});
+        listPath, chrom, [&](const std::string& file) { return LoadChromosome(reference, file, chrom); },
+        [](const std::string&) {});
 }
 
 }  // namespace tallowby

@@ -2,7 +2,6 @@
 
 #include "app/Messages.h"
 #include "app/Text.h"
-#include "genome/ReferenceStore.h"
 
 namespace tallowby {
 
@@ -21,34 +20,30 @@ bool CheckSiteWithin(long long length, const std::string& chrom, int start, int 
 
 }  // namespace
 
-bool CheckSiteInReference(const std::string& chrom, int start, int end) {
-    const auto& sequences = Reference().chromSequences;
-    auto found = sequences.find(chrom);
-    if (found == sequences.end()) {
+bool CheckSiteInReference(const ReferenceHandle& reference, const std::string& chrom, int start, int end) {
+    if (!reference.Holds(chrom)) {
         ReportMissingChromosome(chrom);
         return false;
     }
-    return CheckSiteWithin(static_cast<long long>(found->second.size()), chrom, start, end);
+    return CheckSiteWithin(static_cast<long long>(reference.sequence.size()), chrom, start, end);
 }
 
-bool CheckSiteInLengthIndex(const std::string& databasePath, const std::string& chrom, int start, int end) {
-    const auto& lengths = Reference().chromLengthIndex;
-    auto found = lengths.find({databasePath, chrom});
-    if (found == lengths.end()) {
+bool CheckSiteInLengthIndex(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
+                            const std::string& chrom, int start, int end) {
+    std::optional<int> length = lengths.Find(databasePath, chrom);
+    if (!length) {
         ReportMissingChromosome(chrom);
         return false;
     }
-    return CheckSiteWithin(found->second, chrom, start, end);
+    return CheckSiteWithin(*length, chrom, start, end);
 }
 
-int CheckSpliceEdge(const std::string& chrom, int start, int end) {
-    const auto& sequences = Reference().chromSequences;
-    auto found = sequences.find(chrom);
-    if (found == sequences.end()) {
+int CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start, int end) {
+    if (!reference.Holds(chrom)) {
         ReportMissingChromosome(chrom);
         return 0;
     }
-    long long length = static_cast<long long>(found->second.size());
+    long long length = static_cast<long long>(reference.sequence.size());
     bool startAtEdge = start < 2;
     bool endAtEdge = static_cast<long long>(end) + 2 >= length;
     return (startAtEdge ? 1 : 0) + (endAtEdge ? 2 : 0);

@@ -1,11 +1,12 @@
 // Measuring and loading one chromosome of one FASTA file, and listing every record's length. A
 // trusted .fai index beside the file lets these seek instead of scanning.
 
+#include "genome/ReferenceReading.h"
+
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
 #include "genome/ReadProblems.h"
 #include "genome/ReferenceReading_internal.h"
-#include "genome/ReferenceStore.h"
 
 #include <climits>
 
@@ -16,29 +17,32 @@ namespace {
 int ClampLength(uint64_t bases) { return bases > INT_MAX ? INT_MAX : static_cast<int>(bases); }
 
 // The names listed before the target (every name when there is no target), as a scan would meet them.
-void AddNamesBefore(const FaiIndex& index, const FaiEntry* target, std::vector<std::string>& seen) {
+std::vector<std::string> NamesBefore(const FaiIndex& index, const FaiEntry* target) {
+    std::vector<std::string> names;
     for (const FaiEntry& entry : index.entries) {
         if (&entry == target) break;
-        seen.push_back(entry.name);
+        names.push_back(entry.name);
     }
+    return names;
 }
 
-// Searches the file record by record for chrom; names met before it go to seen. Missing when the
+// Nothing of a file that failed is used, not even the names it gave.
+ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
+
+// Searches the file record by record for chrom, keeping the names met before it. Missing when the
 // file is not there or lacks it; ReadFailed (reported) when it cannot be read up to the record.
-SearchOutcome FindRecord(FastaReader& fasta, const std::string& path, const std::string& chrom,
-                         std::vector<std::string>& seen) {
-    if (!fasta.Open(path)) return OpenFailure(path, fasta.Source());
+ChromosomeSearchResult FindRecord(FastaReader& fasta, const std::string& path, const std::string& chrom) {
+    if (!fasta.Open(path)) return {OpenFailure(path, fasta.Source()), {}};
+    ChromosomeSearchResult search;
     while (fasta.NextHeader()) {
-        if (fasta.Name() == chrom) return SearchOutcome::Found;
-        seen.emplace_back(fasta.Name());
+        if (fasta.Name() == chrom) {
+            search.outcome = SearchOutcome::Found;
+            return search;
+        }
+        search.namesSeen.emplace_back(fasta.Name());
     }
-    return CheckReadWhole(path, fasta.Source()) ? SearchOutcome::Missing : SearchOutcome::ReadFailed;
-}
-
-// Nothing found in a file that failed is kept: the names it gave stop at what was seen before it.
-SearchOutcome Forget(std::vector<std::string>& seen, size_t seenBefore) {
-    seen.resize(seenBefore);
-    return SearchOutcome::ReadFailed;
+    if (!CheckReadWhole(path, fasta.Source())) return ReadFailure();
+    return search;
 }
 
 }  // namespace
@@ -66,67 +70,50 @@ bool AppendRecordBody(FastaReader& fasta, const std::string& path, std::string& 
     return CheckReadWhole(path, body.Source());
 }
 
-SearchOutcome MeasureChromosome(const std::string& filePath, const std::string& chrom) {
-    ReferenceStore& store = Reference();
-    std::vector<std::string>& seen = store.chromosomesSeen;
+ChromosomeSearchResult MeasureChromosome(ChromosomeLengthIndex& lengths, const std::string& filePath,
+                                         const std::string& chrom) {
     FaiLookup lookup = TrustedFaiIndex(filePath);
-    if (lookup.readFailed) return SearchOutcome::ReadFailed;
+    if (lookup.readFailed) return ReadFailure();
     if (lookup.index) {
         const FaiEntry* entry = lookup.index->Find(chrom);
-        AddNamesBefore(*lookup.index, entry, seen);
-        if (!entry) return SearchOutcome::Missing;
-        store.chromLengthIndex[{filePath, chrom}] = ClampLength(entry->length);
-        return SearchOutcome::Found;
+        if (!entry) return {SearchOutcome::Missing, NamesBefore(*lookup.index, nullptr)};
+        lengths.Record(filePath, chrom, ClampLength(entry->length));
+        return {SearchOutcome::Found, NamesBefore(*lookup.index, entry)};
     }
-    const size_t seenBefore = seen.size();
     FastaReader fasta;
-    SearchOutcome outcome = FindRecord(fasta, filePath, chrom, seen);
-    if (outcome == SearchOutcome::ReadFailed) return Forget(seen, seenBefore);
-    if (outcome == SearchOutcome::Missing) return outcome;
+    ChromosomeSearchResult search = FindRecord(fasta, filePath, chrom);
+    if (search.outcome != SearchOutcome::Found) return search;
     uint64_t bases = 0;
     for (std::string_view piece; fasta.NextPiece(piece);) bases += piece.size();
-    if (!CheckReadWhole(filePath, fasta.Source())) return Forget(seen, seenBefore);
-    store.chromLengthIndex[{filePath, chrom}] = ClampLength(bases);
-    return SearchOutcome::Found;
+    if (!CheckReadWhole(filePath, fasta.Source())) return ReadFailure();
+    lengths.Record(filePath, chrom, ClampLength(bases));
+    return search;
 }
 
-SearchOutcome LoadChromosome(const std::string& filePath, const std::string& chrom) {
-    ReferenceStore& store = Reference();
-    std::vector<std::string>& seen = store.chromosomesSeen;
-    const size_t seenBefore = seen.size();
+ChromosomeSearchResult LoadChromosome(ReferenceHandle& reference, const std::string& filePath,
+                                      const std::string& chrom) {
     FaiLookup lookup = TrustedFaiIndex(filePath);
-    if (lookup.readFailed) return SearchOutcome::ReadFailed;
+    if (lookup.readFailed) return ReadFailure();
     if (lookup.index) {
         const FaiEntry* entry = lookup.index->Find(chrom);
-        AddNamesBefore(*lookup.index, entry, seen);
-        if (!entry) return SearchOutcome::Missing;
+        if (!entry) return {SearchOutcome::Missing, NamesBefore(*lookup.index, nullptr)};
         std::string sequence;
         FaiRead read = ReadFaiSequence(filePath, *entry, sequence);
-        if (read == FaiRead::Failed) return Forget(seen, seenBefore);
+        if (read == FaiRead::Failed) return ReadFailure();
         if (read == FaiRead::Read) {
-            std::string& target = store.chromSequences[chrom];
-            if (target.empty())
-                target = std::move(sequence);
-            else
-                target += sequence;
-            return SearchOutcome::Found;
+            reference = {filePath, chrom, std::move(sequence)};
+            return {SearchOutcome::Found, NamesBefore(*lookup.index, entry)};
         }
         // The bytes did not match the index after all: read the file as if it had none.
-        seen.resize(seenBefore);
     }
     FastaReader fasta;
-    SearchOutcome outcome = FindRecord(fasta, filePath, chrom, seen);
-    if (outcome == SearchOutcome::ReadFailed) return Forget(seen, seenBefore);
-    if (outcome == SearchOutcome::Missing) return outcome;
+    ChromosomeSearchResult search = FindRecord(fasta, filePath, chrom);
+    if (search.outcome != SearchOutcome::Found) return search;
     std::string sequence;
     bool more = false;
-    if (!AppendRecordBody(fasta, filePath, sequence, more)) return Forget(seen, seenBefore);
-    std::string& target = store.chromSequences[chrom];
-    if (target.empty())
-        target = std::move(sequence);
-    else
-        target += sequence;
-    return SearchOutcome::Found;
+    if (!AppendRecordBody(fasta, filePath, sequence, more)) return ReadFailure();
+    reference = {filePath, chrom, std::move(sequence)};
+    return search;
 }
 
 bool ReadChromosomeLengths(const std::string& filePath, std::vector<std::pair<std::string, int>>& lengths) {

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the readers of the reference store; not for other subsystems.
+// Shared by the reference readers; not for other subsystems.
 
 #include "genome/FastaReader.h"
 

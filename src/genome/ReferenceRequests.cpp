@@ -1,43 +1,37 @@
 // What the forms ask of the reference: a chromosome's length and a chromosome's sequence, each read
-// once and then served from memory.
+// once and then served from the caller's index and handle.
 
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace tallowby {
 
-bool EnsureChromosomeLength(const DatabaseChoice& database, const std::string& chrom) {
+bool EnsureChromosomeLength(ChromosomeLengthIndex& lengths, const DatabaseChoice& database, const std::string& chrom) {
     const std::string& databasePath = database.path;
-    ReferenceStore& store = Reference();
-    if (store.chromLengthIndex.count({databasePath, chrom})) return true;
-    store.chromosomesSeen.clear();
-    if (database.format == DatabaseFormat::ChromosomeSet) return MeasureChromosomeInSet(databasePath, chrom);
-    SearchOutcome outcome = MeasureChromosome(databasePath, chrom);
-    return ReportChromosomeCheck(outcome, ChromosomePurpose::ReferenceLength, chrom, databasePath);
+    if (lengths.Find(databasePath, chrom)) return true;
+    ChromosomeSearchResult search = database.format == DatabaseFormat::ChromosomeSet
+                                        ? MeasureChromosomeInSet(lengths, databasePath, chrom)
+                                        : MeasureChromosome(lengths, databasePath, chrom);
+    return ReportChromosomeCheck(search, ChromosomePurpose::ReferenceLength, chrom, databasePath);
 }
 
-bool LoadReferenceChromosome(const DatabaseChoice& database, const std::string& chrom) {
+bool LoadReferenceChromosome(ReferenceHandle& reference, ChromosomeLengthIndex& lengths, const DatabaseChoice& database,
+                             const std::string& chrom) {
     const std::string& databasePath = database.path;
-    ReferenceStore& store = Reference();
-    if (databasePath == store.loadedReferencePath && store.chromSequences.count(chrom)) return true;
-    store.chromSequences.clear();
-    store.loadedReferencePath.clear();
-    store.chromosomesSeen.clear();
-    bool loaded;
-    if (database.format == DatabaseFormat::ChromosomeSet) {
-        loaded = LoadChromosomeFromSet(databasePath, chrom);
-    } else {
-        SearchOutcome outcome = LoadChromosome(databasePath, chrom);
-        loaded = ReportChromosomeCheck(outcome, ChromosomePurpose::Reference, chrom, databasePath);
-    }
-    if (!loaded) {
-        store.chromSequences.clear();  // nothing of a file that failed part-way
+    if (reference.Holds(databasePath, chrom)) return true;
+    reference = {};  // the chromosome held before is let go before the next one is read
+    ChromosomeSearchResult search = database.format == DatabaseFormat::ChromosomeSet
+                                        ? LoadChromosomeFromSet(reference, databasePath, chrom)
+                                        : LoadChromosome(reference, databasePath, chrom);
+    if (!ReportChromosomeCheck(search, ChromosomePurpose::Reference, chrom, databasePath)) {
+        reference = {};  // nothing of a file that failed part-way
         return false;
     }
-    size_t bases = store.chromSequences[chrom].size();
-    store.chromLengthIndex.try_emplace({databasePath, chrom}, static_cast<int>(std::min<size_t>(bases, INT_MAX)));
+    reference.databasePath = databasePath;  // a chromosome set's list, not the listed file
+    size_t bases = reference.sequence.size();
+    lengths.RecordIfUnknown(databasePath, chrom, static_cast<int>(std::min<size_t>(bases, INT_MAX)));
     return true;
 }
 

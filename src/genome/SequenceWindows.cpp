@@ -3,8 +3,8 @@
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
 #include "genome/ReadProblems.h"
+#include "genome/ReferenceReading.h"
 #include "genome/ReferenceReading_internal.h"
-#include "genome/ReferenceStore.h"
 
 #include <algorithm>
 #include <set>
@@ -14,8 +14,6 @@ namespace tallowby {
 namespace {
 
 constexpr long long kFlank = 52;
-
-using WindowResult = std::map<std::string, std::vector<std::string>>;
 
 // [a - 52, b + 52) of the sequence, or "x" when that does not lie wholly within it.
 std::vector<std::string> CutWindows(const std::string& sequence, const std::vector<std::pair<int, int>>& pairs) {
@@ -28,25 +26,24 @@ std::vector<std::string> CutWindows(const std::string& sequence, const std::vect
     return windows;
 }
 
-// The sequence store is about to hold another chromosome: it no longer holds any database's.
-std::string& ReplaceStoredSequence(const std::string& chrom) {
-    ReferenceStore& store = Reference();
-    store.chromSequences.clear();
-    store.loadedReferencePath.clear();
-    return store.chromSequences[chrom];
-}
-
-// Each requested chromosome is done once, from its first record.
+// Each requested chromosome is done once, from its first record. The handle takes each chromosome
+// in turn; it holds no database's until the pass has succeeded.
 struct WindowPass {
+    ReferenceHandle& reference;
     const WindowRequests& requests;
     size_t needed;
-    WindowResult result;
+    SequenceWindows result;
     std::set<std::string> done;
+
+    std::string& TakeChromosome(const std::string& name) {
+        reference = {{}, name, {}};
+        return reference.sequence;
+    }
 
     bool Wanted(const std::string& name) const { return requests.count(name) && !done.count(name); }
     bool Finished() const { return done.size() >= needed; }
     void Cut(const std::string& name, const std::string& sequence) {
-        result[name] = CutWindows(sequence, requests.at(name));
+        result.byChrom[name] = CutWindows(sequence, requests.at(name));
         done.insert(name);
     }
 };
@@ -55,9 +52,9 @@ struct WindowPass {
 // scanning).
 FaiRead PassByIndex(const FaiIndex& index, const std::string& path, WindowPass& pass) {
     for (const FaiEntry& entry : index.entries) {
-        Reference().chromosomesSeen.push_back(entry.name);
+        pass.result.namesSeen.push_back(entry.name);
         if (!pass.Wanted(entry.name)) continue;
-        std::string& sequence = ReplaceStoredSequence(entry.name);
+        std::string& sequence = pass.TakeChromosome(entry.name);
         if (FaiRead read = ReadFaiSequence(path, entry, sequence); read != FaiRead::Read) return read;
         pass.Cut(entry.name, sequence);
         if (pass.Finished()) break;
@@ -72,12 +69,12 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
     bool more = fasta.NextHeader();
     while (more) {
         std::string name(fasta.Name());
-        Reference().chromosomesSeen.push_back(name);
+        pass.result.namesSeen.push_back(name);
         if (!pass.Wanted(name)) {
             more = fasta.NextHeader();
             continue;
         }
-        std::string& sequence = ReplaceStoredSequence(name);
+        std::string& sequence = pass.TakeChromosome(name);
         if (!AppendRecordBody(fasta, path, sequence, more)) return false;
         pass.Cut(name, sequence);
         if (pass.Finished()) return true;
@@ -85,39 +82,40 @@ bool PassByScanning(const std::string& path, WindowPass& pass) {
     return CheckReadWhole(path, fasta.Source());
 }
 
+// The notice for the first requested chromosome the file lacks, with the names the pass read.
+void ReportFirstMissing(const WindowRequests& requests, SequenceWindows&& read, const std::string& path) {
+    for (const auto& [chrom, pairs] : requests)
+        if (!read.byChrom.count(chrom)) {
+            (void)ReportChromosomeCheck({SearchOutcome::Missing, std::move(read.namesSeen)},
+                                        ChromosomePurpose::Reference, chrom, path);
+            return;
+        }
+}
+
 }  // namespace
 
-WindowResult ExtractSequenceWindows(const std::string& databasePath, const WindowRequests& requests,
-                                    size_t requestCount) {
-    ReferenceStore& store = Reference();
-    store.chromosomesSeen.clear();
-    WindowPass pass{requests, std::min(requestCount, requests.size()), {}, {}};
+SequenceWindows ExtractSequenceWindows(ReferenceHandle& reference, const std::string& databasePath,
+                                       const WindowRequests& requests, size_t requestCount) {
+    WindowPass pass{reference, requests, std::min(requestCount, requests.size()), {}, {}};
     if (pass.needed == 0) return {};
     FaiLookup lookup = TrustedFaiIndex(databasePath);
     FaiRead read = lookup.readFailed ? FaiRead::Failed : FaiRead::NotAsIndexed;
     if (lookup.index) read = PassByIndex(*lookup.index, databasePath, pass);
     if (read == FaiRead::NotAsIndexed) {
-        pass.result.clear();
+        pass.result = {};
         pass.done.clear();
-        store.chromosomesSeen.clear();
         read = PassByScanning(databasePath, pass) ? FaiRead::Read : FaiRead::Failed;
     }
     if (read == FaiRead::Failed) {
-        // Nothing read from a file that failed is kept.
-        store.chromSequences.clear();
-        store.loadedReferencePath.clear();
-        store.chromosomesSeen.clear();
+        reference = {};  // nothing read from a file that failed is kept
         return {};
     }
     if (!pass.Finished()) {
-        for (const auto& [chrom, pairs] : requests)
-            if (!pass.result.count(chrom)) {
-                (void)ReportChromosomeCheck(SearchOutcome::Missing, ChromosomePurpose::Reference, chrom, databasePath);
-                break;
-            }
+        reference = {};
+        ReportFirstMissing(requests, std::move(pass.result), databasePath);
         return {};
     }
-    (void)ReportChromosomeCheck(SearchOutcome::Found, ChromosomePurpose::Reference, "", databasePath);
+    reference.databasePath = databasePath;
     return std::move(pass.result);
 }
 

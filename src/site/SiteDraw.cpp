@@ -4,7 +4,7 @@
 #include "app/Messages.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 namespace tallowby {
 
@@ -23,14 +23,15 @@ bool CheckTypedSite(const CurrentSite& site) {
 }
 }  // namespace
 
-bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database) {
+bool CheckSiteAndMeasureChromosome(ChromosomeLengthIndex& lengths, const CurrentSite& site,
+                                   const DatabaseChoice& database) {
     if (!CheckTypedSite(site)) return false;
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     {
         StatusWhile reading("Reading database.");
-        if (!EnsureChromosomeLength(database, site.siteChrom)) return false;
+        if (!EnsureChromosomeLength(lengths, database, site.siteChrom)) return false;
     }
-    return CheckSiteInLengthIndex(database.path, site.siteChrom, site.siteStart, site.siteEnd);
+    return CheckSiteInLengthIndex(lengths, database.path, site.siteChrom, site.siteStart, site.siteEnd);
 }
 
 bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of drawing a site's circles that the site form and the CLI share. Each takes the
 // records it reads and writes; the form and the CLI pass their own (session.site, session.sitePipeline,
-// session.annotation, session.inputs).
+// session.annotation, session.inputs, session.chromosomeLengths).
 //
 // Use: StoreSiteFields(site, chrom, start, end);
 //      if (CheckSiteAndLoadAnnotation(site, path, type, model)) {
@@ -11,6 +11,7 @@
 #include "app/DatabaseFormat.h"
 #include "app/SharedState.h"
 #include "formats/CircleFormat.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "site/CircleDrawing.h"
 #include "site/SitePipeline.h"
 
@@ -28,9 +29,10 @@ void StoreSiteFields(CurrentSite& site, const std::string& chrom, const std::str
 [[nodiscard]] bool CheckSiteAndLoadAnnotation(const CurrentSite& site, const std::string& annotationPath,
                                               AnnotationType annotationType, AnnotationModel& model);
 
-// Checks the site and the database, and makes sure the length of the site's chromosome is known
-// and holds the site. False after the failing check's message.
-[[nodiscard]] bool CheckSiteAndMeasureChromosome(const CurrentSite& site, const DatabaseChoice& database);
+// Checks the site and the database, and makes sure the length of the site's chromosome is in the
+// index and holds the site. False after the failing check's message.
+[[nodiscard]] bool CheckSiteAndMeasureChromosome(ChromosomeLengthIndex& lengths, const CurrentSite& site,
+                                                 const DatabaseChoice& database);
 
 // The circles of the site and their first draw order (every entry 1); the chooser is to run next.
 void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, const AnnotationModel& model,

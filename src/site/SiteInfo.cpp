@@ -6,42 +6,33 @@
 #include "app/Text.h"
 #include "app/WholeFile.h"
 #include "app/Workspace.h"
-#include "app/Records.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 #include "site/SpliceShift.h"
 
 #include <cstdlib>
 
 namespace tallowby {
 
-SiteInfoState& SiteInfo() {
-    static SiteInfoState state;
-    return state;
+void RefreshInputSiteText(SiteInfoState& state, const CurrentSite& site) {
+    state.inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
 }
 
-void ResetSiteInfo() { SiteInfo() = SiteInfoState{}; }
-
-namespace {
-const RecordReset kReset{ResetSiteInfo};
-}  // namespace
-
-void RefreshInputSiteText(const CurrentSite& site) {
-    SiteInfo().inputSiteText = Format("Input site: %s:%d..%d", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
-}
-
-bool LoadSiteReference(const CurrentSite& site, const DatabaseChoice& database) {
+bool LoadSiteReference(SiteInfoReference reference, const CurrentSite& site, const DatabaseChoice& database) {
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     StatusWhile reading("reading reference file...");
-    return LoadReferenceChromosome(database, site.siteChrom);
+    return LoadReferenceChromosome(reference.chromosome, reference.lengths, database, site.siteChrom);
 }
 
 namespace {
-// The loaded reference with the site inside its chromosome.
-const std::string* SiteChromosome(const CurrentSite& site, const DatabaseChoice& database) {
-    if (!LoadSiteReference(site, database) || !CheckSiteInReference(site.siteChrom, site.siteStart, site.siteEnd)) return nullptr;
-    return &Reference().chromSequences.at(site.siteChrom);
+// The site's chromosome, loaded, with the site inside it.
+const std::string* SiteChromosome(SiteInfoReference reference, const CurrentSite& site,
+                                  const DatabaseChoice& database) {
+    if (!LoadSiteReference(reference, site, database) ||
+        !CheckSiteInReference(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd))
+        return nullptr;
+    return &reference.chromosome.sequence;
 }
 
 std::string ShiftText(const SpliceShiftResult& r) {
@@ -99,8 +90,9 @@ std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& 
 }
 }  // namespace
 
-std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const DatabaseChoice& database) {
-    const std::string* sequence = SiteChromosome(site, database);
+std::optional<std::string> WriteSiteSequence(SiteInfoReference reference, const CurrentSite& site,
+                                             const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
     std::string path = WorkspaceFile("output/SiteInfo_result/SiteInfo_seq.txt");
     std::string text = Format(">%s_%d_%d\n", site.siteChrom.c_str(), site.siteStart, site.siteEnd);
@@ -113,10 +105,11 @@ std::optional<std::string> WriteSiteSequence(const CurrentSite& site, const Data
     return path;
 }
 
-std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const DatabaseChoice& database) {
-    const std::string* sequence = SiteChromosome(site, database);
+std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReference reference, const CurrentSite& site,
+                                           const DatabaseChoice& database) {
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
-    int edge = CheckSpliceEdge(site.siteChrom, site.siteStart, site.siteEnd);
+    int edge = CheckSpliceEdge(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd);
     bool startAtEdge = edge == 1 || edge == 3, endAtEdge = edge == 2 || edge == 3;
     std::string startPair = startAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteStart - 2), 2);
     std::string endPair = endAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteEnd), 2);
@@ -124,17 +117,18 @@ std::optional<SpliceSites> FindSpliceSites(const CurrentSite& site, const Databa
                            : edge == 2 ? "\nThe end site is on the edge of the chrom without splicing site\n"
                            : edge == 3 ? "\nThe start and end site is on the edge of the chrom without splicing site\n"
                                        : "";
-    RefreshInputSiteText(site);
-    return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", SiteInfo().inputSiteText.c_str(),
-                              edgeText, startPair.c_str(), endPair.c_str()),
+    RefreshInputSiteText(state, site);
+    return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", state.inputSiteText.c_str(), edgeText,
+                              startPair.c_str(), endPair.c_str()),
                        startPair + "/" + endPair};
 }
 
-std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const DatabaseChoice& database,
+std::optional<SiteSearchResult> SearchSiteShift(SiteInfoState& state, SiteInfoReference reference,
+                                                const CurrentSite& site, const DatabaseChoice& database,
                                                 const std::string& annotationPath, AnnotationType annotationType,
                                                 AnnotationModel& model) {
     if (!CheckInput(annotationPath, "gene annotation file", InputKind::File)) return std::nullopt;
-    const std::string* sequence = SiteChromosome(site, database);
+    const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
     {
         StatusWhile reading("reading annotation file...");
@@ -143,17 +137,17 @@ std::optional<SiteSearchResult> SearchSiteShift(const CurrentSite& site, const D
     }
 
     SpliceShiftResult r = AnalyseSpliceShift(model, *sequence, site.siteStart, site.siteEnd, site.siteChrom);
-    RefreshInputSiteText(site);
+    RefreshInputSiteText(state, site);
     SiteSearchResult result;
     result.analysis = r;
-    result.text = Format("%s\n\n%s\n\n%s\n\n%s", SiteInfo().inputSiteText.c_str(), ShiftText(r).c_str(),
+    result.text = Format("%s\n\n%s\n\n%s\n\n%s", state.inputSiteText.c_str(), ShiftText(r).c_str(),
                          SpliceText(r).c_str(), BoundaryPart(model, r).c_str());
     result.offer = !r.motif.empty() && r.motifShift != 0 && (!r.bothBoundaries || r.bothShift != 0);
     if (result.offer) {
-        SiteInfo().adjustedStart = r.start + r.motifShift;
-        SiteInfo().adjustedEnd = r.end + r.motifShift;
+        state.adjustedStart = r.start + r.motifShift;
+        state.adjustedEnd = r.end + r.motifShift;
         result.text = Format("%s\n\nDo you want to adjust the site to splicing site(%s:%d..%d)?", result.text.c_str(),
-                             r.chrom.c_str(), SiteInfo().adjustedStart, SiteInfo().adjustedEnd);
+                             r.chrom.c_str(), state.adjustedStart, state.adjustedEnd);
         result.notice = Notice{result.text, "Adjust", NoticeKind::AdjustInputSite};
     }
     return result;
@@ -177,12 +171,12 @@ std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& r) {
     return sites;
 }
 
-void ApplyAdjustedSite(CurrentSite& site) {
-    site.siteStart = SiteInfo().adjustedStart;
-    site.siteEnd = SiteInfo().adjustedEnd;
+void ApplyAdjustedSite(SiteInfoState& state, CurrentSite& site) {
+    site.siteStart = state.adjustedStart;
+    site.siteEnd = state.adjustedEnd;
     site.siteStartText = std::to_string(site.siteStart);
     site.siteEndText = std::to_string(site.siteEnd);
-    SiteInfo().inputSiteText =
+    state.inputSiteText =
         Format("Input site: %s:%s..%s", site.siteChrom.c_str(), site.siteStartText.c_str(), site.siteEndText.c_str());
 }
 

@@ -7,7 +7,7 @@
 #include "app/WholeFile.h"
 #include "app/Workspace.h"
 #include "genome/ChromosomeSetList.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 namespace tallowby {
 
@@ -23,30 +23,30 @@ bool ReadChromosomeSetLengths(const std::string& listPath, ChromosomeLengthList&
     return true;
 }
 
-bool CollectChromosomeLengths(ToolState& tools, const DatabaseChoice& database) {
+bool CollectChromosomeLengths(ToolState& tools, ChromosomeLengthIndex& lengths, const DatabaseChoice& database) {
     if (tools.chromListCache.count(database.path)) return true;
     ChromosomeLengthList list;
     const bool read = database.format == DatabaseFormat::SingleFasta ? ReadChromosomeLengths(database.path, list)
                                                                      : ReadChromosomeSetLengths(database.path, list);
     if (!read) return false;
-    auto& index = Reference().chromLengthIndex;
-    for (const auto& [chrom, length] : list) index.emplace(std::make_pair(database.path, chrom), length);
+    for (const auto& [chrom, length] : list) lengths.RecordIfUnknown(database.path, chrom, length);
     tools.chromListCache.emplace(database.path, std::move(list));
     return true;
 }
 
-bool PrepareChromosomeLengths(ToolState& tools, const DatabaseChoice& database) {
+bool PrepareChromosomeLengths(ToolState& tools, ChromosomeLengthIndex& lengths, const DatabaseChoice& database) {
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     SetStatusText("Reading reference file...");
-    const bool collected = CollectChromosomeLengths(tools, database);
+    const bool collected = CollectChromosomeLengths(tools, lengths, database);
     SetStatusText("");
     return collected;
 }
 
 std::string ChromosomeLengthTablePath() { return WorkspaceFile("output/tools/chrom_len/chrom_len.txt"); }
 
-std::optional<std::string> GetChromosomeLengthTable(ToolState& tools, const DatabaseChoice& database) {
-    if (!PrepareChromosomeLengths(tools, database)) return std::nullopt;
+std::optional<std::string> GetChromosomeLengthTable(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                                    const DatabaseChoice& database) {
+    if (!PrepareChromosomeLengths(tools, lengths, database)) return std::nullopt;
     std::string table = Format("Database:%s\nchrom\tlength\n", database.path.c_str());
     for (const auto& [chrom, length] : tools.chromListCache.at(database.path))
         table += chrom + '\t' + std::to_string(length) + '\n';

@@ -3,9 +3,11 @@
 // per database and run (session.tools.chromListCache), listed as a table or charted by the viewer. The
 // distribution tool takes its karyotype from the same list.
 //
-// Use: if (PrepareChromosomeLengths(session.tools, database)) chart(session.tools.chromListCache[database.path]);
+// Use: if (PrepareChromosomeLengths(session.tools, session.chromosomeLengths, database))
+//          chart(session.tools.chromListCache[database.path]);
 
 #include "app/DatabaseFormat.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "tools/ToolState.h"
 
 #include <optional>
@@ -20,13 +22,15 @@ namespace tallowby {
 [[nodiscard]] bool ReadChromosomeSetLengths(const std::string& listPath, ChromosomeLengthList& list);
 
 // Makes sure tools.chromListCache holds the database's list (a known database reads nothing) and
-// adds its pairs to the reference store's length index where that has none. A database that
-// cannot be read is reported and not cached, so a later try reads it again.
-[[nodiscard]] bool CollectChromosomeLengths(ToolState& tools, const DatabaseChoice& database);
+// adds its pairs to the length index where that has none. A database that cannot be read is
+// reported and not cached, so a later try reads it again.
+[[nodiscard]] bool CollectChromosomeLengths(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                            const DatabaseChoice& database);
 
 // The first step of "Get Len" and "Draw": checks the database path ("database file") and collects
 // its lengths under the status "Reading reference file...".
-[[nodiscard]] bool PrepareChromosomeLengths(ToolState& tools, const DatabaseChoice& database);
+[[nodiscard]] bool PrepareChromosomeLengths(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                            const DatabaseChoice& database);
 
 // output/tools/chrom_len/chrom_len.txt of the workspace.
 [[nodiscard]] std::string ChromosomeLengthTablePath();
@@ -34,6 +38,7 @@ namespace tallowby {
 // "Get Len": prepares the lengths, writes the table whole ("Database:<path>", "chrom<TAB>length",
 // then one line per chromosome) and opens it. The table's path; nothing after a message (a failed
 // check, an unreadable database, "Failed to write %s.").
-[[nodiscard]] std::optional<std::string> GetChromosomeLengthTable(ToolState& tools, const DatabaseChoice& database);
+[[nodiscard]] std::optional<std::string> GetChromosomeLengthTable(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                                                  const DatabaseChoice& database);
 
 }  // namespace tallowby

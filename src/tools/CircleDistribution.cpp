@@ -59,11 +59,11 @@ bool WriteGeneDistribution(const std::string& path, AnnotationType type) {
     return WriteBinFile(geneCounts, DistributionFile("gene_distribution.txt"));
 }
 
-bool WriteKaryotype(ToolState& tools, const DatabaseChoice& database) {
+bool WriteKaryotype(ToolState& tools, ChromosomeLengthIndex& lengths, const DatabaseChoice& database) {
     if (!CheckInput(database.path, "database file", InputKind::File)) return false;
     {
         StatusWhile status("reading reference file...");
-        if (!CollectChromosomeLengths(tools, database)) return false;
+        if (!CollectChromosomeLengths(tools, lengths, database)) return false;
     }
     std::string text;
     for (const auto& [chrom, length] : tools.chromListCache.at(database.path))
@@ -116,11 +116,12 @@ std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std:
     return picture;
 }
 
-std::optional<DistributionFiles> DrawDistribution(ToolState& tools, const DistributionRequest& request) {
+std::optional<DistributionFiles> DrawDistribution(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                                  const DistributionRequest& request) {
     BinCounts circleCounts;
     if (!ReadPredictedCircles(request.predictedPath, request.tool, circleCounts) ||
         !WriteGeneDistribution(request.annotationPath, request.annotationType) ||
-        !WriteKaryotype(tools, request.database) ||
+        !WriteKaryotype(tools, lengths, request.database) ||
         !CheckChromosomeConsistency(tools.chromListCache.at(request.database.path), circleCounts))
         return std::nullopt;
     std::optional<std::string> picture = RunCircos(request.toolPaths, request.predictedPath);

@@ -3,11 +3,12 @@
 // karyotype of the reference database, and the circos picture of all three, drawn with the
 // workspace's output/tools/circle_distribution/circos.conf.
 //
-// Use: std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
+// Use: std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
 
 #include "app/DatabaseFormat.h"
 #include "app/ToolPaths.h"
 #include "genome/AnnotationType.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "tools/BinCounts.h"
 #include "tools/PredictedCircles.h"
 #include "tools/ToolState.h"
@@ -44,9 +45,9 @@ struct DistributionFiles {
 // gene_distribution.txt.
 [[nodiscard]] bool WriteGeneDistribution(const std::string& path, AnnotationType type);
 
-// Checks the database ("database file"), collects its chromosome lengths and writes chrom_len.txt,
-// one "chr - NAME NAME 0 LENGTH grey" line per chromosome.
-[[nodiscard]] bool WriteKaryotype(ToolState& tools, const DatabaseChoice& database);
+// Checks the database ("database file"), collects its chromosome lengths (CollectChromosomeLengths)
+// and writes chrom_len.txt, one "chr - NAME NAME 0 LENGTH grey" line per chromosome.
+[[nodiscard]] bool WriteKaryotype(ToolState& tools, ChromosomeLengthIndex& lengths, const DatabaseChoice& database);
 
 // Asks whether to go on when circRNAs lie on chromosomes the database lacks.
 [[nodiscard]] bool CheckChromosomeConsistency(const ChromosomeLengthList& database, const BinCounts& circleCounts);
@@ -56,7 +57,8 @@ struct DistributionFiles {
 [[nodiscard]] std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std::string& predictedPath);
 
 // Draw: the five steps above in order, stopping at the first that fails.
-[[nodiscard]] std::optional<DistributionFiles> DrawDistribution(ToolState& tools, const DistributionRequest& request);
+[[nodiscard]] std::optional<DistributionFiles> DrawDistribution(ToolState& tools, ChromosomeLengthIndex& lengths,
+                                                                const DistributionRequest& request);
 
 // The Help button's text.
 [[nodiscard]] std::string DistributionHelpText();

@@ -1,6 +1,5 @@
 #include "viewer/ViewerInputs.h"
 
-#include "genome/ReferenceStore.h"
 
 namespace tallowby {
 
@@ -19,10 +18,9 @@ ViewerColourSets ViewerColoursInForce(DrawingFormats& formats, bool singleColour
     return {formats.geneColours, formats.seqColours};
 }
 
-int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom) {
-    const auto& index = Reference().chromLengthIndex;
-    auto found = index.find({databasePath, chrom});
-    return found == index.end() ? 0 : found->second;
+int IndexedChromosomeLength(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
+                            const std::string& chrom) {
+    return lengths.Find(databasePath, chrom).value_or(0);
 }
 
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 // What a viewer window is opened with, taken from the session's values: the switches the linear
-// format form applied, the colours the format forms left, the chromosome lengths measured. The
-// callers of the open functions (the forms' launch, the CLI) use these; the windows and pictures
-// only keep the copies they were opened with.
+// format form applied, the colours the format forms left, the chromosome lengths the session's
+// length index holds. The callers of the open functions (the forms' launch, the CLI) use these; the
+// windows and pictures only keep the copies they were opened with.
 
 #include "align/SequenceDrawing.h"
 #include "formats/DrawingFormats.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "site/SiteLocus.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
@@ -24,7 +25,8 @@ namespace tallowby {
 
 // The length of chrom in databasePath as the length index holds it, 0 when it does not. Only
 // read: an invented 0 entry would later pass for a measured chromosome.
-[[nodiscard]] int IndexedChromosomeLength(const std::string& databasePath, const std::string& chrom);
+[[nodiscard]] int IndexedChromosomeLength(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
+                                          const std::string& chrom);
 
 
 // A drawing's site as the viewer takes it: the SiteKey's chromosome, start and end as they stand.

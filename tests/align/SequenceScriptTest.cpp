@@ -61,7 +61,7 @@ protected:
         request.blast.toolPaths.blastPathMode = BlastLocation::SearchPath;
         request.annotationPath = kExampleGtf;
         request.annotationType = AnnotationType::Gtf;
-        ASSERT_TRUE(DrawSequenceQueries(results, model, request));
+        ASSERT_TRUE(DrawSequenceQueries(results, model, session.sequenceReference, session.chromosomeLengths, request));
         ASSERT_EQ(results.circleSites.count(kHipk3), 1u);
     }
 

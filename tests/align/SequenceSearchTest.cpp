@@ -44,7 +44,9 @@ protected:
         return request;
     }
 
-    bool Search(const SequenceDrawRequest& request) { return DrawSequenceQueries(results, model, request); }
+    bool Search(const SequenceDrawRequest& request) {
+        return DrawSequenceQueries(results, model, session.sequenceReference, session.chromosomeLengths, request);
+    }
 
     // "circle CHROM:START..END QUERY SHIFT" and "linear CHROM:START..END QUERY" lines, as the CLI prints them.
     std::vector<std::string> SiteLines() const {

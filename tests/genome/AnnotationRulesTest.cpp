@@ -14,6 +14,11 @@
 namespace tallowby::test {
 namespace {
 
+// The names the scan under LoadAnnotation meets in a GFF3 or GTF file before chrom's lines.
+std::vector<std::string> NamesSeenBefore(const std::string& path, const std::string& chrom) {
+    return ScanChromosomeLines(path, 0, chrom, [](std::string_view, uint64_t) {}).namesSeen;
+}
+
 struct AttributeCase {
     AttributeDialect dialect;
     const char* attributes;
@@ -348,10 +353,10 @@ TEST_F(AnnotationTest, CommentLinesNeverEndABlockAndEveryBlockIsRead) {
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tA\t0\t0\t10\t+", "gene\tB\t2\t20\t30\t+",
                                                                     "gene\tD\t4\t40\t50\t+"}));
-    EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{});
+    EXPECT_EQ(NamesSeenBefore(path, "chr1"), std::vector<std::string>{});
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("gene", "", session.annotation), std::vector<std::string>{"gene\tC\t0\t0\t10\t+"});
-    EXPECT_EQ(Reference().chromosomesSeen, std::vector<std::string>{"chr1"});
+    EXPECT_EQ(NamesSeenBefore(path, "chr2"), std::vector<std::string>{"chr1"});
 }
 
 TEST_F(AnnotationTest, AMissingChromosomeIsReportedWithTheNamesSeen) {

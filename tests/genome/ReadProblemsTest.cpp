@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ModelListing.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ReferenceReading.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,7 +79,7 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
         WriteDamaged(path, source, damage.damage);
     }
     bool succeeded = true;
-    std::vector<std::pair<std::string, int>> lengths;
+    std::vector<std::pair<std::string, int>> listed;
     switch (reader) {
         case Reader::Annotation:
             succeeded = LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site);
@@ -89,20 +89,20 @@ TEST_P(DamagedInputs, AreReportedAndNothingOfThemIsUsed) {
         case Reader::Length:
         case Reader::ChromosomeList:
             session.inputs.databaseFormat = list ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
-            succeeded = EnsureChromosomeLength({path, session.inputs.databaseFormat}, "HIPK3");
+            succeeded = EnsureChromosomeLength(lengths, {path, session.inputs.databaseFormat}, "HIPK3");
             break;
         case Reader::Sequence:
-            succeeded = LoadReferenceChromosome({path, session.inputs.databaseFormat}, "HIPK3");
+            succeeded = LoadReferenceChromosome(reference, lengths, {path, session.inputs.databaseFormat}, "HIPK3");
             break;
         case Reader::Lengths:
-            succeeded = ReadChromosomeLengths(path, lengths);
+            succeeded = ReadChromosomeLengths(path, listed);
             break;
     }
     EXPECT_FALSE(succeeded);
-    EXPECT_TRUE(lengths.empty());
-    EXPECT_TRUE(Reference().chromLengthIndex.empty());
-    EXPECT_TRUE(Reference().chromSequences.empty());
-    EXPECT_EQ(Reference().loadedReferencePath, "");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_TRUE(lengths.Empty());
+    EXPECT_TRUE(HeldChromosomes(reference).empty());
+    EXPECT_EQ(reference.databasePath, "");
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     EXPECT_EQ(platform->messages[0].text, "Failed to read " + path + ": " + damage.cause + ".");
@@ -146,7 +146,7 @@ TEST_F(GenomeTest, AnInputThatCannotBeOpenedSaysWhy) {
         const std::string expected = "The file " + path + " cannot be read: " + reason + ".";
         platform->Clear();
         EXPECT_FALSE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "CFLAR", ChromosomePurpose::Site));
-        EXPECT_FALSE(EnsureChromosomeLength({path, session.inputs.databaseFormat}, "CFLAR"));
+        EXPECT_FALSE(EnsureChromosomeLength(lengths, {path, session.inputs.databaseFormat}, "CFLAR"));
         EXPECT_EQ(platform->MessageTexts(), (std::vector<std::string>{expected, expected}));
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     }
@@ -167,7 +167,7 @@ TEST_F(GenomeTest, ABinaryFilesBytesReachNoMessage) {
     // A binary file given as a chromosome list names no file with its bytes either.
     WriteFile(workspace + "list.txt", "\x89PNG\x1a\x01\n");
     session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
-    EXPECT_FALSE(EnsureChromosomeLength({workspace + "list.txt", session.inputs.databaseFormat}, "chr1"));
+    EXPECT_FALSE(EnsureChromosomeLength(lengths, {workspace + "list.txt", session.inputs.databaseFormat}, "chr1"));
     EXPECT_EQ(platform->messages.back().text, "The input file on your list " + workspace + "?PNG?? dosn't exists.");
 }
 
@@ -196,13 +196,13 @@ TEST_F(ByteOrderMarks, AreSkippedInAnnotationsPlainAndCompressed) {
 
 TEST_F(ByteOrderMarks, AreSkippedInFastaFilesAndChromosomeLists) {
     WriteFile(workspace + "mark.fa", kMark + ReadFile(kExampleFasta));
-    ASSERT_EQ(MeasureChromosome(workspace + "mark.fa", "CFLAR"), SearchOutcome::Found);
-    EXPECT_EQ((Reference().chromLengthIndex[{workspace + "mark.fa", "CFLAR"}]), 60582);
+    ASSERT_EQ(MeasureChromosome(lengths, workspace + "mark.fa", "CFLAR").outcome, SearchOutcome::Found);
+    EXPECT_EQ((lengths.Find(workspace + "mark.fa", "CFLAR")), 60582);
     WriteFile(workspace + "set/CFLAR.fa", ReadFile(kExampleFasta));
     WriteFile(workspace + "set/list.txt", std::string(kMark) + "CFLAR.fa\n");
     session.inputs.databaseFormat = DatabaseFormat::ChromosomeSet;
-    ASSERT_TRUE(EnsureChromosomeLength({workspace + "set/list.txt", session.inputs.databaseFormat}, "CFLAR"));
-    EXPECT_EQ((Reference().chromLengthIndex[{workspace + "set/list.txt", "CFLAR"}]), 60582);
+    ASSERT_TRUE(EnsureChromosomeLength(lengths, {workspace + "set/list.txt", session.inputs.databaseFormat}, "CFLAR"));
+    EXPECT_EQ((lengths.Find(workspace + "set/list.txt", "CFLAR")), 60582);
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -212,18 +212,19 @@ TEST_F(GenomeTest, BlanksInSequenceLinesAreNoBases) {
     std::string blanked;
     for (std::string line; std::getline(source, line);) blanked += line + (line.front() == '>' ? "\n" : "  \t \n   \n");
     WriteFile(workspace + "blanks.fa", blanked);
-    ASSERT_EQ(MeasureChromosome(workspace + "blanks.fa", "HIPK3"), SearchOutcome::Found);
-    EXPECT_EQ((Reference().chromLengthIndex[{workspace + "blanks.fa", "HIPK3"}]), 100351);
-    ASSERT_TRUE(LoadReferenceChromosome({workspace + "blanks.fa", session.inputs.databaseFormat}, "HIPK3"));
-    std::string withBlanks = Reference().chromSequences["HIPK3"];
-    ASSERT_TRUE(LoadReferenceChromosome({kExampleFasta, session.inputs.databaseFormat}, "HIPK3"));
-    EXPECT_EQ(withBlanks, Reference().chromSequences["HIPK3"]);
+    ASSERT_EQ(MeasureChromosome(lengths, workspace + "blanks.fa", "HIPK3").outcome, SearchOutcome::Found);
+    EXPECT_EQ((lengths.Find(workspace + "blanks.fa", "HIPK3")), 100351);
+    ASSERT_TRUE(
+        LoadReferenceChromosome(reference, lengths, {workspace + "blanks.fa", session.inputs.databaseFormat}, "HIPK3"));
+    std::string withBlanks = HeldChromosomes(reference)["HIPK3"];
+    ASSERT_TRUE(LoadReferenceChromosome(reference, lengths, {kExampleFasta, session.inputs.databaseFormat}, "HIPK3"));
+    EXPECT_EQ(withBlanks, HeldChromosomes(reference)["HIPK3"]);
     const WindowRequests requests{{"HIPK3", {{29740, 30839}}}};
-    EXPECT_EQ(ExtractSequenceWindows(workspace + "blanks.fa", requests, 1),
-              ExtractSequenceWindows(kExampleFasta, requests, 1));
-    std::vector<std::pair<std::string, int>> lengths;
-    ASSERT_TRUE(ReadChromosomeLengths(workspace + "blanks.fa", lengths));
-    EXPECT_EQ(lengths, (std::vector<std::pair<std::string, int>>{{"CFLAR", 60582}, {"HIPK3", 100351}}));
+    EXPECT_EQ(ExtractSequenceWindows(reference, workspace + "blanks.fa", requests, 1).byChrom,
+              ExtractSequenceWindows(reference, kExampleFasta, requests, 1).byChrom);
+    std::vector<std::pair<std::string, int>> listed;
+    ASSERT_TRUE(ReadChromosomeLengths(workspace + "blanks.fa", listed));
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"CFLAR", 60582}, {"HIPK3", 100351}}));
 }
 
 }  // namespace

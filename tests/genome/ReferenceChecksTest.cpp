@@ -1,4 +1,4 @@
-// The site checks against the loaded chromosome and the length index.
+// The site checks against the chromosome a handle holds and the length index.
 
 #include "GenomeTest.h"
 #include "genome/ReferenceChecks.h"
@@ -16,12 +16,12 @@ struct SiteCase {
 class SiteInReference : public GenomeTest, public ::testing::WithParamInterface<SiteCase> {};
 
 TEST_P(SiteInReference, ChecksBothStoresAlike) {
-    Reference().chromSequences["chr1"] = std::string(100, 'A');
-    Reference().chromLengthIndex[{"/g.fa", "chr1"}] = 100;
-    Reference().chromLengthIndex[{"/other.fa", "chr2"}] = 1000;
+    reference = {"/g.fa", "chr1", std::string(100, 'A')};
+    lengths.Record("/g.fa", "chr1", 100);
+    lengths.Record("/other.fa", "chr2", 1000);
     const SiteCase& c = GetParam();
-    EXPECT_EQ(CheckSiteInReference(c.chrom, c.start, c.end), c.passes);
-    EXPECT_EQ(CheckSiteInLengthIndex("/g.fa", c.chrom, c.start, c.end), c.passes);
+    EXPECT_EQ(CheckSiteInReference(reference, c.chrom, c.start, c.end), c.passes);
+    EXPECT_EQ(CheckSiteInLengthIndex(lengths, "/g.fa", c.chrom, c.start, c.end), c.passes);
     std::vector<std::string> expected;
     if (*c.message) expected = {c.message, c.message};
     EXPECT_EQ(platform->MessageTexts(), expected);
@@ -42,8 +42,8 @@ struct EdgeCase {
 class SpliceEdge : public GenomeTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(SpliceEdge, TellsWhichEndsLackRoomForAMotif) {
-    Reference().chromSequences["chr1"] = std::string(100, 'A');
-    EXPECT_EQ(CheckSpliceEdge("chr1", GetParam().start, GetParam().end), GetParam().code);
+    reference = {"/g.fa", "chr1", std::string(100, 'A')};
+    EXPECT_EQ(CheckSpliceEdge(reference, "chr1", GetParam().start, GetParam().end), GetParam().code);
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, SpliceEdge,
                                            EdgeCase{2, 98, 2}, EdgeCase{1, 98, 3}, EdgeCase{50, 100, 2}));
 
 TEST_F(GenomeTest, SpliceEdgeOfAnUnloadedChromosomeIsReported) {
-    EXPECT_EQ(CheckSpliceEdge("chr9", 10, 20), 0);
+    EXPECT_EQ(CheckSpliceEdge(reference, "chr9", 10, 20), 0);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Input chrom \"chr9\" doesn't exist."});
 }
 

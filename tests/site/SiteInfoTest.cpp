@@ -1,9 +1,9 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
+#include "align/SequenceDraw.h"
 #include "app/Records.h"
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
-#include "genome/ReferenceStore.h"
 #include "site/SiteDraw.h"
 #include "site/SiteInfo.h"
 #include "support/TestWorkspace.h"
@@ -18,6 +18,7 @@ namespace {
 // chrT.fa: 43 bases, GGGGGGGGGGTTTTTAGCCCCCCCCCGGTTTTTgggggggggg; the site [16, 26) "GCCCCCCCCC" has
 // AG/GT one base to the right, and the last ten bases are soft-masked. chrT.gtf: one exon far from it.
 const std::string kChrT = TALLOWBY_TEST_DATA "/site_info/chrT";
+const std::string kExampleFasta = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa";
 
 class SiteInfoTest : public WorkspaceTest {
 protected:
@@ -32,11 +33,16 @@ protected:
         WriteFile(workspace + "chrT.gtf", exonLines);
         session.inputs.annotationPath = workspace + "chrT.gtf";
     }
-    void SetSite(int start, int end) { StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end)); }
+    void SetSite(int start, int end) {
+        StoreSiteFields(session.site, "chrT", std::to_string(start), std::to_string(end));
+    }
     std::optional<SiteSearchResult> Search() {
         const FormState& state = session.inputs;
-        return SearchSiteShift(session.site, state.Database(), state.annotationPath, state.annotationType, session.annotation);
+        return SearchSiteShift(session.siteInfo, reference, session.site, state.Database(), state.annotationPath,
+                               state.annotationType, session.annotation);
     }
+    // Site Info's own chromosome and the session's length index, as the form passes them.
+    SiteInfoReference reference{session.siteInfoReference, session.chromosomeLengths};
 };
 
 TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
@@ -59,12 +65,12 @@ TEST_F(SiteInfoTest, SearchOffersTheMotifAtAShift) {
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"reading reference file...", "", "reading annotation file...", ""}));
 
-    ApplyAdjustedSite(session.site);
+    ApplyAdjustedSite(session.siteInfo, session.site);
     EXPECT_EQ(session.site.siteStart, 17);
     EXPECT_EQ(session.site.siteEnd, 27);
     EXPECT_EQ(session.site.siteStartText, "17");
     EXPECT_EQ(session.site.siteEndText, "27");
-    EXPECT_EQ(SiteInfo().inputSiteText, "Input site: chrT:17..27");
+    EXPECT_EQ(session.siteInfo.inputSiteText, "Input site: chrT:17..27");
 }
 
 TEST_F(SiteInfoTest, BothEndsOnExonBoundariesSuppressTheOffer) {
@@ -88,7 +94,7 @@ TEST_F(SiteInfoTest, SearchChecksTheAnnotationFirst) {
     SetSite(16, 26);
     EXPECT_FALSE(Search());
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Please input gene annotation file."});
-    EXPECT_TRUE(Reference().chromSequences.empty());
+    EXPECT_TRUE(session.siteInfoReference.sequence.empty());
 }
 
 struct EdgeCase {
@@ -100,7 +106,8 @@ class SpliceEdges : public SiteInfoTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(SpliceEdges, ShowThePairsAsStoredOrNone) {
     SetSite(GetParam().start, GetParam().end);
-    std::optional<SpliceSites> sites = FindSpliceSites(session.site, session.inputs.Database());
+    std::optional<SpliceSites> sites =
+        FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database());
     ASSERT_TRUE(sites);
     EXPECT_EQ(sites->text, GetParam().text);
     EXPECT_EQ(sites->pairs, sites->text.substr(sites->text.rfind(' ') + 1));
@@ -125,16 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SiteInfoTest, SiteBeyondTheChromosomeIsRefusedBeforeAnyAnalysis) {
     session.inputs.annotationPath = kChrT + ".gtf";
     SetSite(30, 44);
-    EXPECT_FALSE(FindSpliceSites(session.site, session.inputs.Database()));
+    EXPECT_FALSE(FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database()));
     EXPECT_FALSE(Search());
-    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
     ASSERT_EQ(platform->messages.size(), 3u);
     EXPECT_EQ(platform->messages[0].text, "The length of chrT is 43.Input site chrT:30..44 is out of range.");
 }
 
 TEST_F(SiteInfoTest, SequenceFileHoldsTheSiteBases) {
     SetSite(30, 43);
-    std::optional<std::string> path = WriteSiteSequence(session.site, session.inputs.Database());
+    std::optional<std::string> path = WriteSiteSequence(reference, session.site, session.inputs.Database());
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, workspace + "output/SiteInfo_result/SiteInfo_seq.txt");
     EXPECT_EQ(ReadFile(*path), ">chrT_30_43\nTTTgggggggggg\n");
@@ -144,7 +151,7 @@ TEST_F(SiteInfoTest, SequenceFileThatCannotBeWrittenIsReported) {
     fs::remove_all(workspace + "output/SiteInfo_result");
     WriteFile(workspace + "output/SiteInfo_result", "not a folder");
     SetSite(30, 43);
-    EXPECT_FALSE(WriteSiteSequence(session.site, session.inputs.Database()));
+    EXPECT_FALSE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + workspace + "output/SiteInfo_result/SiteInfo_seq.txt."});
 }
@@ -184,6 +191,72 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCircle{TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
                     TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9", 710803, 713464,
                     "The site is with splicing site AG/GT.(For strand +)"}));
+
+// Site Info reads its site from a chromosome of its own. A sequence search on the same FASTA file in
+// between, whether it loads another chromosome whole (reads of one chromosome) or reads junction
+// windows of both in one pass, leaves it in place: Site Info's next steps give its bases without
+// reading the FASTA file again.
+struct SearchBetween {
+    const char* reads;          // the query reads of the sequence search
+    const char* searchedChrom;  // the chromosome the search's own handle holds afterwards
+};
+
+class SiteInfoBesideSequenceSearch : public SiteInfoTest, public ::testing::WithParamInterface<SearchBetween> {
+protected:
+    // The example reference and its BLAST database in the workspace, where the FASTA can be replaced.
+    std::string CopyDatabase() {
+        const std::string database = workspace + "database/CFLAR_HIPK3.fa";
+        WriteFile(database, ReadFile(kExampleFasta));
+        EXPECT_EQ(RunShell("makeblastdb -in " + ShellQuote(database) + " -dbtype nucl -parse_seqids").status, 0);
+        fs::create_directories(workspace + "output/blast_result");
+        return database;
+    }
+    bool SearchSequences(const std::string& reads) {
+        SequenceDrawRequest request;
+        request.blast.queryText = ReadFile(reads);
+        request.blast.database = session.inputs.Database();
+        request.blast.toolPaths.blastPathMode = BlastLocation::SearchPath;
+        request.annotationPath = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
+        request.annotationType = AnnotationType::Gtf;
+        return DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, session.sequenceReference,
+                                   session.chromosomeLengths, request);
+    }
+};
+
+TEST_P(SiteInfoBesideSequenceSearch, KeepsItsChromosomeAndReadsNoFileAgain) {
+    const std::string database = CopyDatabase();
+    session.inputs.databasePath = database;
+    StoreSiteFields(session.site, "CFLAR", "29273", "33731");
+    std::optional<std::string> written = WriteSiteSequence(reference, session.site, session.inputs.Database());
+    ASSERT_TRUE(written);
+    // CFLAR is the file's first record, on lines that hold nothing else.
+    std::string cflar = ReadFile(kExampleFasta).substr(std::string(">CFLAR\n").size());
+    cflar = cflar.substr(0, cflar.find('>'));
+    std::erase(cflar, '\n');
+    const std::string siteFile = ">CFLAR_29273_33731\n" + cflar.substr(29273, 33731 - 29273) + "\n";
+    EXPECT_EQ(ReadFile(*written), siteFile);
+
+    ASSERT_TRUE(SearchSequences(GetParam().reads));
+    EXPECT_FALSE(session.sequenceResults.circleSites.empty());
+    EXPECT_TRUE(session.sequenceReference.Holds(database, GetParam().searchedChrom));
+
+    // Were the file read again, its CFLAR would now give N's.
+    WriteFile(database, ">CFLAR\n" + std::string(cflar.size(), 'N') + "\n");
+    fs::remove(*written);
+    platform->Clear();
+    std::optional<SpliceSites> sites =
+        FindSpliceSites(session.siteInfo, reference, session.site, session.inputs.Database());
+    ASSERT_TRUE(sites) << ::testing::PrintToString(platform->MessageTexts());
+    EXPECT_EQ(sites->pairs, "AG/GT");
+    ASSERT_TRUE(WriteSiteSequence(reference, session.site, session.inputs.Database()));
+    EXPECT_EQ(ReadFile(*written), siteFile);
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SiteInfoBesideSequenceSearch,
+    ::testing::Values(SearchBetween{TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa", "HIPK3"},  // HIPK3 whole
+                      SearchBetween{TALLOWBY_EXAMPLES "/demo_queries.fa", "HIPK3"}));  // windows of CFLAR and HIPK3
 
 }  // namespace
 }  // namespace tallowby::test

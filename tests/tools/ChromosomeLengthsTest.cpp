@@ -3,7 +3,6 @@
 
 #include "app/Session.h"
 #include "app/Workspace.h"
-#include "genome/ReferenceStore.h"
 #include "support/TestWorkspace.h"
 #include "tools/ChromosomeLengths.h"
 
@@ -28,7 +27,8 @@ protected:
 };
 
 TEST_F(ChromLengthToolTest, TableListsEveryChromosomeInFileOrderAndIsOpened) {
-    std::optional<std::string> table = GetChromosomeLengthTable(session.tools, {kHg19Sub, DatabaseFormat::SingleFasta});
+    std::optional<std::string> table =
+        GetChromosomeLengthTable(session.tools, session.chromosomeLengths, {kHg19Sub, DatabaseFormat::SingleFasta});
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, workspace + "output/tools/chrom_len/chrom_len.txt");
     EXPECT_EQ(ReadFile(*table), "Database:" + kHg19Sub + "\nchrom\tlength\nchr1\t40000\nchr2\t10000\nchr3\t45000\n");
@@ -36,7 +36,7 @@ TEST_F(ChromLengthToolTest, TableListsEveryChromosomeInFileOrderAndIsOpened) {
     EXPECT_EQ(platform->statuses, (std::vector<std::string>{"Reading reference file...", ""}));
     EXPECT_TRUE(platform->messages.empty());
     // The lengths feed the site checks' index too.
-    EXPECT_EQ((Reference().chromLengthIndex.at({kHg19Sub, "chr3"})), 45000);
+    EXPECT_EQ((session.chromosomeLengths.Find(kHg19Sub, "chr3")), 45000);
 }
 
 TEST_F(ChromLengthToolTest, AMissingListedFileIsReportedAndTheOthersAreStillRead) {
@@ -46,7 +46,7 @@ TEST_F(ChromLengthToolTest, AMissingListedFileIsReportedAndTheOthersAreStillRead
     fs::copy_file(kChromSet + "/chr3.fa", folder + "chr3.fa");
     // Blank lines and a Windows line end; chr2.fa is not there.
     WriteFile(folder + "list.txt", "chr1.fa\r\n\n\nchr2.fa\nchr3.fa\n\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(folder + "list.txt")));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, Set(folder + "list.txt")));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"The input file on your list " + folder + "chr2.fa dosn't exists."});
     EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chr1", 40000}, {"chr3", 45000}}));
@@ -60,24 +60,26 @@ TEST_F(ChromLengthToolTest, ANameInTwoFilesIsListedTwiceAndTheIndexKeepsTheFirst
     WriteFile(folder + "a.fa", ">chrX\nACGT\n");
     WriteFile(folder + "b.fa", ">chrX\nACGTACGT\n");
     WriteFile(folder + "list.txt", "a.fa\nb.fa\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(folder + "list.txt")));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, Set(folder + "list.txt")));
     EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chrX", 4}, {"chrX", 8}}));
-    EXPECT_EQ((Reference().chromLengthIndex.at({folder + "list.txt", "chrX"})), 4);
+    EXPECT_EQ((session.chromosomeLengths.Find(folder + "list.txt", "chrX")), 4);
 }
 
 TEST_F(ChromLengthToolTest, ADatabaseIsReadOncePerRunWhateverItsFormatBecomes) {
     const std::string path = workspace + "g.fa";
     WriteFile(path, ">one\nACGT\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, {path, DatabaseFormat::SingleFasta}));
+    ASSERT_TRUE(
+        PrepareChromosomeLengths(session.tools, session.chromosomeLengths, {path, DatabaseFormat::SingleFasta}));
     WriteFile(path, ">two\nAC\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, Set(path)));
+    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, Set(path)));
     EXPECT_EQ(session.tools.chromListCache.at(path), (ChromosomeLengthList{{"one", 4}}));
 }
 
 TEST_F(ChromLengthToolTest, RefusedDatabasePathsChangeNothing) {
     for (const std::string& path : {std::string(), workspace + "none.fa", workspace}) {
         platform->Clear();
-        EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
+        EXPECT_FALSE(
+            GetChromosomeLengthTable(session.tools, session.chromosomeLengths, {path, DatabaseFormat::SingleFasta}));
         ASSERT_EQ(platform->messages.size(), 1u) << path;
         EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
         EXPECT_TRUE(platform->opened.empty());
@@ -90,13 +92,15 @@ TEST_F(ChromLengthToolTest, RefusedDatabasePathsChangeNothing) {
 TEST_F(ChromLengthToolTest, ATruncatedGzipIsReportedAndNotRemembered) {
     const std::string path = workspace + "g.fa.gz";
     ASSERT_EQ(RunShell("gzip -c " + ShellQuote(kHg19Sub) + " | head -c 20000 > " + ShellQuote(path)).status, 0);
-    EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
+    EXPECT_FALSE(
+        GetChromosomeLengthTable(session.tools, session.chromosomeLengths, {path, DatabaseFormat::SingleFasta}));
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text.rfind("Failed to read " + path + ":", 0), 0u) << platform->messages[0].text;
     EXPECT_TRUE(session.tools.chromListCache.empty());
     // Once the file is whole, the next try reads it.
     ASSERT_EQ(RunShell("gzip -c " + ShellQuote(kHg19Sub) + " > " + ShellQuote(path)).status, 0);
-    EXPECT_TRUE(GetChromosomeLengthTable(session.tools, {path, DatabaseFormat::SingleFasta}));
+    EXPECT_TRUE(
+        GetChromosomeLengthTable(session.tools, session.chromosomeLengths, {path, DatabaseFormat::SingleFasta}));
     EXPECT_EQ(session.tools.chromListCache.at(path).size(), 3u);
 }
 
@@ -104,7 +108,8 @@ TEST_F(ChromLengthToolTest, ATableThatCannotBeWrittenIsReportedAndNotOpened) {
     // A folder in the table's place: the finished text cannot be renamed over it.
     const std::string table = ChromosomeLengthTablePath();
     fs::create_directories(table + "/x");
-    EXPECT_FALSE(GetChromosomeLengthTable(session.tools, {kHg19Sub, DatabaseFormat::SingleFasta}));
+    EXPECT_FALSE(
+        GetChromosomeLengthTable(session.tools, session.chromosomeLengths, {kHg19Sub, DatabaseFormat::SingleFasta}));
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed to write " + table + "."});
     EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     EXPECT_TRUE(platform->opened.empty());

@@ -185,7 +185,7 @@ protected:
 
 TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePicture) {
     platform->answers = {true};  // chr2 and chr15 are not on the 1 Mb of chromosome 9
-    std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
+    std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
     ASSERT_TRUE(files) << platform->MessageTexts().front();
     const std::string png = workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png";
     EXPECT_EQ(files->picture, png);
@@ -213,7 +213,7 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
 
 TEST_F(DrawDistributionTest, ATableThatCannotBeWrittenStopsDraw) {
     fs::create_directories(madeFiles + "gene_distribution.txt/x");
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed to write " + madeFiles + "gene_distribution.txt."});
     EXPECT_FALSE(fs::exists(madeFiles + "chrom_len.txt"));
@@ -222,15 +222,15 @@ TEST_F(DrawDistributionTest, ATableThatCannotBeWrittenStopsDraw) {
 
 TEST_F(DrawDistributionTest, CancelledQuestionsAndRefusedInputsStopBeforeCircos) {
     request.tool = PredictTool::Ciri;  // a .bed file for CIRI: asked, and cancelled
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     EXPECT_FALSE(fs::exists(madeFiles + "circ_num.txt"));
     request.tool = PredictTool::FindCirc;  // chromosomes the database lacks: asked, and cancelled
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     request.annotationPath = workspace + "genes.gff3";  // a GTF named otherwise
     fs::copy_file(kChr9Gtf, request.annotationPath);
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     request.predictedPath = "";
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     EXPECT_TRUE(platform->programRuns.empty());
     const std::vector<std::string> texts = platform->MessageTexts();
     ASSERT_EQ(texts.size(), 4u);
@@ -245,7 +245,7 @@ TEST_F(DrawDistributionTest, AFailedCircosRunIsReportedAndNoOlderPictureIsOpened
     platform->fakeExitStatus = 1;
     platform->fakeRunEffect = nullptr;
     platform->answers = {true};
-    EXPECT_FALSE(DrawDistribution(session.tools, request));
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     EXPECT_EQ(platform->MessageTexts().back().rfind("Failed when running\n\"circos\" -conf ", 0), 0u);
     EXPECT_FALSE(fs::exists(png));
     EXPECT_TRUE(platform->opened.empty());
@@ -272,7 +272,7 @@ TEST_F(DistributionTest, RealCircosDrawsTheIdeogramsAndBothTracks) {
     WriteFile(request.annotationPath, gtf);
     request.annotationType = AnnotationType::Gtf;
     request.database = {genome, DatabaseFormat::SingleFasta};
-    std::optional<DistributionFiles> files = DrawDistribution(session.tools, request);
+    std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
     ASSERT_TRUE(files) << (platform->messages.empty() ? "" : platform->MessageTexts().back());
     EXPECT_EQ(files->picture, spaced + "output/tools/circle_distribution/png/HEK_riborezo_CIRI_sites_chr9.png");
     EXPECT_EQ(platform->programRuns.at(0).at(2), "output/tools/circle_distribution/circos.conf");

@@ -41,7 +41,7 @@ protected:
         request.blast.toolPaths.blastPathMode = BlastLocation::SearchPath;
         request.annotationPath = kAnnotation;
         request.annotationType = AnnotationType::Gtf;
-        return DrawSequenceQueries(results, model, request);
+        return DrawSequenceQueries(results, model, session.sequenceReference, session.chromosomeLengths, request);
     }
 
     // The genes around the site, its chromosome loaded as the result window loads it.

@@ -6,7 +6,7 @@
 #include "WindowManagerClose.h"
 
 #include "app/ViewerLoops.h"
-#include "genome/ReferenceStore.h"
+#include "genome/ChromosomeLengthIndex.h"
 #include "support/QtApp.h"
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerCapture.h"
@@ -132,10 +132,12 @@ protected:
     void SetUp() override {
         ViewerTest::SetUp();
         databasePath = workspace + "genome.fa";
-        Reference().chromLengthIndex[{databasePath, "chrT"}] = 20000;
+        session.chromosomeLengths.Record(databasePath, "chrT", 20000);
     }
     PositionViewerInput Input(const std::string& chrom = "chrT") {
-        return {{chrom, 10000, 11000}, IndexedChromosomeLength(databasePath, chrom), ViewerColoursInForce(session.formats, false)};
+        return {{chrom, 10000, 11000},
+                IndexedChromosomeLength(session.chromosomeLengths, databasePath, chrom),
+                ViewerColoursInForce(session.formats, false)};
     }
     BgrImage Picture(const PositionViewerInput& input, const std::string& bmpPath) {
         BgrImage picture;
@@ -164,10 +166,10 @@ TEST_F(PositionWindowTest, SiteBandStandsWhereTheSiteLiesOnItsChromosome) {
 }
 
 TEST_F(PositionWindowTest, AnUnknownChromosomeLengthDrawsNoBandAndIsNotInvented) {
-    const auto before = Reference().chromLengthIndex;
+    const ChromosomeLengthIndex before = session.chromosomeLengths;
     const PositionViewerInput input = Input("chrU");
     EXPECT_EQ(input.chromosomeLength, 0);
-    EXPECT_EQ(Reference().chromLengthIndex, before);
+    EXPECT_EQ(session.chromosomeLengths, before);
     const BgrImage picture = Picture(input, "");
     for (double x : {-0.8, -0.4, 0.0, 0.4})
         EXPECT_TRUE(Near(PixelAt(picture, PixelX(x, 680), PixelY(0.3, 680, -2.5)), Scaled(1, 1, 1), 0)) << x;

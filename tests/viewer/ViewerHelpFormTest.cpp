@@ -4,12 +4,11 @@
 
 #include "app/forms/FormCatalog.h"
 #include "app/forms/FormDialog.h"
-#include "genome/ReferenceStore.h"
 #include "support/QtApp.h"
-#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
 #include "viewer/forms/CDLGOpenGLMessage.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <GL/freeglut.h>
 
@@ -81,7 +80,7 @@ TEST_F(ViewerHelpTest, NotShowAgainKeepsTheHelpAwayForTheRestOfTheRun) {
 
 TEST_F(ViewerHelpTest, LinearPosShowsTheHelpThenTheSiteOnItsChromosome) {
     const std::string databasePath = workspace + "genome.fa";
-    Reference().chromLengthIndex[{databasePath, "chrT"}] = 20000;
+    session.chromosomeLengths.Record(databasePath, "chrT", 20000);
     QueueHelpAnswer(false);
     std::string title;
     RunWhenViewerShown([&](int window) {

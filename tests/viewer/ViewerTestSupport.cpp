@@ -4,7 +4,6 @@
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "genome/AnnotationModel.h"
-#include "genome/ReferenceStore.h"
 #include "site/SiteLocus.h"
 #include "viewer/GlutStart.h"
 #include "viewer/ViewerInputs.h"
@@ -143,22 +142,14 @@ BmpFileContents ReadBmp(const std::string& path) {
     return contents;
 }
 
-namespace {
-void ResetViewerRecords() {
-    ResetReferenceStore();
-}
-}  // namespace
-
 void ViewerTest::SetUp() {
     WorkspaceTest::SetUp();
     ASSERT_TRUE(ViewerDisplayAvailable()) << "the viewer tests need an X display with GLX (scripts/test runs them "
                                              "under xvfb-run)";
-    ResetViewerRecords();
 }
 
 void ViewerTest::TearDown() {
     EXPECT_EQ(OpenViewerCount(), 0) << "a viewer window was left open";
-    ResetViewerRecords();
     WorkspaceTest::TearDown();
 }
 

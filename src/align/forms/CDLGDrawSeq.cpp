@@ -89,7 +89,9 @@ void CDLGDrawSeq::OnDraw() {
     request.annotationPath = state.annotationPath;
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
-    if (!DrawSequenceQueries(session_.sequenceResults, session_.sequenceAnnotation, request)) return;
+    if (!DrawSequenceQueries(session_.sequenceResults, session_.sequenceAnnotation, session_.sequenceReference,
+                             session_.chromosomeLengths, request))
+        return;
     RunForm(FormId::SequenceInfo, session_);
 }
 

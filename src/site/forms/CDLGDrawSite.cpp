@@ -110,7 +110,7 @@ void CDLGDrawSite::OnDraw() {
     const int drawType = drawTypeList->currentIndex();
     if (drawType == 2) {
         state.databasePath = databaseEdit->text().toStdString();
-        if (CheckSiteAndMeasureChromosome(session_.site, state.Database()))
+        if (CheckSiteAndMeasureChromosome(session_.chromosomeLengths, session_.site, state.Database()))
             ShowViewerHelpThenOpenPosition(session_, CheckedSite(session_.site), state.databasePath);
         return;
     }

@@ -22,7 +22,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // Accepting the offer moves the current site, and the open forms show it.
 void AdjustInputSite(Session& session) {
-    ApplyAdjustedSite(session.site);
+    ApplyAdjustedSite(session.siteInfo, session.site);
     if (CDLGDrawSite* site = CDLGDrawSite::OpenForm()) site->ShowSiteNumbers(session.site.siteStartText, session.site.siteEndText);
     if (CDLGSiteInfo* info = CDLGSiteInfo::OpenForm()) info->ShowInputSite();
 }
@@ -54,7 +54,7 @@ CDLGSiteInfo::CDLGSiteInfo(Session& session, QWidget* parent) : FormDialog(FormI
     connect(getSpliceButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnGetSplice);
     connect(searchButton, &QPushButton::clicked, this, &CDLGSiteInfo::OnSearch);
 
-    RefreshInputSiteText(session_.site);
+    RefreshInputSiteText(session_.siteInfo, session_.site);
     ShowInputSite();
     gOpenForm = this;
     Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
@@ -72,20 +72,26 @@ CDLGSiteInfo::~CDLGSiteInfo() {
 
 CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }
 
-void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(SiteInfo().inputSiteText)); }
+void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(session_.siteInfo.inputSiteText)); }
 
 void CDLGSiteInfo::OnGetSequence() {
-    if (std::optional<std::string> path = WriteSiteSequence(session_.site, session_.inputs.Database())) OpenWithDefaultViewer(*path);
+    const SiteInfoReference reference{session_.siteInfoReference, session_.chromosomeLengths};
+    if (std::optional<std::string> path = WriteSiteSequence(reference, session_.site, session_.inputs.Database()))
+        OpenWithDefaultViewer(*path);
 }
 
 void CDLGSiteInfo::OnGetSplice() {
-    if (std::optional<SpliceSites> sites = FindSpliceSites(session_.site, session_.inputs.Database())) ShowInformation(sites->text);
+    const SiteInfoReference reference{session_.siteInfoReference, session_.chromosomeLengths};
+    if (std::optional<SpliceSites> sites =
+            FindSpliceSites(session_.siteInfo, reference, session_.site, session_.inputs.Database()))
+        ShowInformation(sites->text);
 }
 
 void CDLGSiteInfo::OnSearch() {
     const FormState& state = session_.inputs;
     std::optional<SiteSearchResult> result =
-        SearchSiteShift(session_.site, state.Database(), state.annotationPath, state.annotationType, session_.annotation);
+        SearchSiteShift(session_.siteInfo, {session_.siteInfoReference, session_.chromosomeLengths}, session_.site,
+                        state.Database(), state.annotationPath, state.annotationType, session_.annotation);
     if (!result) return;
     if (!result->offer) {
         ShowInformation(result->text);

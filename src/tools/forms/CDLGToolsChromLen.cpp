@@ -57,12 +57,12 @@ CDLGToolsChromLen::~CDLGToolsChromLen() { Plat().SetStatusSink(nullptr); }
 
 bool CDLGToolsChromLen::Prepare() {
     session_.inputs.databasePath = databaseEdit->text().toStdString();
-    return PrepareChromosomeLengths(session_.tools, session_.inputs.Database());
+    return PrepareChromosomeLengths(session_.tools, session_.chromosomeLengths, session_.inputs.Database());
 }
 
 void CDLGToolsChromLen::OnGetLength() {
     session_.inputs.databasePath = databaseEdit->text().toStdString();
-    (void)GetChromosomeLengthTable(session_.tools, session_.inputs.Database());
+    (void)GetChromosomeLengthTable(session_.tools, session_.chromosomeLengths, session_.inputs.Database());
 }
 
 void CDLGToolsChromLen::OnDraw() {

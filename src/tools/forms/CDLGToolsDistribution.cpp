@@ -89,7 +89,7 @@ void CDLGToolsDistribution::OnDraw() {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
-    (void)DrawDistribution(session_.tools, request);
+    (void)DrawDistribution(session_.tools, session_.chromosomeLengths, request);
 }
 
 namespace {

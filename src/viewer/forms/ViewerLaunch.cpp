@@ -35,8 +35,8 @@ bool ShowViewerHelpThenOpenStructure(Session& session, const QueryChainDrawing& 
 bool ShowViewerHelpThenOpenPosition(Session& session, const SiteRange& site, const std::string& databasePath) {
     ShowViewerHelp(session);
     const bool singleColour = session.formats.linear.singleColour != 0;
-    return OpenPositionViewer(
-        {site, IndexedChromosomeLength(databasePath, site.chrom), ViewerColoursInForce(session.formats, singleColour)});
+    return OpenPositionViewer({site, IndexedChromosomeLength(session.chromosomeLengths, databasePath, site.chrom),
+                               ViewerColoursInForce(session.formats, singleColour)});
 }
 
 }  // namespace tallowby

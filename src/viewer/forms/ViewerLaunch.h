@@ -26,8 +26,8 @@ bool ShowViewerHelpThenOpenStructure(Session& session, ViewerMode mode, const Si
 bool ShowViewerHelpThenOpenStructure(Session& session, const QueryCircleDrawing& drawing, const SiteLocus& locus);
 bool ShowViewerHelpThenOpenStructure(Session& session, const QueryChainDrawing& drawing, const SiteLocus& locus);
 
-// Draw type "Linear pos": the site on its chromosome in databasePath, whose length the reference
-// store's length index holds once the form made sure of it (EnsureChromosomeLength).
+// Draw type "Linear pos": the site on its chromosome in databasePath, whose length the session's
+// length index holds once the form made sure of it (EnsureChromosomeLength).
 bool ShowViewerHelpThenOpenPosition(Session& session, const SiteRange& site, const std::string& databasePath);
 
 // The help form alone, run modally through the platform, unless the session's user ticked "Not show

@@ -10,7 +10,6 @@
 #include "app/forms/FormCatalog.h"
 #include "formats/CircleFormat.h"
 #include "genome/AnnotationModel.h"
-#include "genome/ReferenceStore.h"
 #include "site/SiteDraw.h"
 #include "site/SiteInfo.h"
 #include "site/SitePipeline.h"
