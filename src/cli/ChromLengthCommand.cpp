@@ -1,6 +1,6 @@
-// tallowby-cli chrom-length (or chrom-len): with --chrom, the length of one chromosome as the
-// site checks measure it; without it, the chromosome length tool's table
-// of every chromosome ("Get Len"), and with --bmp its chart as the viewer draws it.
+// tallowby-cli chrom-length (or chrom-len): with --chrom, the length of one chromosome as the site
+// checks measure it; without it, the chromosome length tool's table of every chromosome ("Get
+// Len"), and with --bmp its chart as the viewer draws it.
 
 #include "app/Checks.h"
 #include "app/Session.h"

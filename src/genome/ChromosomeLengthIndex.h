@@ -4,7 +4,7 @@
 // For a chromosome set, a length is recorded for the listed file that holds the chromosome and for
 // the list.
 //
-// Use: if (EnsureChromosomeLength(lengths, database, chrom)) int bases = *lengths.Find(database.path, chrom);
+// Use: if (EnsureChromosomeLength(lengths, database, chrom)) Show(*lengths.Find(database.path, chrom));
 
 #include <map>
 #include <optional>
