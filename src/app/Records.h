@@ -1,10 +1,11 @@
 #pragma once
-// The process-wide records that remain (the formats and their colour tables) each register the
-// function that restores their start values, so that a test can start from a clean process state
-// with one call, whatever records its binary links.
+// The process-wide caches (what is remembered of files already read; results never depend on them)
+// each register the function that empties them, so that a test can start from a clean process
+// state with one call, whatever caches its binary links. Values a run works on live in its session,
+// not here.
 //
-// Use: const RecordReset kReset{ResetLinearFormat};   (next to the record's accessor)
-//      ResetAllRecords();                             (in a test fixture's SetUp)
+// Use: const RecordReset kReset{ResetAnnotationBlocks};   (next to the cache)
+//      ResetAllRecords();                                 (in a test fixture's SetUp)
 
 namespace tallowby {
 

@@ -1,5 +1,6 @@
 #include "genome/AnnotationScan.h"
 
+#include "app/Records.h"
 #include "genome/AnnotationColumns.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
@@ -149,5 +150,10 @@ ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromCol
 }
 
 void ResetAnnotationBlocks() { RememberedFiles().clear(); }
+
+namespace {
+// A test starts without what an earlier one remembered.
+const RecordReset kReset{ResetAnnotationBlocks};
+}  // namespace
 
 }  // namespace tallowby

@@ -2,6 +2,10 @@
 // blastn on one FASTA database and on a chromosome set, and the sites found.
 
 #include "align/QueryFasta.h"
+#include "align/ResultPositions.h"
+#include "align/SequenceInfoFiles.h"
+#include "align/SequenceSites.h"
+#include "align/SequenceTestSupport.h"
 #include "align/SequenceDraw.h"
 #include "support/TestWorkspace.h"
 
@@ -16,6 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string kExampleFasta = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa";
 const std::string kExampleGtf = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf";
+const std::string kExampleGff3 = TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gff3";
 
 class SequenceSearch : public WorkspaceTest {
 protected:
@@ -66,9 +71,84 @@ protected:
         return lines;
     }
 
+    // Everything a search leaves for the result window and its drawings: the site lines, every
+    // piece with its adjusted coordinates, and the info files of each circle site's drawing.
+    std::string Snapshot() const {
+        std::string text;
+        for (const std::string& line : SiteLines()) text += line + "\n";
+        auto add = [&text](const HitChain& pieces) {
+            for (const BlastHit& hit : pieces)
+                text += hit.qseqid + " " + std::to_string(hit.adjQStart) + "-" + std::to_string(hit.adjQEnd) + " " +
+                        std::to_string(hit.adjSStart) + "-" + std::to_string(hit.adjSEnd) + "\n";
+        };
+        for (const auto& [chrom, circles] : results.circlesByChrom)
+            for (const CircleChain& circle : circles) {
+                add(circle.headHits);
+                add(circle.tailHits);
+            }
+        for (const auto& [key, chains] : results.linearSites)
+            for (const HitChain& chain : chains) add(chain);
+        for (const SiteKey& site : CirclePositions(results)) {
+            const QueryCircleDrawing drawing = CircleDrawingOf(results, site, CirclesAt(results, site));
+            text += SequenceSiteFileText(drawing) + SequenceQueryFileText(drawing);
+        }
+        return text;
+    }
+
     SequenceResults results;
     AnnotationModel model;
 };
+
+// The same search twice in one session, and again after a search over another annotation of the
+// loci, gives the same sites, shifts, pieces and info files, with the overlaps of either kind of
+// chain adjusted: no step reads what an earlier search left behind.
+class RepeatedSearch : public SequenceSearch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RepeatedSearch, GivesWhatTheFirstSearchGave) {
+    SequenceDrawRequest request = Request(ReadFile(TALLOWBY_EXAMPLES "/demo_queries.fa"), BuildDatabase());
+    request.blastOverlapAdjust = GetParam();
+    ASSERT_TRUE(Search(request));
+    const std::string first = Snapshot();
+    ASSERT_NE(first.find("circle HIPK3:29740..30839"), std::string::npos) << first;
+    ASSERT_NE(first.find("linear HIPK3:82144..82700"), std::string::npos) << first;
+
+    ASSERT_TRUE(Search(request));
+    EXPECT_EQ(Snapshot(), first) << "the second search";
+    SequenceDrawRequest other = request;
+    other.annotationPath = kExampleGff3;
+    other.annotationType = AnnotationType::Gff3;
+    ASSERT_TRUE(Search(other));
+    ASSERT_TRUE(Search(request));
+    EXPECT_EQ(Snapshot(), first) << "after a search over the GFF3 annotation";
+}
+
+// The search's gene model still holds chr1, with exon boundaries where a spliced read's two pieces
+// overlap, as an earlier search may leave it: the chain is split as on a first search, which holds no
+// model yet.
+TEST_F(SequenceSearch, AModelAnEarlierSearchLeftDoesNotMoveTheSplitOfALinearChain) {
+    AddQuery(results, "q1", 100);
+    HitLineFields first, second;
+    first.qstart = 1, first.qend = 55, first.sstart = 1001, first.send = 1055;
+    second.qstart = 46, second.qend = 100, second.sstart = 2001, second.send = 2055;
+    WriteFile(workspace + "hits.csv", BlastLine(first) + "\n" + BlastLine(second) + "\n");
+    const SequenceSiteInputs inputs{{kExampleFasta, DatabaseFormat::SingleFasta}, kExampleGtf, AnnotationType::Gtf,
+                                    false};
+    auto search = [&] {
+        return FindSequenceSites(results, workspace + "hits.csv", inputs, model, session.sequenceReference,
+                                 session.chromosomeLengths);
+    };
+    ASSERT_TRUE(search());
+    ASSERT_EQ(results.linearSites.size(), 1u);
+    const std::string onAFirstSearch = Snapshot();
+    model.genesByChrom["chr1"] = {FeatureSpan{}};
+    model.exonEndIndex[1050] = {};
+    model.exonStartIndex[2005] = {};
+    ASSERT_TRUE(search());
+    EXPECT_EQ(Snapshot(), onAFirstSearch);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlapAdjust, RepeatedSearch, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Circles") : std::string("Chains"); });
 
 TEST_F(SequenceSearch, CircHipk3ReadsGiveItsSiteOnTheAgGtMotif) {
     std::string database = BuildDatabase();
