@@ -7,7 +7,7 @@
 #include "BenchSupport.h"
 #include "align/SequenceBlast.h"
 #include "align/SequenceSites.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,13 +1,14 @@
 #include "align/BlastIndex.h"
 
-#include "app/Checks.h"
-#include "app/CommandLines.h"
-#include "app/ExternalRun.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "base/CommandLines.h"
+#include "align/BlastCommandLines.h"
+#include "base/ExternalRun.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
+#include "base/Workspace.h"
 #include "genome/ChromosomeSetList.h"
 
 #include <filesystem>

@@ -9,8 +9,8 @@
 // Use: if (auto path = CreateBlastIndex(edit, session.inputs.databaseFormat, session.inputs.toolPaths))
 //          session.inputs.databasePath = *path;
 
-#include "app/DatabaseFormat.h"
-#include "app/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
+#include "base/ToolPaths.h"
 
 #include <optional>
 #include <string>

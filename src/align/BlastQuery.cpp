@@ -1,8 +1,8 @@
 #include "align/BlastQuery.h"
 
-#include "app/Checks.h"
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "genome/ByteSource.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"

@@ -7,7 +7,7 @@
 // Use: if (!PlaceCircleJunctions(results, inputs, model, reference, lengths)) ... a loader has shown its message ...
 
 #include "align/SequenceResults.h"
-#include "app/DatabaseFormat.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "genome/ChromosomeLengthIndex.h"

@@ -1,6 +1,6 @@
 #include "align/QueryCircleDraw.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "genome/AnnotationLoad.h"
 #include "site/SiteDraw.h"
 

@@ -1,7 +1,7 @@
 #include "align/QueryFasta.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
 

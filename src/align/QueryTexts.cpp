@@ -2,9 +2,9 @@
 
 #include "align/BestPerQuery.h"
 #include "align/ResultPositions.h"
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "align/ResultPositions.h"
 
 #include "align/BestPerQuery.h"
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #include "align/SequenceDraw.h"
 
 #include "align/SequenceSites.h"
-#include "app/Checks.h"
-#include "app/Messages.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
 #include "genome/AnnotationLoad.h"
 
 namespace tallowby {

@@ -1,10 +1,10 @@
 #include "align/SequenceDrawInfo.h"
 
 #include "align/SequenceInfoFiles.h"
-#include "app/Checks.h"
-#include "app/CommandLines.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "site/RCommandLine.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "site/CircleDrawing.h"
 
 #include <cctype>

@@ -11,7 +11,7 @@
 //      or DrawChosenSequences(drawing, toolPaths), which does both.
 
 #include "align/SequenceDrawing.h"
-#include "app/ToolPaths.h"
+#include "base/ToolPaths.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "app/FileChoosers.h"
 
 #include "app/SharedState.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "platform/Platform.h"
 
 namespace tallowby {

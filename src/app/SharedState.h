@@ -4,8 +4,8 @@
 // forms and the CLI read them: they hand core operations the values they need (the database choice,
 // the tool paths, the site).
 
-#include "app/DatabaseFormat.h"
-#include "app/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
+#include "base/ToolPaths.h"
 #include "genome/AnnotationType.h"
 #include "site/CurrentSite.h"
 
@@ -25,5 +25,9 @@ struct FormState {
 
     [[nodiscard]] DatabaseChoice Database() const { return {databasePath, databaseFormat}; }
 };
+
+// Sets the inputs' databaseFormat and databaseLabel, and empties their databasePath (the database
+// must be chosen again), also when the format was already the chosen one.
+void ChooseDatabaseFormat(FormState& state, DatabaseFormat format);
 
 }  // namespace tallowby

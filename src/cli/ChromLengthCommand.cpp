@@ -2,7 +2,7 @@
 // checks measure it; without it, the chromosome length tool's table of every chromosome ("Get
 // Len"), and with --bmp its chart as the viewer draws it.
 
-#include "app/Checks.h"
+#include "base/Checks.h"
 #include "app/Session.h"
 #include "cli/CliCommands.h"
 #include "genome/ReferenceReading.h"

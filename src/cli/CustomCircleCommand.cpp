@@ -1,9 +1,9 @@
 // tallowby-cli custom-circle: the custom circle structure tool's Draw on a hand-written info file
 // and the entry files beside it, with the circle format file of the workspace.
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "cli/CliCommands.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"

@@ -1,7 +1,7 @@
 // tallowby-cli: the program's main paths without windows, on the same core operations.
 
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "cli/CliCommands.h"
 #include "cli/CliGlobalsSlot.h"
 #include "platform/ConsolePlatform.h"

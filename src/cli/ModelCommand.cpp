@@ -3,7 +3,7 @@
 // exon ends).
 
 #include "app/Session.h"
-#include "app/Checks.h"
+#include "base/Checks.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "genome/AnnotationLoad.h"

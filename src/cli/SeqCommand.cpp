@@ -4,7 +4,7 @@
 #include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
 #include "app/Session.h"
-#include "app/Text.h"
+#include "base/Text.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SeqDrawings.h"

@@ -1,7 +1,7 @@
 #include "cli/SiteArgument.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 
 namespace tallowby {
 

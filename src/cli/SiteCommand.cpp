@@ -1,10 +1,10 @@
 // tallowby-cli site: the circles of a site, as Draw with "Circle" makes them: checks, annotation
 // load, structures, the chosen draw order, the site folder and the R drawing.
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/IsoformChoice.h"

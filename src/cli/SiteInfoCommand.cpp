@@ -2,11 +2,11 @@
 // sites, search. Each message the form would show goes to stderr; stdout has one KEY<TAB>VALUE
 // line per result: the sequence file, the splice pairs, each equivalent site, the adjusted site.
 
-#include "app/Checks.h"
-#include "app/Messages.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
-#include "app/Text.h"
+#include "base/Text.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"

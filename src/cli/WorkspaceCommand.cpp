@@ -1,7 +1,7 @@
 // tallowby-cli workspace: prepares the workspace (folders, resources, settings files where
 // missing) and prints where it is.
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "cli/CliCommands.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "formats/CircleFormatAdopt.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "formats/CircleFormat.h"
 
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "formats/CircleFormatFile.h"
 
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/WholeFile.h"
-#include "app/Workspace.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/WholeFile.h"
+#include "base/Workspace.h"
 #include "formats/FormatFile.h"
 
 #include <cstdlib>

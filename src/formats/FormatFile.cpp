@@ -1,8 +1,8 @@
 #include "formats/FormatFile.h"
 
-#include "app/Paths.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
 
 #include <fstream>
 

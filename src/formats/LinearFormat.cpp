@@ -1,6 +1,6 @@
 #include "formats/LinearFormat.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "formats/ViewerColours.h"
 
 namespace tallowby {

@@ -1,6 +1,6 @@
 #include "formats/SequenceFormatAdopt.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "formats/SequenceFormat.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "formats/SequenceFormatFile.h"
 
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Workspace.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Workspace.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "formats/TypedValueCheck.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "genome/AnnotationLoad.h"
 
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Text.h"
 #include "genome/AnnotationReaders.h"
 #include "genome/AnnotationScan.h"
 #include "genome/GeneModelBuild.h"

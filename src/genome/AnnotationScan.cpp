@@ -1,6 +1,6 @@
 #include "genome/AnnotationScan.h"
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "genome/AnnotationColumns.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"

@@ -1,7 +1,7 @@
 // The outcome of a chromosome search, shared by the reference and the annotation readers.
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/ChromosomeSearch.h"
 

@@ -2,10 +2,10 @@
 // The file named like the chromosome is searched first; only when that fails, and the user agrees,
 // every other listed file is searched in list order.
 
-#include "app/Checks.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Text.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Text.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/ChromosomeSetList.h"
 #include "genome/LineReader.h"

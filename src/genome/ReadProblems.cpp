@@ -1,7 +1,7 @@
 #include "genome/ReadProblems.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "genome/ChromosomeNames.h"
 
 namespace tallowby {

@@ -1,7 +1,7 @@
 #include "genome/ReferenceChecks.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 
 namespace tallowby {
 

@@ -15,7 +15,7 @@
 //      if (!LoadReferenceChromosome(reference, session.chromosomeLengths, database, chrom)) return false;
 //      Analyse(reference.sequence);
 
-#include "app/DatabaseFormat.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ChromosomeSearch.h"
 #include "genome/ReferenceHandle.h"

@@ -1,11 +1,11 @@
 #include "site/CircleDrawing.h"
 
-#include "app/Checks.h"
-#include "app/CommandLines.h"
-#include "app/ExternalRun.h"
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "site/RCommandLine.h"
+#include "base/ExternalRun.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "site/CircleInfo.h"
 

@@ -4,7 +4,7 @@
 // Use: DrawOutcome outcome = DrawSiteCircle(circles, DrawKind::Site, settings);
 //      if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) <open the format form>
 
-#include "app/ToolPaths.h"
+#include "base/ToolPaths.h"
 #include "site/CircleFormatFit.h"
 #include "site/CircleSet.h"
 

@@ -1,6 +1,6 @@
 #include "site/CircleFormatFit.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 
 namespace tallowby {
 

@@ -1,9 +1,9 @@
 #include "site/CircleInfo.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
-#include "app/Workspace.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
+#include "base/Workspace.h"
 
 #include <sys/stat.h>
 

@@ -1,11 +1,11 @@
 #include "site/CustomCircle.h"
 
-#include "app/Checks.h"
-#include "app/CommandLines.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "site/RCommandLine.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
 

@@ -1,7 +1,7 @@
 #include "site/SiteDraw.h"
 
-#include "app/Checks.h"
-#include "app/Messages.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
 #include "genome/ReferenceReading.h"

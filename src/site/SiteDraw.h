@@ -8,8 +8,8 @@
 //          ComputeSiteCircles(pipeline, site, model, type); <choose>; DrawChosenCircles(pipeline, site, settings);
 //      }
 
-#include "app/DatabaseFormat.h"
-#include "app/SharedState.h"
+#include "genome/DatabaseFormat.h"
+#include "site/CurrentSite.h"
 #include "formats/CircleFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "site/CircleDrawing.h"

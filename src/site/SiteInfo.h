@@ -7,9 +7,10 @@
 // Use: SiteInfoReference reference{session.siteInfoReference, session.chromosomeLengths};
 //      if (auto sites = FindSpliceSites(session.siteInfo, reference, session.site, database)) show(sites->text);
 
-#include "app/DatabaseFormat.h"
-#include "app/NoticeActions.h"
-#include "app/SharedState.h"
+#include "genome/DatabaseFormat.h"
+#include "base/Notice.h"
+#include "genome/AnnotationType.h"
+#include "site/CurrentSite.h"
 #include "genome/AnnotationModel.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ReferenceHandle.h"

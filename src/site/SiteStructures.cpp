@@ -2,7 +2,7 @@
 // isoform's parts clipped to the site, the introns between them and, where the site reaches past
 // the transcript, intergenic stretches.
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "site/GeneSearch.h"
 #include "site/SitePipeline.h"
 

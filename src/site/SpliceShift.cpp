@@ -1,6 +1,6 @@
 #include "site/SpliceShift.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cctype>

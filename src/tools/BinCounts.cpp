@@ -1,8 +1,8 @@
 #include "tools/BinCounts.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
 
 namespace tallowby {
 

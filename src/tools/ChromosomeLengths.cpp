@@ -1,11 +1,11 @@
 #include "tools/ChromosomeLengths.h"
 
-#include "app/Checks.h"
-#include "app/ExternalRun.h"
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "base/ExternalRun.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
+#include "base/Workspace.h"
 #include "genome/ChromosomeSetList.h"
 #include "genome/ReferenceReading.h"
 

@@ -6,7 +6,7 @@
 // Use: if (PrepareChromosomeLengths(session.tools, session.chromosomeLengths, database))
 //          chart(session.tools.chromListCache[database.path]);
 
-#include "app/DatabaseFormat.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "tools/ToolState.h"
 

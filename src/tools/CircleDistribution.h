@@ -5,8 +5,8 @@
 //
 // Use: std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
 
-#include "app/DatabaseFormat.h"
-#include "app/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
+#include "base/ToolPaths.h"
 #include "genome/AnnotationType.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "tools/BinCounts.h"

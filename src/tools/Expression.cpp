@@ -1,7 +1,7 @@
 #include "tools/Expression.h"
 
-#include "app/Checks.h"
-#include "app/Messages.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"

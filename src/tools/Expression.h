@@ -9,7 +9,7 @@
 // Use: StoreSiteFields(session.site, chrom, start, end);
 //      if (PrepareExpressionView(session.site, inputs, session.tools, session.annotation, session.sitePipeline)) <open the viewer>
 
-#include "app/SharedState.h"
+#include "site/CurrentSite.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "site/SitePipeline.h"

@@ -1,7 +1,7 @@
 #include "viewer/BmpExport.h"
 
-#include "app/Messages.h"
-#include "app/Workspace.h"
+#include "base/Messages.h"
+#include "base/Workspace.h"
 #include "platform/Platform.h"
 #include "viewer/ViewerWindow.h"
 

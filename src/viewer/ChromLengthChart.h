@@ -5,7 +5,7 @@
 // make three. More than 99 run below the window. No numbers, axis or title.
 
 #include "formats/ViewerColours.h"
-#include "tools/ToolState.h"
+#include "genome/ChromosomeValues.h"
 #include "viewer/ViewerScene.h"
 
 #include <string>

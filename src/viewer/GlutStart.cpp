@@ -1,7 +1,7 @@
 #include "viewer/GlutStart.h"
 
-#include "app/Messages.h"
-#include "app/ViewerLoops.h"
+#include "base/Messages.h"
+#include "base/ViewerLoops.h"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>

@@ -1,6 +1,6 @@
 #include "viewer/ViewerPictures.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "formats/ViewerColours.h"
 #include "viewer/ViewerFonts.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/SequencePictures.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "viewer/ViewerFonts.h"
 
 #include <GL/gl.h>

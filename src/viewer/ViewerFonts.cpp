@@ -1,6 +1,6 @@
 #include "viewer/ViewerFonts.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <GL/gl.h>
 #include <fontconfig/fontconfig.h>

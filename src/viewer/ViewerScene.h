@@ -14,7 +14,7 @@
 #include "formats/ViewerColours.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
-#include "tools/ToolState.h"
+#include "genome/ChromosomeValues.h"
 
 #include <map>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "align/BlastIndex.h"
 #include "align/BlastTestSupport.h"
-#include "app/Checks.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "base/Workspace.h"
 
 #include <algorithm>
 #include <filesystem>

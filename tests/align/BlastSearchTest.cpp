@@ -5,8 +5,8 @@
 #include "align/BlastQuery.h"
 #include "align/BlastSearch.h"
 #include "align/BlastTestSupport.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 
 #include <filesystem>
 

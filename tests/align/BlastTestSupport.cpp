@@ -1,6 +1,6 @@
 #include "align/BlastTestSupport.h"
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 
 #include <fstream>
 

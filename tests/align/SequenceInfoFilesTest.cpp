@@ -6,7 +6,7 @@
 #include "QueryCircleExample.h"
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceInfoFiles.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/resource.h>

@@ -9,7 +9,7 @@
 #include "align/SequenceDraw.h"
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceInfoFiles.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "site/CircleDrawing.h"
 #include "site/CircleInfo.h"
 #include "site/SitePipeline.h"

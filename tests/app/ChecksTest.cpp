@@ -1,7 +1,7 @@
 // The shared input checks: each shows exactly one message with its exact text and returns false at
 // the first problem, or passes silently.
 
-#include "app/Checks.h"
+#include "base/Checks.h"
 #include "app/Session.h"
 #include "support/TestWorkspace.h"
 

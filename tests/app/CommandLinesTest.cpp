@@ -1,7 +1,10 @@
 // Every external command line, compared with its format text.
 
-#include "app/CommandLines.h"
-#include "app/Workspace.h"
+#include "base/CommandLines.h"
+#include "align/BlastCommandLines.h"
+#include "site/RCommandLine.h"
+#include "tools/CircosCommandLine.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 
 namespace tallowby::test {

@@ -1,7 +1,7 @@
 // Command texts are split without a shell and run for real, in the workspace.
 
-#include "app/CommandLines.h"
-#include "app/ExternalRun.h"
+#include "site/RCommandLine.h"
+#include "base/ExternalRun.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/stat.h>

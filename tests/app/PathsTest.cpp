@@ -1,6 +1,6 @@
 // Path pieces and file creation.
 
-#include "app/Paths.h"
+#include "base/Paths.h"
 #include "support/TestWorkspace.h"
 
 #include <filesystem>

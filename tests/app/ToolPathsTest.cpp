@@ -1,10 +1,10 @@
 // Where each external tool is found, and how Apply takes the Tool Path form's choice over.
 
-#include "app/Records.h"
-#include "app/DatabaseFormat.h"
+#include "base/Records.h"
+#include "genome/DatabaseFormat.h"
 #include "app/Session.h"
-#include "app/ToolPaths.h"
-#include "app/Workspace.h"
+#include "base/ToolPaths.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Appending a step's text to a growing file: all of it, or (on a full disk) none of it.
 
-#include "app/WholeFile.h"
+#include "base/WholeFile.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 // Start-up: the workspace path, its folder tree, the resources and the default settings files.
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The form "Circle draw format" driven through its real controls offscreen: what it writes into
 // circ_format.txt, byte for byte, and the messages it shows.
 
-#include "app/Records.h"
-#include "app/Workspace.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "formats/ColourNames.h"
 #include "formats/forms/CDLGCircDrawFormat.h"

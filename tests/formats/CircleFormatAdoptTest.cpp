@@ -1,6 +1,6 @@
 // Batch drawings follow the circle format file as the user edited it.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"
 #include "support/TestWorkspace.h"

@@ -1,8 +1,8 @@
 // Reading the width lists (items or typed values) and mirroring the circle format into
 // circ_format.txt: exact texts, what a refusal leaves alone, and a write that fails.
 
-#include "app/Records.h"
-#include "app/Workspace.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormatFile.h"
 #include "formats/TypedValueCheck.h"
 #include "support/TestWorkspace.h"

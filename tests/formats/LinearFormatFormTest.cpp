@@ -1,6 +1,6 @@
 // The form "Linear draw format" driven through its real controls offscreen.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "formats/forms/CDLGLinerDrawFormat.h"

@@ -1,6 +1,6 @@
 // The linear format without its form: the scheme list, the preview colours and Apply.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "support/TestWorkspace.h"

@@ -1,8 +1,8 @@
 // The sequence format: its number lists, seq_format.txt kept in step with the state, the colours
 // of the sequence pictures and their previews, and the form driven through its controls.
 
-#include "app/Records.h"
-#include "app/Workspace.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "formats/SequenceColours.h"
 #include "formats/SequenceFormatFile.h"
 #include "formats/ViewerColours.h"

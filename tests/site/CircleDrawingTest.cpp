@@ -1,6 +1,6 @@
 // The R runner's checks, in order, before anything runs.
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "site/CircleDrawing.h"
 #include "support/TestWorkspace.h"
 

@@ -2,7 +2,7 @@
 // the R command line, and one real drawing of a hand-written info file by Rscript.
 
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "site/CustomCircle.h"
 #include "support/TestWorkspace.h"
 

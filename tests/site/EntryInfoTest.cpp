@@ -1,6 +1,6 @@
 // The chooser's info texts and the confirmation of its draw list.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "site/EntryInfo.h"
 #include "site/ModelBuilder.h"
 #include "site/SiteDraw.h"

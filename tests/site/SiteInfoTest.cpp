@@ -1,7 +1,7 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
 #include "align/SequenceDraw.h"
-#include "app/Records.h"
+#include "base/Records.h"
 #include "app/Session.h"
 #include "genome/AnnotationModel.h"
 #include "site/SiteDraw.h"

@@ -1,6 +1,6 @@
 #include "support/FormWorkspace.h"
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/QtApp.h"
 
 namespace tallowby::test {

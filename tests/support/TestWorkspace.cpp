@@ -1,7 +1,7 @@
 #include "support/TestWorkspace.h"
 
-#include "app/Records.h"
-#include "app/Workspace.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // files, the per-run cache, and the failures a user's files and disk bring.
 
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 #include "tools/ChromosomeLengths.h"
 

@@ -1,7 +1,7 @@
 // The distribution tool's core: the bin tables, the prediction and annotation readers, the
 // questions, the steps of Draw in order, and one real circos run on real predictions.
 
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/TestWorkspace.h"
 #include "tools/CircleDistribution.h"
 #include "tools/GeneDistribution.h"

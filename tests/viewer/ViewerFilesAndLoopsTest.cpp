@@ -5,7 +5,7 @@
 #include "ViewerTestSupport.h"
 #include "WindowManagerClose.h"
 
-#include "app/ViewerLoops.h"
+#include "base/ViewerLoops.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "support/QtApp.h"
 #include "viewer/BmpExport.h"

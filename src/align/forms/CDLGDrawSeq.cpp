@@ -2,7 +2,7 @@
 
 #include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 

@@ -4,7 +4,7 @@
 #include "align/ResultPositions.h"
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceDrawing.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteDraw.h"

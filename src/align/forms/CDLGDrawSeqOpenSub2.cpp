@@ -3,7 +3,7 @@
 #include "align/QueryCircleDraw.h"
 #include "align/ResultPositions.h"
 #include "align/SequenceDrawing.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteLocus.h"

@@ -2,9 +2,9 @@
 
 #include "align/BlastQuery.h"
 #include "align/SequenceResults.h"
-#include "app/ExternalRun.h"
+#include "base/ExternalRun.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "app/forms/CDLGConfigDBFormat.h"
 
-#include "app/DatabaseFormat.h"
+#include "genome/DatabaseFormat.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 

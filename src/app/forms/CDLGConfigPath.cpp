@@ -1,9 +1,9 @@
 #include "app/forms/CDLGConfigPath.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
-#include "app/ToolPaths.h"
-#include "app/Workspace.h"
+#include "base/ToolPaths.h"
+#include "base/Workspace.h"
 #include "app/forms/FormCatalog.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // by the notice's kind: the form that owns an action registers it for its kind, and a kind without
 // an action just closes the form. Cancel only closes it.
 
-#include "app/NoticeActions.h"
+#include "base/Notice.h"
 #include "app/forms/FormDialog.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/forms/CTallowbyDlg.h"
 
-#include "app/ViewerLoops.h"
+#include "base/ViewerLoops.h"
 #include "app/forms/FormCatalog.h"
 #include "app/forms/FormDialog.h"
 

@@ -1,7 +1,7 @@
 // The GUI: start-up, then the main window until it closes.
 
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormDialog.h"
 #include "app/forms/FormGrabber.h"

@@ -1,8 +1,8 @@
 #include "site/forms/CDLGDrawSite.h"
 
-#include "app/Checks.h"
+#include "base/Checks.h"
 #include "app/FileChoosers.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "site/SiteCircleDraw.h"

@@ -1,7 +1,7 @@
 #include "site/forms/CDLGSiteInfo.h"
 
-#include "app/ExternalRun.h"
-#include "app/Messages.h"
+#include "base/ExternalRun.h"
+#include "base/Messages.h"
 #include "app/forms/CDLGErrCircConfig.h"
 #include "app/Session.h"
 #include "app/forms/CDLGErrCircConfig.h"

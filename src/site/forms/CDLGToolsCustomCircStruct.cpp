@@ -1,6 +1,6 @@
 #include "site/forms/CDLGToolsCustomCircStruct.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "formats/CircleFormat.h"
 #include "site/CustomCircle.h"

@@ -1,7 +1,7 @@
 #include "site/forms/IsoformChooser.h"
 
 #include "app/Session.h"
-#include "app/Text.h"
+#include "base/Text.h"
 #include "app/forms/OrderedList.h"
 #include "site/EntryInfo.h"
 #include "site/SitePipeline.h"

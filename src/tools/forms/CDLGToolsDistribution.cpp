@@ -1,7 +1,7 @@
 #include "tools/forms/CDLGToolsDistribution.h"
 
 #include "app/FileChoosers.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Session.h"
 #include "tools/CircleDistribution.h"
 

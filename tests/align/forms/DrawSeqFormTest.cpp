@@ -3,7 +3,7 @@
 #include "align/SequenceResults.h"
 #include "align/forms/CDLGDrawSeq.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"

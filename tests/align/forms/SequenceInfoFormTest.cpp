@@ -11,7 +11,7 @@
 #include "align/forms/CDLGDrawSeqOpenSub2.h"
 #include "align/forms/CDLGDrawSeqOpenSub3.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "app/forms/FormDialog.h"
 #include "formats/CircleFormat.h"
 #include "site/SitePipeline.h"

@@ -1,8 +1,8 @@
 // The Tool Path, Database Format and notice forms driven through their real controls.
 
-#include "app/NoticeActions.h"
+#include "base/Notice.h"
 #include "app/Session.h"
-#include "app/ToolPaths.h"
+#include "base/ToolPaths.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGConfigPath.h"
 #include "app/forms/CDLGErrCircConfig.h"

@@ -1,7 +1,7 @@
 // The main window's menu and the forms it opens, run modally through the platform.
 
 #include "app/Session.h"
-#include "app/ViewerLoops.h"
+#include "base/ViewerLoops.h"
 #include "app/forms/CDLGConfigPath.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormCatalog.h"

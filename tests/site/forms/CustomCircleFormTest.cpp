@@ -1,8 +1,8 @@
 // The custom circle structure form through its real controls: the chosen file, the circle format
 // it offers, and the fit question that stops a drawing.
 
-#include "app/Records.h"
-#include "app/Workspace.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "site/forms/CDLGToolsCustomCircStruct.h"
 #include "support/FormWorkspace.h"

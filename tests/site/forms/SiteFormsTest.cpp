@@ -1,9 +1,9 @@
 // The site form and the isoform chooser driven through their real controls, down to the PDF that
 // the real Rscript draws.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/CTallowbyDlg.h"

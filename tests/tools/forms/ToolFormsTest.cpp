@@ -1,8 +1,8 @@
 // The tools forms driven through their real controls, on Qt's offscreen platform.
 
-#include "app/Records.h"
+#include "base/Records.h"
 #include "app/Session.h"
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "support/FormWorkspace.h"
 #include "support/QtApp.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The notice form's content: its text, the caption of its OK button and the kind that chooses what
+// What the notice form shows: its text, the caption of its OK button and the kind that chooses what
 // OK does (the actions are the forms', registered with the notice form, app/forms/CDLGErrCircConfig.h).
 //
 // Use: RunNoticeForm(session_, {text, "Adjust", NoticeKind::AdjustInputSite});

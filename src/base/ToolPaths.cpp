@@ -1,9 +1,9 @@
-#include "app/ToolPaths.h"
+#include "base/ToolPaths.h"
 
-#include "app/Checks.h"
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 
 namespace tallowby {
 

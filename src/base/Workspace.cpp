@@ -1,8 +1,8 @@
-#include "app/Workspace.h"
+#include "base/Workspace.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/WholeFile.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/WholeFile.h"
 #include "platform/Platform.h"
 
 #include <cstdlib>

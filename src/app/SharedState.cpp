@@ -1,5 +1,3 @@
-#include "app/DatabaseFormat.h"
-
 #include "app/SharedState.h"
 
 namespace tallowby {

@@ -1,6 +1,6 @@
-#include "app/Messages.h"
+#include "base/Messages.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 
 namespace tallowby {
 

@@ -1,29 +1,11 @@
-#include "app/CommandLines.h"
+#include "align/BlastCommandLines.h"
 
-#include "app/Checks.h"
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Checks.h"
+#include "base/CommandLines.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 
 namespace tallowby {
-
-std::optional<std::string> QuoteForCommand(const std::string& path) {
-    if (path.find('"') != std::string::npos) {
-        ShowError(Format("The path %s should not contain a double quote.", path.c_str()));
-        return std::nullopt;
-    }
-    return "\"" + path + "\"";
-}
-
-std::optional<std::string> BuildRscriptCommand(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string command = program;
-    for (const std::string& argument : arguments) {
-        std::optional<std::string> quoted = QuoteForCommand(argument);
-        if (!quoted) return std::nullopt;
-        command += "  " + *quoted;
-    }
-    return command;
-}
 
 std::optional<std::string> BuildMakeBlastDbCommand(const std::string& program, const std::string& subfolder,
                                                    const std::string& fileName) {
@@ -57,29 +39,6 @@ std::optional<std::string> BuildSequenceBlastCommand(const std::string& program,
     return Format("%s -db  %s -query  %s -out %s -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart "
                   "qend sstart send evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3",
                   program.c_str(), quotedDatabase->c_str(), quotedQuery->c_str(), quotedOutput->c_str());
-}
-
-std::optional<std::string> BuildCircosCommand(const std::string& program, const std::string& pictureName) {
-    std::optional<std::string> quotedProgram = QuoteForCommand(program);
-    std::optional<std::string> quotedName = quotedProgram ? QuoteForCommand(pictureName) : std::nullopt;
-    if (!quotedName) return std::nullopt;
-    std::string base;
-    if (HasNoSpace(WorkspacePath())) {
-        // Passed unquoted, as circos has always been called: a double quote could not stand in it.
-        if (!QuoteForCommand(WorkspacePath())) return std::nullopt;
-        base = WorkspacePath();
-    }
-    const std::string folder = base + "output/tools/circle_distribution/";
-    return Format("%s -conf %scircos.conf -outputdir %spng/ -outputfile %s", quotedProgram->c_str(), folder.c_str(),
-                  folder.c_str(), quotedName->c_str());
-}
-
-std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& folder) {
-    std::optional<std::string> quotedSource = QuoteForCommand(source);
-    std::string target = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    std::optional<std::string> quotedTarget = quotedSource ? QuoteForCommand(target) : std::nullopt;
-    if (!quotedTarget) return std::nullopt;
-    return "cp " + *quotedSource + " " + *quotedTarget;
 }
 
 }  // namespace tallowby

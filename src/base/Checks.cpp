@@ -1,7 +1,7 @@
-#include "app/Checks.h"
+#include "base/Checks.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 
 #include <sys/stat.h>
 

@@ -16,10 +16,4 @@ struct DatabaseChoice {
     DatabaseFormat format = DatabaseFormat::SingleFasta;
 };
 
-struct FormState;
-
-// Sets the state's databaseFormat and databaseLabel, and empties its databasePath (the database
-// must be chosen again), also when the format was already the chosen one.
-void ChooseDatabaseFormat(FormState& state, DatabaseFormat format);
-
 }  // namespace tallowby

@@ -1,4 +1,4 @@
-#include "app/ViewerLoops.h"
+#include "base/ViewerLoops.h"
 
 namespace tallowby {
 

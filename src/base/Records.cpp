@@ -1,4 +1,4 @@
-#include "app/Records.h"
+#include "base/Records.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "app/ExternalRun.h"
+#include "base/ExternalRun.h"
 
-#include "app/Messages.h"
-#include "app/Text.h"
-#include "app/Workspace.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "platform/Platform.h"
 
 namespace tallowby {
