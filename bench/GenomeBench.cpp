@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
         ReferenceHandle reference;
         if (LoadChromosome(reference, fasta, last).outcome != SearchOutcome::Found) std::exit(1);
     });
-    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000, indexedLoad);
+    std::printf("fasta with .fai: measuring %s %.2f ms; loading it %.3f s\n", last.c_str(), indexed * 1000,
+                indexedLoad);
     std::filesystem::remove(fasta + ".fai");
 
     for (const std::string& chrom : {first, last}) {
@@ -180,11 +181,12 @@ int main(int argc, char** argv) {
         long gtfGrowth = PeakGrowth("gtf", gtf, chrom);
         long fastaGrowth = PeakGrowth("fasta", fasta, chrom);
         long singleGrowth = PeakGrowth("fasta", single, chrom);
-        std::printf("memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
-                    "%.1f MB = %.2f x\n",
-                    chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
-                    fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
-                    singleGrowth / static_cast<double>(BasesOf(c)));
+        std::printf(
+            "memory %s: gtf %.1f MB = %.2f x its lines; fasta %.1f MB = %.2f x its bases; one-line fasta "
+            "%.1f MB = %.2f x\n",
+            chrom.c_str(), gtfGrowth / 1e6, gtfGrowth / static_cast<double>(chromBytes[static_cast<size_t>(c)]),
+            fastaGrowth / 1e6, fastaGrowth / static_cast<double>(BasesOf(c)), singleGrowth / 1e6,
+            singleGrowth / static_cast<double>(BasesOf(c)));
     }
     return 0;
 }

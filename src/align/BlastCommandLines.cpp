@@ -24,8 +24,7 @@ std::optional<std::string> BuildBlastSearchCommand(const std::string& program, c
     const char* numberOption = request.numberAsMaxTargets ? "-max_target_seqs" : "-num_descriptions";
     std::string command = Format("%s -db  %s -query  %s -out %s -evalue %s %s %s -penalty %s -word_size 20",
                                  program.c_str(), database->c_str(), query->c_str(), output->c_str(),
-                                 request.evalue.c_str(), numberOption, request.number.c_str(),
-                                 request.penalty.c_str());
+                                 request.evalue.c_str(), numberOption, request.number.c_str(), request.penalty.c_str());
     if (request.tableLayout) command += " -outfmt \"10 qacc sacc evalue length pident qstart qend sstart send\" ";
     return command;
 }
@@ -36,9 +35,10 @@ std::optional<std::string> BuildSequenceBlastCommand(const std::string& program,
     std::optional<std::string> quotedQuery = quotedDatabase ? QuoteForCommand(query) : std::nullopt;
     std::optional<std::string> quotedOutput = quotedQuery ? QuoteForCommand(output) : std::nullopt;
     if (!quotedOutput) return std::nullopt;
-    return Format("%s -db  %s -query  %s -out %s -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart "
-                  "qend sstart send evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3",
-                  program.c_str(), quotedDatabase->c_str(), quotedQuery->c_str(), quotedOutput->c_str());
+    return Format(
+        "%s -db  %s -query  %s -out %s -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart "
+        "qend sstart send evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3",
+        program.c_str(), quotedDatabase->c_str(), quotedQuery->c_str(), quotedOutput->c_str());
 }
 
 }  // namespace tallowby

@@ -25,7 +25,6 @@ struct BlastSearchRequest {
 // The sequence query search: fourteen comma-separated columns per alignment.
 [[nodiscard]] std::optional<std::string> BuildSequenceBlastCommand(const std::string& program,
                                                                    const std::string& database,
-                                                                   const std::string& query,
-                                                                   const std::string& output);
+                                                                   const std::string& query, const std::string& output);
 
 }  // namespace tallowby

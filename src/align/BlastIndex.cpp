@@ -1,8 +1,8 @@
 #include "align/BlastIndex.h"
 
+#include "align/BlastCommandLines.h"
 #include "base/Checks.h"
 #include "base/CommandLines.h"
-#include "align/BlastCommandLines.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
 #include "base/Paths.h"

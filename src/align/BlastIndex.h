@@ -9,8 +9,8 @@
 // Use: if (auto path = CreateBlastIndex(edit, session.inputs.databaseFormat, session.inputs.toolPaths))
 //          session.inputs.databasePath = *path;
 
-#include "genome/DatabaseFormat.h"
 #include "base/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "align/BlastSearch.h"
 
+#include "align/BlastCommandLines.h"
 #include "align/BlastQuery.h"
 #include "base/Checks.h"
-#include "align/BlastCommandLines.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
 #include "base/Text.h"

@@ -6,8 +6,8 @@
 // Use: BlastOutcome outcome = SearchBlast({text, session.inputs.Database(), session.inputs.toolPaths, settings});
 
 #include "align/BlastSettingsLists.h"
-#include "genome/DatabaseFormat.h"
 #include "base/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
 
 #include <string>
 

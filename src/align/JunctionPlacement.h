@@ -7,10 +7,10 @@
 // Use: if (!PlaceCircleJunctions(results, inputs, model, reference, lengths)) ... a loader has shown its message ...
 
 #include "align/SequenceResults.h"
-#include "genome/DatabaseFormat.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "genome/ChromosomeLengthIndex.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/ReferenceHandle.h"
 #include "site/SpliceShift.h"
 

@@ -34,7 +34,8 @@ namespace tallowby {
 
 // What a drawing of chosen queries on their site's circles works on besides the drawing: the
 // annotation the site's genes are read from, the gene model and site pipeline it fills (the caller's,
-// which the isoform choice, an IsoformChoice of site/SiteCircleDraw.h, reads), and the formats and tool paths it draws with.
+// which the isoform choice, an IsoformChoice of site/SiteCircleDraw.h, reads), and the formats and tool paths it draws
+// with.
 struct QueryCircleDrawTarget {
     std::string annotationPath;
     AnnotationType annotationType = AnnotationType::Gff3;

@@ -28,8 +28,8 @@ enum class SiteKind { Circle, Linear };
 void AddSite(QueryTexts& texts, const std::string& queryId, float score, SiteKind kind, const std::string& position) {
     if (!texts.siteTextsByQuery.count(queryId)) texts.infoQueryOrder.push_back(queryId);
     const bool circle = kind == SiteKind::Circle;
-    texts.siteTextsByQuery[queryId].emplace_back(score,
-                                                 (circle ? "Circle site:\r\n" : "Linear site:\r\n") + position + "\r\n");
+    texts.siteTextsByQuery[queryId].emplace_back(
+        score, (circle ? "Circle site:\r\n" : "Linear site:\r\n") + position + "\r\n");
     texts.shortTextsByQuery[queryId].emplace_back(score, (circle ? "circle:" : "linear:") + position + ";");
 }
 

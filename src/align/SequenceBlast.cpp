@@ -1,9 +1,9 @@
 #include "align/SequenceBlast.h"
 
+#include "align/BlastCommandLines.h"
 #include "align/BlastSearch.h"
 #include "align/QueryFasta.h"
 #include "base/Checks.h"
-#include "align/BlastCommandLines.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
 #include "base/WholeFile.h"

@@ -7,8 +7,8 @@
 // Use: if (RunSequenceBlast(results, {queryText, session.inputs.Database(), session.inputs.toolPaths})) ...
 
 #include "align/SequenceResults.h"
-#include "genome/DatabaseFormat.h"
 #include "base/ToolPaths.h"
+#include "genome/DatabaseFormat.h"
 
 #include <string>
 

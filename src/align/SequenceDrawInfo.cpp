@@ -2,10 +2,10 @@
 
 #include "align/SequenceInfoFiles.h"
 #include "base/Checks.h"
-#include "site/RCommandLine.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "site/CircleDrawing.h"
+#include "site/RCommandLine.h"
 
 #include <cctype>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "align/SequenceDrawing.h"
 
-
 namespace tallowby {
 
 namespace {

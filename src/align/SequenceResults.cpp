@@ -1,6 +1,5 @@
 #include "align/SequenceResults.h"
 
-
 namespace tallowby {
 
 void SequenceResults::ClearSites() {

@@ -22,23 +22,23 @@
 namespace tallowby {
 
 struct Session {
-    FormState inputs;                      // database, annotation, tool paths the forms share
-    CurrentSite site;                      // written by the site forms and the sequence result pages
-    SitePipelineState sitePipeline;        // the circles of the site being drawn
-    AnnotationModel annotation;            // the gene model the site forms and drawings read
-    SiteInfoState siteInfo;                // Site Info's heading text and the site its search proposed
-    ReferenceHandle siteInfoReference;     // the chromosome Site Info reads the site's bases from
-    SequenceResults sequenceResults;       // what the last sequence search found
-    AnnotationModel sequenceAnnotation;    // the sequence search's own gene model
-    ReferenceHandle sequenceReference;     // the sequence search's own reference chromosome
+    FormState inputs;                         // database, annotation, tool paths the forms share
+    CurrentSite site;                         // written by the site forms and the sequence result pages
+    SitePipelineState sitePipeline;           // the circles of the site being drawn
+    AnnotationModel annotation;               // the gene model the site forms and drawings read
+    SiteInfoState siteInfo;                   // Site Info's heading text and the site its search proposed
+    ReferenceHandle siteInfoReference;        // the chromosome Site Info reads the site's bases from
+    SequenceResults sequenceResults;          // what the last sequence search found
+    AnnotationModel sequenceAnnotation;       // the sequence search's own gene model
+    ReferenceHandle sequenceReference;        // the sequence search's own reference chromosome
     ChromosomeLengthIndex chromosomeLengths;  // every chromosome length measured in the run, per database
-    SequenceDrawChoices sequenceDraw;      // the circles and chains last chosen for a drawing
-    AnnotationModel queryAnnotation;       // the genes a drawing of chosen queries is drawn over
-    SitePipelineState queryPipeline;       // the isoform circles a drawing of chosen queries is drawn on
-    BlastQueryState blastQuery;            // the Blast form's texts between openings
-    ToolState tools;                       // chromosome lists and expression values of the tools
-    ViewerRunState viewerRun;              // the viewer help's "Not show again"
-    DrawingFormats formats;                // the format forms' settings and the viewer colours
+    SequenceDrawChoices sequenceDraw;         // the circles and chains last chosen for a drawing
+    AnnotationModel queryAnnotation;          // the genes a drawing of chosen queries is drawn over
+    SitePipelineState queryPipeline;          // the isoform circles a drawing of chosen queries is drawn on
+    BlastQueryState blastQuery;               // the Blast form's texts between openings
+    ToolState tools;                          // chromosome lists and expression values of the tools
+    ViewerRunState viewerRun;                 // the viewer help's "Not show again"
+    DrawingFormats formats;                   // the format forms' settings and the viewer colours
 
     Session() = default;
     Session(const Session&) = delete;

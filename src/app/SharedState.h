@@ -4,9 +4,9 @@
 // forms and the CLI read them: they hand core operations the values they need (the database choice,
 // the tool paths, the site).
 
-#include "genome/DatabaseFormat.h"
 #include "base/ToolPaths.h"
 #include "genome/AnnotationType.h"
+#include "genome/DatabaseFormat.h"
 #include "site/CurrentSite.h"
 
 #include <string>
@@ -14,14 +14,14 @@
 namespace tallowby {
 
 struct FormState {
-    std::string databasePath;             // reference FASTA file or chromosome-set list last chosen
-    std::string annotationPath;           // annotation file last chosen
+    std::string databasePath;    // reference FASTA file or chromosome-set list last chosen
+    std::string annotationPath;  // annotation file last chosen
     AnnotationType annotationType = AnnotationType::Gff3;
     DatabaseFormat databaseFormat = DatabaseFormat::SingleFasta;
     std::string databaseLabel = "Database(.fa)";
-    bool autoSiteCut = true;              // cut a pasted site text into chromosome, start and end
-    bool blastOverlapAdjust = true;       // adjust overlapping BLAST hits when drawing queries
-    ToolPathChoice toolPaths;             // where BLAST+, Rscript and circos are found
+    bool autoSiteCut = true;         // cut a pasted site text into chromosome, start and end
+    bool blastOverlapAdjust = true;  // adjust overlapping BLAST hits when drawing queries
+    ToolPathChoice toolPaths;        // where BLAST+, Rscript and circos are found
 
     [[nodiscard]] DatabaseChoice Database() const { return {databasePath, databaseFormat}; }
 };

@@ -5,8 +5,8 @@
 
 #include <sys/stat.h>
 
-#include <climits>
 #include <cctype>
+#include <climits>
 
 namespace tallowby {
 
@@ -40,8 +40,7 @@ bool CheckSiteNumber(const std::string& text, SiteEnd which) {
     return false;
 }
 
-bool CheckSite(const std::string& chrom, const std::string& startText, const std::string& endText, int start,
-               int end) {
+bool CheckSite(const std::string& chrom, const std::string& startText, const std::string& endText, int start, int end) {
     if (!CheckNotEmpty("chrom name", chrom) || !CheckNotEmpty("start site", startText) ||
         !CheckNotEmpty("end site", endText))
         return false;

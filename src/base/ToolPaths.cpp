@@ -56,14 +56,16 @@ ApplyOutcome ApplyToolPaths(ToolPathChoice& current, const ToolPathChoice& choic
 
     current.blastBinPath = choice.blastBinPath;
     if (current.blastPathMode == BlastLocation::Folder &&
-        (!CheckInput(current.blastBinPath, "blast bin", InputKind::Dir) || !CheckNoSpace(current.blastBinPath, "blast")))
+        (!CheckInput(current.blastBinPath, "blast bin", InputKind::Dir) ||
+         !CheckNoSpace(current.blastBinPath, "blast")))
         return ApplyOutcome::Failed;
     current.rBinPath = choice.rBinPath;
     if (current.rPathMode == ToolLocation::Folder &&
         (!CheckInput(current.rBinPath, "R bin", InputKind::Dir) || !CheckNoSpace(current.rBinPath, "R")))
         return ApplyOutcome::Failed;
     current.circosBinPath = choice.circosBinPath;
-    if (current.circosPathMode == ToolLocation::Folder && !CheckInput(current.circosBinPath, "circos bin", InputKind::Dir))
+    if (current.circosPathMode == ToolLocation::Folder &&
+        !CheckInput(current.circosBinPath, "circos bin", InputKind::Dir))
         return ApplyOutcome::Failed;
 
     bool changed = !(before == current);

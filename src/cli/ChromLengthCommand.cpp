@@ -2,8 +2,8 @@
 // checks measure it; without it, the chromosome length tool's table of every chromosome ("Get
 // Len"), and with --bmp its chart as the viewer draws it.
 
-#include "base/Checks.h"
 #include "app/Session.h"
+#include "base/Checks.h"
 #include "cli/CliCommands.h"
 #include "genome/ReferenceReading.h"
 #include "tools/ChromosomeLengths.h"

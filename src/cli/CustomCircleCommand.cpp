@@ -1,8 +1,8 @@
 // tallowby-cli custom-circle: the custom circle structure tool's Draw on a hand-written info file
 // and the entry files beside it, with the circle format file of the workspace.
 
-#include "base/Messages.h"
 #include "app/Session.h"
+#include "base/Messages.h"
 #include "base/Workspace.h"
 #include "cli/CliCommands.h"
 #include "formats/CircleFormat.h"
@@ -23,7 +23,8 @@ std::string& InfoPath() {
 
 int RunCustomCircle(Session& session) {
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
-    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats.circle, session.inputs.toolPaths));
+    DrawOutcome outcome =
+        DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats.circle, session.inputs.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     if (outcome.status != DrawStatus::Drawn) return 1;

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     root.add_option("--workspace", workspace, "Use DIR as the workspace instead of the program's folder")
         ->option_text("DIR")
         ->check(CLI::Validator(
-            [](std::string& value) { return value.empty() ? std::string("the workspace folder must not be empty") : ""; },
+            [](std::string& value) {
+                return value.empty() ? std::string("the workspace folder must not be empty") : "";
+            },
             "DIR"))
         ->transform(AbsolutePath());
     CliGlobals& globals = MutableGlobals();

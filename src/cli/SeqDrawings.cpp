@@ -6,9 +6,9 @@
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceDrawing.h"
 #include "align/SequenceInfoFiles.h"
+#include "app/Session.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
-#include "app/Session.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "cli/IsoformChoice.h"
@@ -89,8 +89,8 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
     const FormState& state = session.inputs;
     SitePipelineState& pipeline = session.queryPipeline;
-    const QueryCircleDrawTarget target{state.annotationPath, state.annotationType, session.queryAnnotation,
-                                       pipeline,             session.formats,      state.toolPaths};
+    const QueryCircleDrawTarget target{state.annotationPath, state.annotationType, session.queryAnnotation, pipeline,
+                                       session.formats,      state.toolPaths};
     // The batch choice: the query files written as the chooser's OK writes them, then the isoforms
     // named on the command line.
     std::optional<DrawOutcome> drawn = DrawQueriesOnCircles(drawing, target, [&] {
@@ -118,15 +118,17 @@ int DrawSequences(Session& session, const SeqDrawingOptions& options) {
     SetCurrentSite(session, *site);
     session.sequenceDraw.circleDrawList = *circles;
     AdoptFormatFiles(session.formats);
-    if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths)) return 1;
+    if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths))
+        return 1;
     std::cout << "pdf\t" << SequencePdfPath(*site) << '\n';
     return 0;
 }
 
 int View(Session& session, const SeqDrawingOptions& options) {
     const bool circle = options.view == "circle";
-    std::optional<SiteKey> site = circle ? PositionOn(options.position, CirclePositions(session.sequenceResults), "circle")
-                                         : PositionOn(options.position, LinearPositions(session.sequenceResults), "linear");
+    std::optional<SiteKey> site =
+        circle ? PositionOn(options.position, CirclePositions(session.sequenceResults), "circle")
+               : PositionOn(options.position, LinearPositions(session.sequenceResults), "linear");
     if (!site) return 1;
     ViewerCaptureRequest request;
     const SiteRange range{site->chrom, site->start, site->end};
@@ -135,18 +137,20 @@ int View(Session& session, const SeqDrawingOptions& options) {
         std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
         if (!circles) return 1;
         session.sequenceDraw.circleDrawList = *circles;
-        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
-        request.window = SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
-                                             FindViewerLocus(session.queryAnnotation, state.annotationType, range),
-                                             session.formats);
+        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom))
+            return 1;
+        request.window =
+            SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
+                                FindViewerLocus(session.queryAnnotation, state.annotationType, range), session.formats);
     } else {
         std::optional<std::vector<HitChain>> chains = ChosenChains(session, *site, options.ids);
         if (!chains) return 1;
         session.sequenceDraw.linearDrawList = *chains;
-        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom)) return 1;
-        request.window = SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
-                                             FindViewerLocus(session.queryAnnotation, state.annotationType, range),
-                                             session.formats);
+        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom))
+            return 1;
+        request.window =
+            SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
+                                FindViewerLocus(session.queryAnnotation, state.annotationType, range), session.formats);
     }
     SetCurrentSite(session, *site);
     request.zoomPresses = options.zoom;

@@ -1,8 +1,8 @@
 // tallowby-cli site: the circles of a site, as Draw with "Circle" makes them: checks, annotation
 // load, structures, the chosen draw order, the site folder and the R drawing.
 
-#include "base/Messages.h"
 #include "app/Session.h"
+#include "base/Messages.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "cli/AnnotationTypeOption.h"
@@ -61,7 +61,8 @@ int RunSite(Session& session) {
     // The batch choice: the isoforms named on the command line, listed once chosen.
     auto chooseIsoforms = [&pipeline] {
         std::vector<std::string> chosen;
-        if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) || !ConfirmDrawOrder(pipeline, chosen))
+        if (!ChosenEntries(Options().isoforms, pipeline.structureByEntry, chosen) ||
+            !ConfirmDrawOrder(pipeline, chosen))
             return false;
         PrintStructures(pipeline);
         return true;

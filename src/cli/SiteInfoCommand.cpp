@@ -2,14 +2,14 @@
 // sites, search. Each message the form would show goes to stderr; stdout has one KEY<TAB>VALUE
 // line per result: the sequence file, the splice pairs, each equivalent site, the adjusted site.
 
+#include "app/Session.h"
 #include "base/Checks.h"
 #include "base/Messages.h"
-#include "app/Session.h"
-#include "genome/AnnotationModel.h"
 #include "base/Text.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
+#include "genome/AnnotationModel.h"
 #include "site/SiteDraw.h"
 #include "site/SiteInfo.h"
 
@@ -86,12 +86,14 @@ int RunSiteInfo(Session& session) {
 }
 
 const CliRegistration kSiteInfo{[](CLI::App& root, CliRun& chosen) {
-    CLI::App* sub = root.add_subcommand("site-info", "A site's sequence, splice sites and the search for its splice motif");
+    CLI::App* sub =
+        root.add_subcommand("site-info", "A site's sequence, splice sites and the search for its splice motif");
     SiteInfoOptions& options = Options();
     sub->add_option("--database", options.database, "Reference genome (FASTA, or a chromosome-set list)")
         ->required()
         ->transform(AbsolutePath());
-    sub->add_option("--annotation", options.annotation, "Gene annotation file (for --search)")->transform(AbsolutePath());
+    sub->add_option("--annotation", options.annotation, "Gene annotation file (for --search)")
+        ->transform(AbsolutePath());
     AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_flag("--sequence", options.sequence, "Write the site's sequence to SiteInfo_seq.txt");

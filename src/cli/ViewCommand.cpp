@@ -60,7 +60,8 @@ int RunView(Session& session) {
             site, IndexedChromosomeLength(session.chromosomeLengths, session.inputs.databasePath, site.chrom),
             ChosenColours(session.formats, options)};
     else
-        request.window = StructureViewerInput{ViewerMode::Site, site, FindViewerLocus(session.annotation, session.inputs.annotationType, site),
+        request.window = StructureViewerInput{ViewerMode::Site, site,
+                                              FindViewerLocus(session.annotation, session.inputs.annotationType, site),
                                               options.format, ChosenColours(session.formats, options)};
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;

@@ -1,13 +1,12 @@
 #include "genome/AnnotationModel.h"
 
-
 #include <iterator>
 
 namespace tallowby {
 
 namespace {
-const char* const kTypeNames[] = {"OOO",          "gene",            "mRNA", "CDS",   "five_prime_UTR",
-                                  "three_prime_UTR", "exon",         "intron", "UTR"};
+const char* const kTypeNames[] = {"OOO",  "gene",   "mRNA", "CDS", "five_prime_UTR", "three_prime_UTR",
+                                  "exon", "intron", "UTR"};
 }  // namespace
 
 AnnotationModel::AnnotationModel() {

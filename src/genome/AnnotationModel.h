@@ -61,14 +61,14 @@ struct AnnotationModel {
     std::map<std::string, std::vector<FeatureSpan>> genesByChrom;  // one key after a load, genes by start
     std::map<int, std::vector<FeatureSpan>> transcriptsByGene;
     std::map<int, std::vector<StructurePart>> partsByTranscript;
-    std::map<int, std::vector<ExonRef>> exonEndIndex;    // boundary position -> exons
-    std::map<int, std::vector<ExonRef>> exonStartIndex;  // boundary position -> exons
-    std::vector<std::string> typeNames;                  // FeatureType -> name
-    std::vector<std::string> idNames;                    // id -> gene or transcript name
-    std::map<std::string, short, std::less<>> typeIndex;   // name -> FeatureType
-    std::map<std::string, NameId, std::less<>> nameIds;    // gene or transcript name -> id, strand
-    std::string loadedAnnotationPath;                    // file whose chromosome is loaded
-    std::map<int, int> geneOfTranscript;                 // transcript id -> gene id (GTF, refFlat)
+    std::map<int, std::vector<ExonRef>> exonEndIndex;     // boundary position -> exons
+    std::map<int, std::vector<ExonRef>> exonStartIndex;   // boundary position -> exons
+    std::vector<std::string> typeNames;                   // FeatureType -> name
+    std::vector<std::string> idNames;                     // id -> gene or transcript name
+    std::map<std::string, short, std::less<>> typeIndex;  // name -> FeatureType
+    std::map<std::string, NameId, std::less<>> nameIds;   // gene or transcript name -> id, strand
+    std::string loadedAnnotationPath;                     // file whose chromosome is loaded
+    std::map<int, int> geneOfTranscript;                  // transcript id -> gene id (GTF, refFlat)
     int nextNameId = 0;
 
     // The id of a name: its registered id, or 0 for a name never declared (nothing is added).

@@ -30,7 +30,7 @@ struct FileIdentity {
 struct FileBlocks {
     FileIdentity identity;
     int chromColumn = 0;
-    std::vector<std::string> names;                       // first appearance order
+    std::vector<std::string> names;  // first appearance order
     std::map<std::string, std::vector<ByteRange>> ranges;
 };
 
@@ -83,8 +83,8 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
     for (std::string_view line; lines.Next(line);) {
         if (IsSkipped(line)) continue;
         // Most lines continue the run of the line before: a prefix test settles them.
-        bool sameRun = run && chromColumn == 0 && line.size() > runName.size() &&
-                       line[runName.size()] == '\t' && line.compare(0, runName.size(), runName) == 0;
+        bool sameRun = run && chromColumn == 0 && line.size() > runName.size() && line[runName.size()] == '\t' &&
+                       line.compare(0, runName.size(), runName) == 0;
         std::string_view name = sameRun ? runName : ColumnAt(line, chromColumn);
         if (!run || name != runName) {
             auto [entry, added] = known.emplace(name);

@@ -4,13 +4,9 @@ namespace tallowby {
 
 namespace {
 
-bool EndsValue(char c, AttributeDialect dialect) {
-    return c == ';' || (c == ':' && dialect == AttributeDialect::Gtf);
-}
+bool EndsValue(char c, AttributeDialect dialect) { return c == ';' || (c == ':' && dialect == AttributeDialect::Gtf); }
 
-bool Skipped(char c, AttributeDialect dialect) {
-    return dialect == AttributeDialect::Gtf && (c == ' ' || c == '"');
-}
+bool Skipped(char c, AttributeDialect dialect) { return dialect == AttributeDialect::Gtf && (c == ' ' || c == '"'); }
 
 // Whether the segment (text between two value ends) starts with the key, after blanks; a GTF key
 // must end there too, at a blank or the value's quote. The segment is left holding what follows.
@@ -33,8 +29,7 @@ bool ValueOfSegment(std::string_view segment, std::string_view key, AttributeDia
 
 }  // namespace
 
-void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect,
-                        std::string& out) {
+void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect, std::string& out) {
     out.clear();
     size_t begin = 0;
     while (begin <= attributes.size()) {

@@ -19,8 +19,7 @@ namespace tallowby {
 enum class AttributeDialect { Gff3, Gtf };
 
 // Writes the value into out (reused by callers that read many lines).
-void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect,
-                        std::string& out);
+void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect, std::string& out);
 
 // Calls use(value) for each non-empty value of a comma-separated list, in order.
 template <typename Use>

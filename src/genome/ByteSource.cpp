@@ -51,8 +51,10 @@ std::string GzipProblem(gzFile gz, int savedErrno) {
 ByteSource::~ByteSource() { Close(); }
 
 void ByteSource::Close() {
-    if (gz_) gzclose(static_cast<gzFile>(gz_));
-    else if (fd_ >= 0) ::close(fd_);
+    if (gz_)
+        gzclose(static_cast<gzFile>(gz_));
+    else if (fd_ >= 0)
+        ::close(fd_);
     gz_ = nullptr;
     fd_ = -1;
     inMemory_ = false;

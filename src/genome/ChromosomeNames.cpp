@@ -6,9 +6,7 @@ namespace {
 
 constexpr size_t kNamesTextLimit = 4000;
 
-bool IsMitochondrial(std::string_view name) {
-    return name == "M" || name == "MT" || name == "chrM" || name == "chrMT";
-}
+bool IsMitochondrial(std::string_view name) { return name == "M" || name == "MT" || name == "chrM" || name == "chrMT"; }
 
 std::string_view WithoutChrPrefix(std::string_view name) {
     return name.size() > 3 && name.substr(0, 3) == "chr" ? name.substr(3) : name;

@@ -69,8 +69,7 @@ ChromosomeSearchResult SearchChromosomeSet(const std::string& listPath, const st
 
 }  // namespace
 
-std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath,
-                                                             MissingListedFile onMissing) {
+std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath, MissingListedFile onMissing) {
     std::vector<ListedFile> files;
     LineReader lines(1 << 16);
     if (!lines.Open(listPath)) {

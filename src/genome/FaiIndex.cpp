@@ -71,7 +71,8 @@ uint64_t FaiSequenceBytes(const FaiEntry& entry) {
 
 FaiLookup TrustedFaiIndex(const std::string& fastaPath) {
     const std::string indexPath = fastaPath + ".fai";
-    struct stat fasta {}, index {};
+    struct stat fasta {
+    }, index{};
     if (::stat(indexPath.c_str(), &index) != 0 || !S_ISREG(index.st_mode)) return {};
     if (::stat(fastaPath.c_str(), &fasta) != 0 || !S_ISREG(fasta.st_mode)) return {};
     if (!NewerThan(index, fasta) || !IsPlainFile(fastaPath)) return {};

@@ -25,8 +25,8 @@ struct FaiEntry {
 };
 
 struct FaiIndex {
-    std::vector<FaiEntry> entries;          // in index order (the file's order)
-    std::map<std::string, size_t> byName;   // first entry of each name
+    std::vector<FaiEntry> entries;         // in index order (the file's order)
+    std::map<std::string, size_t> byName;  // first entry of each name
     const FaiEntry* Find(const std::string& name) const;
 };
 

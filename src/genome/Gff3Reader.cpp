@@ -13,8 +13,8 @@ namespace {
 constexpr AttributeDialect kGff3 = AttributeDialect::Gff3;
 
 bool IsPieceType(std::string_view type) {
-    return type == "exon" || type == "CDS" || type == "five_prime_UTR" || type == "three_prime_UTR" ||
-           type == "UTR" || type == "intron" || type == "start_codon" || type == "stop_codon";
+    return type == "exon" || type == "CDS" || type == "five_prime_UTR" || type == "three_prime_UTR" || type == "UTR" ||
+           type == "intron" || type == "start_codon" || type == "stop_codon";
 }
 
 short TypeOf(const AnnotationModel& model, std::string_view name) {

@@ -51,7 +51,8 @@ void PlaceCds(const StructurePart& cds, ExonSet& exons, std::vector<StructurePar
 std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>& parts) {
     ExonSet exons;
     for (const StructurePart& part : parts)
-        if (part.type == kTypeExon) exons.try_emplace({part.start, part.end}, ExonUse{part.start, part.end, part.strand});
+        if (part.type == kTypeExon)
+            exons.try_emplace({part.start, part.end}, ExonUse{part.start, part.end, part.strand});
     std::vector<StructurePart> result;
     for (const StructurePart& part : parts)
         if (part.type == kTypeCds) PlaceCds(part, exons, result);
@@ -77,8 +78,10 @@ void BuildGtfExonIndex(AnnotationModel& model) {
             model.exonEndIndex[part.end].push_back({id, number});
             ++number;
         };
-        if (parts.front().strand) std::for_each(parts.begin(), parts.end(), index);
-        else std::for_each(parts.rbegin(), parts.rend(), index);
+        if (parts.front().strand)
+            std::for_each(parts.begin(), parts.end(), index);
+        else
+            std::for_each(parts.rbegin(), parts.rend(), index);
     }
 }
 

@@ -16,7 +16,8 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
     if (!start || !end || *start > *end) return false;
     std::string_view typeName = columns[2];
     const bool stopCodon = typeName == "stop_codon";
-    if (typeName == "exon") fields.type = kTypeExon;
+    if (typeName == "exon")
+        fields.type = kTypeExon;
     else if (typeName == "CDS" || stopCodon)
         fields.type = kTypeCds;
     else

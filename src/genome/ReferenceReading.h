@@ -15,9 +15,9 @@
 //      if (!LoadReferenceChromosome(reference, session.chromosomeLengths, database, chrom)) return false;
 //      Analyse(reference.sequence);
 
-#include "genome/DatabaseFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ChromosomeSearch.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/ReferenceHandle.h"
 
 #include <map>

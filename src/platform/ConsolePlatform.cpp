@@ -6,8 +6,7 @@
 
 namespace tallowby {
 
-ConsolePlatform::ConsolePlatform(bool answerYes, bool reallyOpen)
-    : answerYes_(answerYes), reallyOpen_(reallyOpen) {}
+ConsolePlatform::ConsolePlatform(bool answerYes, bool reallyOpen) : answerYes_(answerYes), reallyOpen_(reallyOpen) {}
 
 bool ConsolePlatform::Message(MessageKind kind, const std::string& text, QuestionButtons buttons) {
     std::cerr << MessageTitle(kind) << ": " << text << '\n';

@@ -14,8 +14,7 @@ const char* MessageTitle(MessageKind kind) {
     return kind == MessageKind::Error ? "Tallowby-Error" : "Tallowby-Message";
 }
 
-ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments,
-                                   const std::string& workingFolder) {
+ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) {
     return RunProcess(arguments, workingFolder);
 }
 

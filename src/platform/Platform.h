@@ -59,8 +59,7 @@ public:
     virtual void OpenWithDefaultViewer(const std::string& path) = 0;
 
     // Starts a program directly (no shell), waits for it, and reports how it ended.
-    virtual ProcessResult RunProgram(const std::vector<std::string>& arguments,
-                                     const std::string& workingFolder);
+    virtual ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder);
 
     virtual int RunModal(ModalForm& form) { return form.ExecModal(); }
 

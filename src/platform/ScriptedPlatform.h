@@ -28,8 +28,7 @@ public:
     std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder() override;
     void OpenWithDefaultViewer(const std::string& path) override;
-    ProcessResult RunProgram(const std::vector<std::string>& arguments,
-                             const std::string& workingFolder) override;
+    ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
     int RunModal(ModalForm& form) override;
     void SetStatus(const std::string& text) override;
     std::string ExecutableFolder() override;
@@ -49,7 +48,7 @@ public:
     int fakeExitStatus = 0;
     // With runProgramsForReal false: stands in for what the program would write (called with its arguments).
     std::function<void(const std::vector<std::string>&)> fakeRunEffect;
-    std::string executableFolder;    // empty: the real one
+    std::string executableFolder;  // empty: the real one
 
     // A form run modally is handed to the first handler queued for its class name; the handler
     // acts on it (fills controls, clicks) and returns the dialog result. Without a handler the

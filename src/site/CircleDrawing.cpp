@@ -1,13 +1,13 @@
 #include "site/CircleDrawing.h"
 
 #include "base/Checks.h"
-#include "site/RCommandLine.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "site/CircleInfo.h"
+#include "site/RCommandLine.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,9 +42,10 @@ bool RunRDrawing(const std::string& command, const std::string& pdf) {
     RunResult result = RunCommandFor(command);
     if (result == RunResult::NotStarted) {
         // A program that cannot be started at all is most often an R that is not installed.
-        ShowError(Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
-                         "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
-                         command.c_str()));
+        ShowError(
+            Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
+                   "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
+                   command.c_str()));
         return false;
     }
     if (result != RunResult::Succeeded) {

@@ -79,9 +79,8 @@ bool WriteCircleInfo(const CircleSet& circles) {
         }
     }
     const char* strandText = strands.size() == 1 ? (*strands.begin() ? "+" : "-") : "0";
-    return WriteWhole(folder + "/info.txt",
-                      Format("%d\n%s\n%s_%d_%d\n%s\n", count == 0 ? 1 : count, namesLine.c_str(),
-                             site.chrom.c_str(), site.start, site.end, strandText));
+    return WriteWhole(folder + "/info.txt", Format("%d\n%s\n%s_%d_%d\n%s\n", count == 0 ? 1 : count, namesLine.c_str(),
+                                                   site.chrom.c_str(), site.start, site.end, strandText));
 }
 
 }  // namespace tallowby

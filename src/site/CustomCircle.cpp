@@ -1,13 +1,13 @@
 #include "site/CustomCircle.h"
 
 #include "base/Checks.h"
-#include "site/RCommandLine.h"
 #include "base/Messages.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
+#include "site/RCommandLine.h"
 
 #include <cctype>
 #include <filesystem>

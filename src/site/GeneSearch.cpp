@@ -16,13 +16,15 @@ const std::vector<FeatureSpan>& GenesOf(const AnnotationModel& model, const std:
 std::vector<StructurePart> PartsInWalkOrder(const AnnotationModel& model, AnnotationType type,
                                             const FeatureSpan& transcript) {
     auto found = model.partsByTranscript.find(transcript.id);
-    std::vector<StructurePart> walk = found == model.partsByTranscript.end() ? std::vector<StructurePart>{} : found->second;
+    std::vector<StructurePart> walk =
+        found == model.partsByTranscript.end() ? std::vector<StructurePart>{} : found->second;
     if (type == AnnotationType::Gff3 && !transcript.strand) std::reverse(walk.begin(), walk.end());
     return walk;
 }
 
 int LastGeneStartingBefore(const std::vector<FeatureSpan>& genes, int end) {
-    auto after = std::partition_point(genes.begin(), genes.end(), [end](const FeatureSpan& g) { return g.start < end; });
+    auto after =
+        std::partition_point(genes.begin(), genes.end(), [end](const FeatureSpan& g) { return g.start < end; });
     return static_cast<int>(after - genes.begin()) - 1;
 }
 

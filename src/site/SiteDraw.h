@@ -8,11 +8,11 @@
 //          ComputeSiteCircles(pipeline, site, model, type); <choose>; DrawChosenCircles(pipeline, site, settings);
 //      }
 
-#include "genome/DatabaseFormat.h"
-#include "site/CurrentSite.h"
 #include "formats/CircleFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
+#include "genome/DatabaseFormat.h"
 #include "site/CircleDrawing.h"
+#include "site/CurrentSite.h"
 #include "site/SitePipeline.h"
 
 #include <string>

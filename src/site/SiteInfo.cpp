@@ -2,13 +2,13 @@
 
 #include "base/Checks.h"
 #include "base/Messages.h"
-#include "site/CurrentSite.h"
 #include "base/Text.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceChecks.h"
 #include "genome/ReferenceReading.h"
+#include "site/CurrentSite.h"
 #include "site/SpliceShift.h"
 
 #include <cstdlib>
@@ -38,9 +38,10 @@ const std::string* SiteChromosome(SiteInfoReference reference, const CurrentSite
 std::string ShiftText(const SpliceShiftResult& r) {
     const char* chrom = r.chrom.c_str();
     int forward = r.sameCircleForward, backward = r.sameCircleBackward;
-    std::string text = forward >= 1 ? Format("The site can be moved forward %dbp to %s:%d..%d and form the same circle.",
-                                             forward, chrom, r.start - forward, r.end - forward)
-                                    : std::string("The site can't be moved forward.");
+    std::string text = forward >= 1
+                           ? Format("The site can be moved forward %dbp to %s:%d..%d and form the same circle.",
+                                    forward, chrom, r.start - forward, r.end - forward)
+                           : std::string("The site can't be moved forward.");
     text += "\n";
     text += backward >= 1 ? Format("The site can be moved backward %dbp to %s:%d..%d and form the same circle.",
                                    backward, chrom, r.start + backward, r.end + backward)
@@ -53,7 +54,8 @@ std::string SpliceText(const SpliceShiftResult& r) {
     if (r.motif.empty()) return "The site can't be adjust to splicing site.";
     if (n == 0) return Format("The site is with splicing site %s.(For strand +)", r.motif.c_str());
     return Format("The site can be moved %s %dbp to %s:%d..%d with splicing site %s.(For strand +)",
-                  n > 0 ? "backward" : "forward", std::abs(n), r.chrom.c_str(), r.start + n, r.end + n, r.motif.c_str());
+                  n > 0 ? "backward" : "forward", std::abs(n), r.chrom.c_str(), r.start + n, r.end + n,
+                  r.motif.c_str());
 }
 
 std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& r) {
@@ -64,10 +66,11 @@ std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& 
         if (k == 0)
             return Format("Both start and end site are exon boundary.\nFor start site: %s\nFor end site: %s\n",
                           first.c_str(), second.c_str());
-        return Format("Both start and end site could be moved %dbp %s to exon boundary(%s:%d..%d).\nFor start site: "
-                      "%s\nFor end site: %s\n",
-                      std::abs(k), k > 0 ? "backward" : "forward", r.chrom.c_str(), r.start + k, r.end + k,
-                      first.c_str(), second.c_str());
+        return Format(
+            "Both start and end site could be moved %dbp %s to exon boundary(%s:%d..%d).\nFor start site: "
+            "%s\nFor end site: %s\n",
+            std::abs(k), k > 0 ? "backward" : "forward", r.chrom.c_str(), r.start + k, r.end + k, first.c_str(),
+            second.c_str());
     }
     std::string forward;
     std::string forwardStart = BoundaryText(model, r.forwardStartRefs, r.forwardStartKind);
@@ -75,7 +78,8 @@ std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& 
     if (r.forwardBoundaryShift < 0)
         forward = "The site can't be moved forward to exon boundary.";
     else if (r.forwardBoundaryShift == 0)
-        forward = Format("The site is exon boundary.\nFor start:  %s\t For end: %s", forwardStart.c_str(), forwardEnd.c_str());
+        forward = Format("The site is exon boundary.\nFor start:  %s\t For end: %s", forwardStart.c_str(),
+                         forwardEnd.c_str());
     else
         forward = Format("The site can be moved %dbp forward to exon boundary.\nFor start:  %s\t For end: %s",
                          r.forwardBoundaryShift, forwardStart.c_str(), forwardEnd.c_str());
@@ -83,9 +87,10 @@ std::string BoundaryPart(const AnnotationModel& model, const SpliceShiftResult& 
     if (r.backwardBoundaryShift < 0)
         backward = "The site can't be moved backward to exon boundary";
     else if (r.backwardBoundaryShift > 0)
-        backward = Format("The site can be moved %dbp backward to exon boundary.\nFor start:  %s\t For end: %s",
-                          r.backwardBoundaryShift, BoundaryText(model, r.backwardStartRefs, r.backwardStartKind).c_str(),
-                          BoundaryText(model, r.backwardEndRefs, r.backwardEndKind).c_str());
+        backward =
+            Format("The site can be moved %dbp backward to exon boundary.\nFor start:  %s\t For end: %s",
+                   r.backwardBoundaryShift, BoundaryText(model, r.backwardStartRefs, r.backwardStartKind).c_str(),
+                   BoundaryText(model, r.backwardEndRefs, r.backwardEndKind).c_str());
     return forward + "\n" + backward;
 }
 }  // namespace

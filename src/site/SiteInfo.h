@@ -7,13 +7,13 @@
 // Use: SiteInfoReference reference{session.siteInfoReference, session.chromosomeLengths};
 //      if (auto sites = FindSpliceSites(session.siteInfo, reference, session.site, database)) show(sites->text);
 
-#include "genome/DatabaseFormat.h"
 #include "base/Notice.h"
-#include "genome/AnnotationType.h"
-#include "site/CurrentSite.h"
 #include "genome/AnnotationModel.h"
+#include "genome/AnnotationType.h"
 #include "genome/ChromosomeLengthIndex.h"
+#include "genome/DatabaseFormat.h"
 #include "genome/ReferenceHandle.h"
+#include "site/CurrentSite.h"
 #include "site/SpliceShift.h"
 
 #include <optional>
@@ -50,8 +50,8 @@ void RefreshInputSiteText(SiteInfoState& state, const CurrentSite& site);
                                                            const DatabaseChoice& database);
 
 struct SpliceSites {
-    std::string text;     // the message of Get splicing site
-    std::string pairs;    // "AG/GT": the two bases before the start and after the end, "none" at an edge
+    std::string text;   // the message of Get splicing site
+    std::string pairs;  // "AG/GT": the two bases before the start and after the end, "none" at an edge
 };
 
 // Get splicing site: the two bases before the start and the two after the end, as stored. Refreshes
@@ -76,7 +76,7 @@ struct SiteSearchResult {
 // The sites a search found to be equivalent: moves that keep the circle, the splice motif, the exon
 // boundaries. Coordinates as the site's (start 0-based).
 struct EquivalentSite {
-    std::string kind;   // "same-circle", "splice-motif" or "exon-boundary"
+    std::string kind;  // "same-circle", "splice-motif" or "exon-boundary"
     int start = 0, end = 0;
     std::string motif;  // splice-motif only
 };

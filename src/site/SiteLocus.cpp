@@ -54,8 +54,8 @@ std::vector<StructurePart> DrawnParts(const AnnotationModel& model, AnnotationTy
 
 }  // namespace
 
-SiteLocus FindSiteLocus(const AnnotationModel& model, AnnotationType annotationType, const SiteRange& site,
-                        int margin, int neighbours) {
+SiteLocus FindSiteLocus(const AnnotationModel& model, AnnotationType annotationType, const SiteRange& site, int margin,
+                        int neighbours) {
     SiteLocus locus;
     for (const FeatureSpan& span : GenesAround(GenesOf(model, site.chrom), site, margin, neighbours)) {
         LocusGene gene{model.NameOfId(span.id), span, {}};

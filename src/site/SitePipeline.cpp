@@ -1,6 +1,5 @@
 #include "site/SitePipeline.h"
 
-
 namespace tallowby {
 
 CircleSet SiteCircleSet(const SitePipelineState& state) {

@@ -9,8 +9,8 @@
 // Use: SiteStructures found = FindSiteStructures(model, "gtf", {"chr1", 100, 200});
 
 #include "genome/AnnotationModel.h"
-#include "site/CircleSet.h"
 #include "genome/AnnotationType.h"
+#include "site/CircleSet.h"
 
 #include <climits>
 #include <map>
@@ -33,8 +33,8 @@ struct SiteStructures {
 // The forms' and the CLI's record of the site being drawn: the last search's result, the chooser's
 // draw order and the site the drawing was prepared for. The session keeps one.
 struct SitePipelineState : SiteStructures {
-    std::map<std::string, int> drawOrder;     // entry name -> draw position; -1: not drawn
-    SiteRange drawSite;                       // the site the current drawing was prepared for
+    std::map<std::string, int> drawOrder;  // entry name -> draw position; -1: not drawn
+    SiteRange drawSite;                    // the site the current drawing was prepared for
 };
 
 // The site's circles for every overlapping isoform of the model's chromosome (isoforms giving the

@@ -68,8 +68,7 @@ void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<Feature
 
 }  // namespace
 
-SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType,
-                                  const SiteRange& site) {
+SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType, const SiteRange& site) {
     SiteStructures found;
     found.lookupSite = site;
     AppendTranscriptsOf(model, OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end),

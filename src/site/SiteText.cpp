@@ -14,14 +14,20 @@ std::optional<SiteFields> ParseSiteText(const std::string& text, LaterSeparators
     for (char c : text) {
         bool separator = IsSiteSeparator(c);
         if (state == 0) {
-            if (separator) first = c, state = 1;
-            else fields.chrom += c;
+            if (separator)
+                first = c, state = 1;
+            else
+                fields.chrom += c;
         } else if (state == 1) {
-            if (separator) second = c, state = 2;
-            else fields.start += c;
+            if (separator)
+                second = c, state = 2;
+            else
+                fields.start += c;
         } else if (state == 2) {
-            if (!separator) fields.end += c;
-            else if (later == LaterSeparators::EndTheScan) state = 3;
+            if (!separator)
+                fields.end += c;
+            else if (later == LaterSeparators::EndTheScan)
+                state = 3;
         } else {
             break;
         }

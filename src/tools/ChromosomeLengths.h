@@ -6,8 +6,8 @@
 // Use: if (PrepareChromosomeLengths(session.tools, session.chromosomeLengths, database))
 //          chart(session.tools.chromListCache[database.path]);
 
-#include "genome/DatabaseFormat.h"
 #include "genome/ChromosomeLengthIndex.h"
+#include "genome/DatabaseFormat.h"
 #include "tools/ToolState.h"
 
 #include <optional>

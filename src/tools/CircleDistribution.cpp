@@ -1,7 +1,6 @@
 #include "tools/CircleDistribution.h"
 
 #include "base/Checks.h"
-#include "tools/CircosCommandLine.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
 #include "base/Paths.h"
@@ -11,6 +10,7 @@
 #include "genome/AnnotationLoad.h"
 #include "genome/ChromosomeNames.h"
 #include "tools/ChromosomeLengths.h"
+#include "tools/CircosCommandLine.h"
 #include "tools/GeneDistribution.h"
 
 #include <filesystem>

@@ -5,10 +5,10 @@
 //
 // Use: std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
 
-#include "genome/DatabaseFormat.h"
 #include "base/ToolPaths.h"
 #include "genome/AnnotationType.h"
 #include "genome/ChromosomeLengthIndex.h"
+#include "genome/DatabaseFormat.h"
 #include "tools/BinCounts.h"
 #include "tools/PredictedCircles.h"
 #include "tools/ToolState.h"

@@ -7,11 +7,12 @@
 // position given twice keeps its last value.
 //
 // Use: StoreSiteFields(session.site, chrom, start, end);
-//      if (PrepareExpressionView(session.site, inputs, session.tools, session.annotation, session.sitePipeline)) <open the viewer>
+//      if (PrepareExpressionView(session.site, inputs, session.tools, session.annotation, session.sitePipeline)) <open
+//      the viewer>
 
-#include "site/CurrentSite.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
+#include "site/CurrentSite.h"
 #include "site/SitePipeline.h"
 #include "site/SiteText.h"
 #include "tools/ToolState.h"

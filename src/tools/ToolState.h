@@ -18,5 +18,4 @@ struct ToolState {
     ExpressionValues fusionExpression;  // values of the fusion (back-splice) expression file
 };
 
-
 }  // namespace tallowby

@@ -85,8 +85,7 @@ AxisLayout ComputeAxisLayout(const AxisInput& input) {
         tick.x = layout.x0 + x;
         tick.label = layout.base + static_cast<long long>(std::floor(count * labelStep + 1e-9));
         const long long fromMiddle = tick.label - middle;
-        tick.labelled =
-            s <= 0.5f || (-layout.visibleLeft <= fromMiddle && fromMiddle <= layout.visibleRight);
+        tick.labelled = s <= 0.5f || (-layout.visibleLeft <= fromMiddle && fromMiddle <= layout.visibleRight);
         layout.ticks.push_back(tick);
     }
     return layout;

@@ -29,20 +29,20 @@ struct AxisTick {
 };
 
 struct AxisLayout {
-    int64_t powerOfTen = 10;  // the first power of ten above the site length (64 bits: no overflow)
-    int64_t unit = 1;         // powerOfTen / 10: the place of the length's leading digit
-    int64_t width = 1;        // the length cut to its leading digit (4567 -> 4000)
-    long long base = 0;       // rangeLo rounded down (toward zero) to a hundred
-    double x0 = 0;            // scene x of base: where the axis starts
-    double rangeLoX = 0;      // scene x of rangeLo
-    double tickCount = 0;     // (rangeHi - base) / width + 1
-    double axisLength = 0;    // scene length of the axis line
-    double tickStep = 0;      // scene length of a tenth of width
-    int font = 12;            // pixel size of the numbers
-    double labelY = 0;        // scene y of the numbers (below the axis in mode Express)
-    double tickHeight = 0;    // before the division by scale
-    int step = 5;             // tenths of width between ticks
-    double increment = 0.5;   // label increment, in widths
+    int64_t powerOfTen = 10;                   // the first power of ten above the site length (64 bits: no overflow)
+    int64_t unit = 1;                          // powerOfTen / 10: the place of the length's leading digit
+    int64_t width = 1;                         // the length cut to its leading digit (4567 -> 4000)
+    long long base = 0;                        // rangeLo rounded down (toward zero) to a hundred
+    double x0 = 0;                             // scene x of base: where the axis starts
+    double rangeLoX = 0;                       // scene x of rangeLo
+    double tickCount = 0;                      // (rangeHi - base) / width + 1
+    double axisLength = 0;                     // scene length of the axis line
+    double tickStep = 0;                       // scene length of a tenth of width
+    int font = 12;                             // pixel size of the numbers
+    double labelY = 0;                         // scene y of the numbers (below the axis in mode Express)
+    double tickHeight = 0;                     // before the division by scale
+    int step = 5;                              // tenths of width between ticks
+    double increment = 0.5;                    // label increment, in widths
     double visibleLeft = 0, visibleRight = 0;  // bases from the site middle that are on screen (+-1.2)
     double tickLineWidth = 0, tickWidth = 0;
     std::vector<AxisTick> ticks;

@@ -7,9 +7,7 @@ namespace tallowby {
 
 namespace {
 // Boxes keep their full height up to `full` bases and shrink to half by `half` bases.
-double HeightFactor(int length, double full) {
-    return std::clamp(std::sqrt(full / length), 0.5, 1.0);
-}
+double HeightFactor(int length, double full) { return std::clamp(std::sqrt(full / length), 0.5, 1.0); }
 
 int NameFont(float s, int length) {
     if (s > 1.5f) return 18;

@@ -38,7 +38,7 @@ struct DirectionMark {
 struct TranscriptRow {
     std::string name;
     bool plusStrand = true;
-    double top = 0;       // Y: the row's upper edge
+    double top = 0;  // Y: the row's upper edge
     bool hasParts = false;
     double nameX = 0, nameY = 0;  // where its name starts (when it has parts)
     std::vector<PartBox> parts;

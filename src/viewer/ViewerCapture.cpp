@@ -59,14 +59,14 @@ ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request) {
 }
 
 ViewerCaptureRequest SequenceCaptureRequest(const QueryCircleDrawing& drawing, const SiteLocus& locus,
-                                                          DrawingFormats& formats,
-                                            const std::string& bmpPath, int zoomPresses, int panPresses) {
+                                            DrawingFormats& formats, const std::string& bmpPath, int zoomPresses,
+                                            int panPresses) {
     return StructureRequest(SequenceViewerInput(drawing, locus, formats), bmpPath, zoomPresses, panPresses);
 }
 
 ViewerCaptureRequest SequenceCaptureRequest(const QueryChainDrawing& drawing, const SiteLocus& locus,
-                                                          DrawingFormats& formats,
-                                            const std::string& bmpPath, int zoomPresses, int panPresses) {
+                                            DrawingFormats& formats, const std::string& bmpPath, int zoomPresses,
+                                            int panPresses) {
     return StructureRequest(SequenceViewerInput(drawing, locus, formats), bmpPath, zoomPresses, panPresses);
 }
 

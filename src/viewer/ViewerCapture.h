@@ -38,12 +38,10 @@ struct ViewerCaptureResult {
 // A request for the structure window of a drawing of chosen queries, with the format, colours and
 // gradient flag in force (SequenceViewerInput of viewer/ViewerInputs.h).
 [[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryCircleDrawing& drawing, const SiteLocus& locus,
-                                                          DrawingFormats& formats,
-                                                          const std::string& bmpPath, int zoomPresses = 0,
-                                                          int panPresses = 0);
+                                                          DrawingFormats& formats, const std::string& bmpPath,
+                                                          int zoomPresses = 0, int panPresses = 0);
 [[nodiscard]] ViewerCaptureRequest SequenceCaptureRequest(const QueryChainDrawing& drawing, const SiteLocus& locus,
-                                                          DrawingFormats& formats,
-                                                          const std::string& bmpPath, int zoomPresses = 0,
-                                                          int panPresses = 0);
+                                                          DrawingFormats& formats, const std::string& bmpPath,
+                                                          int zoomPresses = 0, int panPresses = 0);
 
 }  // namespace tallowby

@@ -54,7 +54,8 @@ Glyph CopyGlyph(const FT_GlyphSlot slot) {
     glyph.bits.assign(static_cast<size_t>(rowBytes * glyph.rows), 0);
     for (int row = 0; row < glyph.rows; ++row) {
         const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(source, source + rowBytes, glyph.bits.begin() + static_cast<ptrdiff_t>((glyph.rows - 1 - row) * rowBytes));
+        std::copy(source, source + rowBytes,
+                  glyph.bits.begin() + static_cast<ptrdiff_t>((glyph.rows - 1 - row) * rowBytes));
     }
     return glyph;
 }
@@ -71,8 +72,9 @@ const std::map<int, GlyphSet>& Glyphs() {
                 if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) continue;
                 GlyphSet& set = sets[size];
                 for (int c = kFirstChar; c < kFirstChar + kCharCount; ++c) {
-                    bool loaded = FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
-                                  face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+                    bool loaded =
+                        FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
+                        face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
                     set.push_back(loaded ? CopyGlyph(face->glyph) : Glyph{});
                 }
             }

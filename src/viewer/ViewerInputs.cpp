@@ -1,6 +1,5 @@
 #include "viewer/ViewerInputs.h"
 
-
 namespace tallowby {
 
 LinearSwitches AppliedLinearSwitches(const LinearFormat& format) {

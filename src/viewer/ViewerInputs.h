@@ -28,7 +28,6 @@ namespace tallowby {
 [[nodiscard]] int IndexedChromosomeLength(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
                                           const std::string& chrom);
 
-
 // A drawing's site as the viewer takes it: the SiteKey's chromosome, start and end as they stand.
 [[nodiscard]] SiteRange SiteRangeOf(const SiteKey& site);
 

@@ -1,6 +1,5 @@
 #include "viewer/ViewerScene.h"
 
-
 #include <algorithm>
 
 namespace tallowby {

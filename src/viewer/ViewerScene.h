@@ -12,9 +12,9 @@
 
 #include "align/BlastHit.h"
 #include "formats/ViewerColours.h"
+#include "genome/ChromosomeValues.h"
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
-#include "genome/ChromosomeValues.h"
 
 #include <map>
 #include <string>
@@ -63,7 +63,7 @@ struct SequenceLayer {
 struct ViewerView {
     float scaleX = 1, scaleY = 1, scaleZ = 1;              // scaleX and scaleY always equal
     float translateX = 0, translateY = 0, translateZ = 0;  // only translateX ever changes
-    float panOffset = 0;  // horizontal shift in screen units: scaleX * translateX
+    float panOffset = 0;                                   // horizontal shift in screen units: scaleX * translateX
     // How far, in bases, the drawn genes reach left and right of the site middle.
     float leftExtent = 0, rightExtent = 0;
     int windowWidth = kViewerMinimumSize, windowHeight = kViewerMinimumSize;

@@ -25,7 +25,8 @@ HitLineFields Piece(int qstart, int qend, int sstart, const char* evalue = "1e-2
 SequenceResults Classify(const std::vector<HitLineFields>& pieces, int queryLength = 100) {
     SequenceResults results;
     AddQuery(results, "q1", queryLength);
-    for (const HitLineFields& piece : pieces) EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
+    for (const HitLineFields& piece : pieces)
+        EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
     ChainHits(results, true);
     return results;
 }
@@ -121,7 +122,9 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
     SequenceResults exploring;
     for (SequenceResults* results : {&skipping, &exploring}) {
         AddQuery(*results, "q1", 100);
-        for (const HitLineFields& piece : pieces) ASSERT_NE(ParseHitLine(BlastLine(piece), results->querySequences, results->hitsByQueryChrom), HitLine::Skipped);
+        for (const HitLineFields& piece : pieces)
+            ASSERT_NE(ParseHitLine(BlastLine(piece), results->querySequences, results->hitsByQueryChrom),
+                      HitLine::Skipped);
     }
     ChainHits(skipping, true, RevisitRule::Skip);
     ChainHits(exploring, true, RevisitRule::ExploreAgain);

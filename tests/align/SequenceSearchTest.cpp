@@ -3,10 +3,10 @@
 
 #include "align/QueryFasta.h"
 #include "align/ResultPositions.h"
+#include "align/SequenceDraw.h"
 #include "align/SequenceInfoFiles.h"
 #include "align/SequenceSites.h"
 #include "align/SequenceTestSupport.h"
-#include "align/SequenceDraw.h"
 #include "support/TestWorkspace.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +131,8 @@ TEST_F(SequenceSearch, AModelAnEarlierSearchLeftDoesNotMoveTheSplitOfALinearChai
     first.qstart = 1, first.qend = 55, first.sstart = 1001, first.send = 1055;
     second.qstart = 46, second.qend = 100, second.sstart = 2001, second.send = 2055;
     WriteFile(workspace + "hits.csv", BlastLine(first) + "\n" + BlastLine(second) + "\n");
-    const SequenceSiteInputs inputs{{kExampleFasta, DatabaseFormat::SingleFasta}, kExampleGtf, AnnotationType::Gtf,
-                                    false};
+    const SequenceSiteInputs inputs{
+        {kExampleFasta, DatabaseFormat::SingleFasta}, kExampleGtf, AnnotationType::Gtf, false};
     auto search = [&] {
         return FindSequenceSites(results, workspace + "hits.csv", inputs, model, session.sequenceReference,
                                  session.chromosomeLengths);

@@ -1,8 +1,8 @@
 // The shared input checks: each shows exactly one message with its exact text and returns false at
 // the first problem, or passes silently.
 
-#include "base/Checks.h"
 #include "app/Session.h"
+#include "base/Checks.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/stat.h>
@@ -19,7 +19,7 @@ struct SiteCase {
     const char* chrom;
     const char* start;
     const char* end;
-    bool answer;          // answer to a question, if one is asked
+    bool answer;  // answer to a question, if one is asked
     bool passes;
     const char* message;  // the one message shown, "" for none
 };
@@ -100,20 +100,18 @@ TEST_P(CheckInputCases, ReportsErrorsByKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CheckInputCases,
-    ::testing::Values(InputCase{"file.fa", InputKind::File, true, ""},
-                      InputCase{"read only.fa", InputKind::File, true, ""},
-                      InputCase{"", InputKind::File, false, "Please input database file."},
-                      InputCase{"", InputKind::NoMessageFile, false, ""},
-                      InputCase{"", InputKind::Sequence, false, "Please input database file."},
-                      InputCase{"not there", InputKind::Sequence, true, ""},
-                      InputCase{"missing.fa", InputKind::File, false,
-                                "The input database file %Wmissing.fa dosn't exists."},
-                      InputCase{"folder", InputKind::File, false,
-                                "The input database file %Wfolder is not a file but a directory."},
-                      InputCase{"folder", InputKind::NoMessageFile, false,
-                                "The input database file %Wfolder is not a file but a directory."},
-                      InputCase{"file.fa", InputKind::Dir, false, "The input database file %Wfile.fa is not a directory."},
-                      InputCase{"folder", InputKind::Dir, true, ""}));
+    ::testing::Values(
+        InputCase{"file.fa", InputKind::File, true, ""}, InputCase{"read only.fa", InputKind::File, true, ""},
+        InputCase{"", InputKind::File, false, "Please input database file."},
+        InputCase{"", InputKind::NoMessageFile, false, ""},
+        InputCase{"", InputKind::Sequence, false, "Please input database file."},
+        InputCase{"not there", InputKind::Sequence, true, ""},
+        InputCase{"missing.fa", InputKind::File, false, "The input database file %Wmissing.fa dosn't exists."},
+        InputCase{"folder", InputKind::File, false, "The input database file %Wfolder is not a file but a directory."},
+        InputCase{"folder", InputKind::NoMessageFile, false,
+                  "The input database file %Wfolder is not a file but a directory."},
+        InputCase{"file.fa", InputKind::Dir, false, "The input database file %Wfile.fa is not a directory."},
+        InputCase{"folder", InputKind::Dir, true, ""}));
 
 TEST_F(ChecksTest, BlastIndexNamesTheFirstMissingFile) {
     std::string database = workspace + "database/g.fa";
@@ -155,12 +153,13 @@ TEST_P(RequireFileHints, AppendTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, RequireFileHints,
-    ::testing::Values(
-        HintCase{FileHint::CircleFormat, "%P does not exist.\nPlease go to menu->draw->format->circle struct to make it."},
-        HintCase{FileHint::SequenceFormat, "%P does not exist.\nPlease go to menu->draw->format->sequence to make it."},
-        HintCase{FileHint::Site, "%P does not exist.\nPlease go to menu->draw->site to make it."},
-        HintCase{FileHint::Config, "%P does not exist.\nPlease go to menu->config->path to reset it."},
-        HintCase{FileHint::Failed, "Failed!"}, HintCase{FileHint::None, "%P does not exist.\n"}));
+    ::testing::Values(HintCase{FileHint::CircleFormat,
+                               "%P does not exist.\nPlease go to menu->draw->format->circle struct to make it."},
+                      HintCase{FileHint::SequenceFormat,
+                               "%P does not exist.\nPlease go to menu->draw->format->sequence to make it."},
+                      HintCase{FileHint::Site, "%P does not exist.\nPlease go to menu->draw->site to make it."},
+                      HintCase{FileHint::Config, "%P does not exist.\nPlease go to menu->config->path to reset it."},
+                      HintCase{FileHint::Failed, "Failed!"}, HintCase{FileHint::None, "%P does not exist.\n"}));
 
 TEST_F(ChecksTest, NoSpaceNamesLabelAndPath) {
     EXPECT_TRUE(CheckNoSpace("/opt/blast/bin", "blast"));

@@ -1,11 +1,11 @@
 // Every external command line, compared with its format text.
 
-#include "base/CommandLines.h"
 #include "align/BlastCommandLines.h"
-#include "site/RCommandLine.h"
-#include "tools/CircosCommandLine.h"
+#include "base/CommandLines.h"
 #include "base/Workspace.h"
+#include "site/RCommandLine.h"
 #include "support/TestWorkspace.h"
+#include "tools/CircosCommandLine.h"
 
 namespace tallowby::test {
 namespace {
@@ -19,7 +19,8 @@ TEST_F(CommandLinesTest, RscriptArgumentsAreQuotedWithTwoBlanks) {
 }
 
 TEST_F(CommandLinesTest, MakeBlastDbUsesTheWorkspaceDatabaseFolder) {
-    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "", "g.fa"), "mk -in \"" + workspace + "database/g.fa\" -dbtype nucl -parse_seqids");
+    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "", "g.fa"),
+              "mk -in \"" + workspace + "database/g.fa\" -dbtype nucl -parse_seqids");
     EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"),
               "mk -in \"" + workspace + "database/set/chr1.fa\" -dbtype nucl -parse_seqids");
 }
@@ -28,7 +29,8 @@ TEST_F(CommandLinesTest, MakeBlastDbIsRelativeWhenTheWorkspaceHasABlank) {
     SetWorkspacePath("/home/me/my work/");
     EXPECT_EQ(BuildMakeBlastDbCommand("blast_bin/makeblastdb", "", "g.fa"),
               "blast_bin/makeblastdb -in \"database/g.fa\" -dbtype nucl -parse_seqids");
-    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"), "mk -in \"database/set/chr1.fa\" -dbtype nucl -parse_seqids");
+    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"),
+              "mk -in \"database/set/chr1.fa\" -dbtype nucl -parse_seqids");
 }
 
 TEST_F(CommandLinesTest, CircosTakesTheWorkspaceConfigurationAndAQuotedPictureName) {

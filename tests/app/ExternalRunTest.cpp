@@ -1,7 +1,7 @@
 // Command texts are split without a shell and run for real, in the workspace.
 
-#include "site/RCommandLine.h"
 #include "base/ExternalRun.h"
+#include "site/RCommandLine.h"
 #include "support/TestWorkspace.h"
 
 #include <sys/stat.h>
@@ -22,15 +22,14 @@ TEST_P(SplitCommand, AsAShellWouldWithoutExpanding) {
     EXPECT_EQ(SplitCommandLine(GetParam().command), GetParam().arguments) << GetParam().command;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, SplitCommand,
-    ::testing::Values(SplitCase{"Rscript  \"a b\"  \"c\"", {"Rscript", "a b", "c"}},
-                      SplitCase{"\"a b\"c", {"a bc"}}, SplitCase{"x \"\" y", {"x", "", "y"}},
-                      SplitCase{"  lead   trail  ", {"lead", "trail"}},
-                      SplitCase{"echo $HOME;rm `x` *", {"echo", "$HOME;rm", "`x`", "*"}},
-                      SplitCase{"blastn -outfmt \"10 qseqid sseqid\" -word_size 20",
-                                {"blastn", "-outfmt", "10 qseqid sseqid", "-word_size", "20"}},
-                      SplitCase{"", {}}));
+INSTANTIATE_TEST_SUITE_P(Commands, SplitCommand,
+                         ::testing::Values(SplitCase{"Rscript  \"a b\"  \"c\"", {"Rscript", "a b", "c"}},
+                                           SplitCase{"\"a b\"c", {"a bc"}}, SplitCase{"x \"\" y", {"x", "", "y"}},
+                                           SplitCase{"  lead   trail  ", {"lead", "trail"}},
+                                           SplitCase{"echo $HOME;rm `x` *", {"echo", "$HOME;rm", "`x`", "*"}},
+                                           SplitCase{"blastn -outfmt \"10 qseqid sseqid\" -word_size 20",
+                                                     {"blastn", "-outfmt", "10 qseqid sseqid", "-word_size", "20"}},
+                                           SplitCase{"", {}}));
 
 class RunCommandTest : public WorkspaceTest {
 protected:

@@ -1,10 +1,10 @@
 // Where each external tool is found, and how Apply takes the Tool Path form's choice over.
 
-#include "base/Records.h"
-#include "genome/DatabaseFormat.h"
 #include "app/Session.h"
+#include "base/Records.h"
 #include "base/ToolPaths.h"
 #include "base/Workspace.h"
+#include "genome/DatabaseFormat.h"
 #include "support/TestWorkspace.h"
 
 #include <filesystem>
@@ -55,8 +55,8 @@ TEST_F(ToolPathsTest, CustomBlastFolderMustHoldTheProgram) {
     EXPECT_EQ(ResolveBlastTool(paths, BlastTool::Blastn), paths.blastBinPath + "/blastn");
     EXPECT_FALSE(ResolveBlastTool(paths, BlastTool::MakeBlastDb));
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].text, paths.blastBinPath +
-                                              "/makeblastdb does not exist.\nPlease go to menu->config->path to reset it.");
+    EXPECT_EQ(platform->messages[0].text,
+              paths.blastBinPath + "/makeblastdb does not exist.\nPlease go to menu->config->path to reset it.");
     EXPECT_EQ(platform->messages[0].kind, MessageKind::SettingsProblem);
 }
 

@@ -58,7 +58,8 @@ TEST_F(CliTest, EnvironmentChoosesTheWorkspace) {
 TEST_F(CliTest, BatchRunsKeepEditedSettingsFiles) {
     std::string workspace = folder + "ws/";
     ASSERT_EQ(Run(kCli + " --workspace ws workspace").status, 0);
-    WriteFile(workspace + "R_script/Setting/circ_format.txt", "Red\n10_4\t5_5\nclockwise\nshow_UTR\nno_gene_direction\n2D\n");
+    WriteFile(workspace + "R_script/Setting/circ_format.txt",
+              "Red\n10_4\t5_5\nclockwise\nshow_UTR\nno_gene_direction\n2D\n");
     ASSERT_EQ(Run(kCli + " --workspace ws workspace").status, 0);
     EXPECT_EQ(ReadFile(workspace + "R_script/Setting/circ_format.txt"),
               "Red\n10_4\t5_5\nclockwise\nshow_UTR\nno_gene_direction\n2D\n");
@@ -68,7 +69,8 @@ TEST_F(CliTest, NcbiWarningGoesToStderrInItsConsoleForm) {
     WriteFile(home + ".ncbirc", "[BLAST]\n");
     CommandOutput result = Run(kCli + " --workspace ws workspace");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Tallowby-Message: You would better delete " + home + ".ncbirc or local blast may break down.\n");
+    EXPECT_EQ(result.err,
+              "Tallowby-Message: You would better delete " + home + ".ncbirc or local blast may break down.\n");
     EXPECT_EQ(result.out, "workspace\t" + folder + "ws/\n");
 }
 
@@ -124,8 +126,8 @@ TEST_F(CliTest, GuiStartRewritesSettingsAndPicturesEveryForm) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(ReadFile(workspace + "R_script/Setting/circ_format.txt"), kCircleDefaults);
     EXPECT_EQ(ReadFile(workspace + "R_script/Setting/seq_format.txt"), "green_yellow\n2_2\nshow_mis\nshow_gap\n0.8\n");
-    for (const char* form : {"CTallowbyDlg", "CAboutDlg", "CDLGAbout", "CDLGConfigPath", "CDLGConfigDBFormat",
-                             "CDLGErrCircConfig"}) {
+    for (const char* form :
+         {"CTallowbyDlg", "CAboutDlg", "CDLGAbout", "CDLGConfigPath", "CDLGConfigDBFormat", "CDLGErrCircConfig"}) {
         std::string picture = pictures + form + ".png";
         ASSERT_TRUE(fs::exists(picture)) << picture;
         EXPECT_EQ(ReadFile(picture).substr(1, 3), "PNG");

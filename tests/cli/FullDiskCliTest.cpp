@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(FullDiskCliTest, SiteInfoLeavesNoTruncatedSequence) {
-    CommandOutput result = RunWithRoomFor(8192, "--yes site-info --database " + kExamples +
-                                                    "/CFLAR_HIPK3.fa --site HIPK3:1000-31000 --sequence");
+    CommandOutput result = RunWithRoomFor(
+        8192, "--yes site-info --database " + kExamples + "/CFLAR_HIPK3.fa --site HIPK3:1000-31000 --sequence");
     EXPECT_EQ(result.status, 1);
     const std::string path = disk + "/ws/output/SiteInfo_result/SiteInfo_seq.txt";
     EXPECT_NE(result.err.find("Tallowby-Error: Failed to write " + path + ".\n"), std::string::npos) << result.err;
@@ -65,8 +65,8 @@ TEST_F(FullDiskCliTest, ASiteFolderIsNotLeftWithEmptyStructureFiles) {
     // A size limit of nothing would also stop the command's own messages; CircleInfoTest injects
     // the same failure into the writer in-process.
     if (!mounted) GTEST_SKIP() << "no tmpfs could be mounted here";
-    CommandOutput result = RunWithRoomFor(0, "site --annotation " + kExamples +
-                                                 "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --no-draw");
+    CommandOutput result = RunWithRoomFor(
+        0, "site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --no-draw");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("Tallowby-Error: Failed to write " + disk + "/ws/output/R_result/HIPK3_29740_30839/"),
               std::string::npos)

@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(SiteCliTest, WritesTheSiteFolderAndListsTheEntries) {
-    CommandOutput result = Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gff3 --type gff3 --site HIPK3:29740-30839 "
+    CommandOutput result = Site("site --annotation " + kExamples +
+                                "/CFLAR_HIPK3.gff3 --type gff3 --site HIPK3:29740-30839 "
                                 "--isoforms HIPK3_ENST00000531504 --no-draw");
     ASSERT_EQ(result.status, 0) << result.err;
     std::string siteFolder = folder + "ws/output/R_result/HIPK3_29740_30839";
@@ -25,7 +26,8 @@ TEST_F(SiteCliTest, WritesTheSiteFolderAndListsTheEntries) {
               "entry\tHIPK3_ENST00000525975&HIPK3_ENST00000303296&HIPK3_ENST00000379016&HIPK3_ENST00000456517\n"
               "five_prime_UTR\t2\nCDS\t1097\n"
               "entry\tHIPK3_ENST00000531504\nfive_prime_UTR\t2\nCDS\t229\nintergenic\t868\n"
-              "folder\t" + siteFolder + "\n");
+              "folder\t" +
+                  siteFolder + "\n");
     EXPECT_EQ(result.err, "status: reading annotation file...\n");
     EXPECT_EQ(ReadFile(siteFolder + "/info.txt"), "1\nHIPK3_ENST00000531504\nHIPK3_29740_30839\n+\n");
 }
@@ -43,8 +45,9 @@ TEST_F(SiteCliTest, DrawsThePdf) {
 // characters, and nothing R prints reaches stdout.
 TEST_F(SiteCliTest, DrawsInAWorkspaceWithBlanksAndOddCharacters) {
     const std::string workspace = "My Documents/ws $x'é";
-    CommandOutput result = RunCli("--workspace " + ShellQuote(workspace) + " site --annotation " + kExamples +
-                                  "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --isoforms HIPK3_ENST00000531504");
+    CommandOutput result =
+        RunCli("--workspace " + ShellQuote(workspace) + " site --annotation " + kExamples +
+               "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --isoforms HIPK3_ENST00000531504");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string siteFolder = folder + workspace + "/output/R_result/HIPK3_29740_30839";
     const std::string tail = "\nfolder\t" + siteFolder + "\npdf\t" + siteFolder + "/circle.pdf\n";
@@ -65,7 +68,7 @@ TEST_F(SiteCliTest, NoGeneSite) {
 struct RefusalCase {
     const char* arguments;  // after the annotation option
     int status;
-    const char* err;        // start of stderr
+    const char* err;            // start of stderr
     bool listsEntries = false;  // the entries are listed before the drawing is refused
 };
 
@@ -106,15 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"--type gtf --site HIPK3:-5-10", 1,
                     "Tallowby-Message: The start site(-5) should be a non negative integer number.\n"},
         RefusalCase{"--type gtf --site CFLAR:29273-33731", 1,
-                    "status: reading annotation file...\nTallowby-Message: There are 22 iosforms, the sum of width", true}));
+                    "status: reading annotation file...\nTallowby-Message: There are 22 iosforms, the sum of width",
+                    true}));
 
 TEST_F(SiteCliTest, BatchDrawingsFollowTheEditedCircleFormat) {
     ASSERT_EQ(Site("workspace").status, 0);
     std::string settings = folder + "ws/R_script/Setting/circ_format.txt";
     // Wider circles: three no longer fit.
     WriteFile(settings, "Blue\n10_4\t10_10\nunclockwise\nshow_UTR\nno_gene_direction\n3D\n");
-    CommandOutput wide = Site("--yes site --annotation " + kExamples +
-                              "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-71961");
+    CommandOutput wide =
+        Site("--yes site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-71961");
     EXPECT_EQ(wide.status, 1);
     EXPECT_NE(wide.err.find("There are 3 iosforms, the sum of width and interval of circle-gene-format-setting is "
                             "120.0%"),
@@ -123,14 +127,15 @@ TEST_F(SiteCliTest, BatchDrawingsFollowTheEditedCircleFormat) {
     // "2D" on the last line runs the two-dimensional script.
     WriteFile(settings, "Blue\n10_4\t5_5\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n");
     WriteFile(folder + "ws/R_script/Scripts/2D.R", "writeLines('drawn by 2D.R', commandArgs(TRUE)[3])\n");
-    CommandOutput flat = Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839");
+    CommandOutput flat =
+        Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839");
     ASSERT_EQ(flat.status, 0) << flat.err;
     EXPECT_EQ(ReadFile(folder + "ws/output/R_result/HIPK3_29740_30839/circle.pdf"), "drawn by 2D.R\n");
 }
 
 TEST_F(SiteCliTest, YesAnswersTheDistanceQuestion) {
-    CommandOutput result = Site("--yes site --annotation " + kExamples +
-                                "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-71961 --no-draw");
+    CommandOutput result =
+        Site("--yes site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-71961 --no-draw");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("-> OK\n"), std::string::npos);
     EXPECT_NE(result.out.find("entry\tHIPK3_ENST00000534262\nintergenic\t42187\nUTR\t34\n"), std::string::npos);

@@ -31,8 +31,8 @@ const char kSearchText[] =
     "Do you want to adjust the site to splicing site(chrT:17..27)?\n";
 
 TEST_F(SiteInfoCliTest, ResultLinesOnStdoutAndEachMessageOnceOnStderr) {
-    CommandOutput result =
-        Run("site-info --database chrT.fa --annotation chrT.gtf --type gtf --site chrT:16-26 --search --splice --sequence");
+    CommandOutput result = Run(
+        "site-info --database chrT.fa --annotation chrT.gtf --type gtf --site chrT:16-26 --search --splice --sequence");
     ASSERT_EQ(result.status, 0) << result.err;
     std::string sequenceFile = folder + "ws/output/SiteInfo_result/SiteInfo_seq.txt";
     EXPECT_EQ(result.out, "sequence\t" + sequenceFile + "\nsplice\tTA/GG\n" + kSearchLines);
@@ -67,8 +67,9 @@ TEST_F(SiteInfoCliTest, RefusalsExitOne) {
 }
 
 TEST_F(SiteInfoCliTest, CircHipk3SitsOnItsMotifAndExonBoundaries) {
-    CommandOutput result = Run("site-info --database " TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa --annotation " TALLOWBY_EXAMPLES
-                               "/CFLAR_HIPK3.gff3 --type gff3 --site HIPK3:29740-30839 --search");
+    CommandOutput result =
+        Run("site-info --database " TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa --annotation " TALLOWBY_EXAMPLES
+            "/CFLAR_HIPK3.gff3 --type gff3 --site HIPK3:29740-30839 --search");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out,
               "same-circle\tHIPK3:29737-30836\nsame-circle\tHIPK3:29743-30842\n"

@@ -43,7 +43,8 @@ std::pair<int, int> BmpSize(const std::string& bytes) {
     }
     auto number = [&bytes](size_t at) {
         return int(static_cast<unsigned char>(bytes[at])) | int(static_cast<unsigned char>(bytes[at + 1])) << 8 |
-               int(static_cast<unsigned char>(bytes[at + 2])) << 16 | int(static_cast<unsigned char>(bytes[at + 3])) << 24;
+               int(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               int(static_cast<unsigned char>(bytes[at + 3])) << 24;
     };
     return {number(18), number(22)};
 }
@@ -63,10 +64,11 @@ Rgb PixelOf(const std::string& bytes, int x, int y) {
 }
 
 TEST_F(ViewCliTest, BothModesWriteTheWindowAsBmp) {
-    CommandOutput structure =
-        Run("--site HIPK3:29740-30839 --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --bmp s.bmp --zoom 2 --pan -1");
+    CommandOutput structure = Run("--site HIPK3:29740-30839 --annotation " + kExamples +
+                                  "/CFLAR_HIPK3.gtf --type gtf --bmp s.bmp --zoom 2 --pan -1");
     ASSERT_EQ(structure.status, 0) << structure.err;
-    CommandOutput position = Run("--site HIPK3:29740-30839 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp");
+    CommandOutput position =
+        Run("--site HIPK3:29740-30839 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp");
     ASSERT_EQ(position.status, 0) << position.err;
     for (const char* name : {"s.bmp", "p.bmp"}) {
         std::string bytes = ReadFile(folder + name);
@@ -164,7 +166,8 @@ TEST_F(ViewCliTest, RefusedInput) {
     CommandOutput missing = Run("--site HIPK3:1-2 --mode pos --database nothing.fa --bmp p.bmp");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Tallowby-Error: The input database file " + folder + "nothing.fa dosn't exists.\n");
-    CommandOutput beyond = Run("--site HIPK3:1-200000 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp --yes");
+    CommandOutput beyond =
+        Run("--site HIPK3:1-200000 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp --yes");
     EXPECT_EQ(beyond.status, 1);
     EXPECT_FALSE(fs::exists(folder + "p.bmp"));
 }

@@ -10,12 +10,12 @@
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QElapsedTimer>
 
 #include <filesystem>
 #include <functional>
@@ -41,9 +41,7 @@ protected:
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
-    void TearDown() override {
-        WorkspaceTest::TearDown();
-    }
+    void TearDown() override { WorkspaceTest::TearDown(); }
     std::string path;
 };
 
@@ -79,10 +77,11 @@ TEST_F(CircDrawFormatFormTest, ApplyWritesEveryControlIntoTheFile) {
     form.showDirectionBox->click();
     form.applyButton->click();
 
-    EXPECT_EQ(platform->MessageTexts(),
-              (std::vector<std::string>{"You input a new Site with isoforms-Width value: 7.5.\nIt will be saved only for "
-                                        "current and will be replaced when you open the window again.",
-                                        "Saved!"}));
+    EXPECT_EQ(
+        platform->MessageTexts(),
+        (std::vector<std::string>{"You input a new Site with isoforms-Width value: 7.5.\nIt will be saved only for "
+                                  "current and will be replaced when you open the window again.",
+                                  "Saved!"}));
     EXPECT_EQ(platform->messages.back().kind, MessageKind::Information);
     EXPECT_EQ(ReadFile(path), "Red\n3_4\t7.5_5\nclockwise\nno_UTR\nshow_gene_direction\n2D\n\n");
     const CircleFormat& state = session.formats.circle;

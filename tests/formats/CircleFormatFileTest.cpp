@@ -21,9 +21,7 @@ protected:
         path = WorkspaceFile(kCircleFormatFile);
         WriteFile(path, kDefaultFile);
     }
-    void TearDown() override {
-        WorkspaceTest::TearDown();
-    }
+    void TearDown() override { WorkspaceTest::TearDown(); }
     std::string path;
 };
 
@@ -41,8 +39,9 @@ TEST_P(TypedWidthCases, ShowOneNoticeAndStoreOnlyAcceptedValues) {
     CircleFormatChoice choice = ChoiceFromState(session.formats.circle);
     WidthListEntry typed{-1, c.text};
     std::string list = c.list;
-    (list == "single" ? choice.lists.singleWidth : list == "site" ? choice.lists.siteWidth : choice.lists.interval) =
-        typed;
+    (list == "single" ? choice.lists.singleWidth
+     : list == "site" ? choice.lists.siteWidth
+                      : choice.lists.interval) = typed;
 
     CircleSaveOutcome outcome = SaveCircleFormat(session.formats.circle, choice, CircleSaveMode::Apply);
 
@@ -73,22 +72,22 @@ const std::string kAcceptedSingle20 = Accepted("Single circle-Width", "20");
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedWidthCases,
-    ::testing::Values(
-        TypedCase{"site", "7.5", true, kAccepted75.c_str()},
-        TypedCase{"site", "+5", true, kAcceptedPlus5.c_str()},
-        TypedCase{"interval", "0.0", true, kAcceptedInterval0.c_str()},
-        TypedCase{"single", "20", true, kAcceptedSingle20.c_str()},
-        TypedCase{"site", "12", false, "The range of Site with isoforms-Width input is (0.0,10.0]."},
-        TypedCase{"site", "0", false, "The range of Site with isoforms-Width input is (0.0,10.0]."},
-        TypedCase{"single", "20.5", false, "The range of Single circle-Width input is (0.0,20.0]."},
-        TypedCase{"interval", "10.01", false, "The range of Site with isoforms-Interval input is [0.0,10.0]."},
-        TypedCase{"site", "1.2.3", false, "Please check your Site with isoforms-Width input."},
-        TypedCase{"site", "5a", false, "Please check your Site with isoforms-Width input."},
-        TypedCase{"site", "-3", false, "Please check your Site with isoforms-Width input."},
-        TypedCase{"interval", "5+", false, "Please check your Site with isoforms-Interval input."},
-        // A text without digits would write a line R cannot read.
-        TypedCase{"interval", "", false, "Please check your Site with isoforms-Interval input."},
-        TypedCase{"single", "+", false, "Please check your Single circle-Width input."}));
+    ::testing::Values(TypedCase{"site", "7.5", true, kAccepted75.c_str()},
+                      TypedCase{"site", "+5", true, kAcceptedPlus5.c_str()},
+                      TypedCase{"interval", "0.0", true, kAcceptedInterval0.c_str()},
+                      TypedCase{"single", "20", true, kAcceptedSingle20.c_str()},
+                      TypedCase{"site", "12", false, "The range of Site with isoforms-Width input is (0.0,10.0]."},
+                      TypedCase{"site", "0", false, "The range of Site with isoforms-Width input is (0.0,10.0]."},
+                      TypedCase{"single", "20.5", false, "The range of Single circle-Width input is (0.0,20.0]."},
+                      TypedCase{"interval", "10.01", false,
+                                "The range of Site with isoforms-Interval input is [0.0,10.0]."},
+                      TypedCase{"site", "1.2.3", false, "Please check your Site with isoforms-Width input."},
+                      TypedCase{"site", "5a", false, "Please check your Site with isoforms-Width input."},
+                      TypedCase{"site", "-3", false, "Please check your Site with isoforms-Width input."},
+                      TypedCase{"interval", "5+", false, "Please check your Site with isoforms-Interval input."},
+                      // A text without digits would write a line R cannot read.
+                      TypedCase{"interval", "", false, "Please check your Site with isoforms-Interval input."},
+                      TypedCase{"single", "+", false, "Please check your Single circle-Width input."}));
 
 TEST_F(CircleFormatFileTest, TypedValuesCountForTheSpaceFractionButKeepTheStoredItems) {
     CircleFormatChoice choice = ChoiceFromState(session.formats.circle);

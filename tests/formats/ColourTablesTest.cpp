@@ -37,14 +37,14 @@ TEST_F(ColourTablesTest, ShadesStandWhereTheFormsAndPicturesReadThem) {
         int shade;
         Rgb255 colour;
     };
-    for (const Probe& probe : {Probe{"Blue", 0, {0, 0, 255}}, Probe{"Blue", 8, {63, 118, 164}},
-                               Probe{"Red", 6, {238, 106, 167}}, Probe{"Red", 7, {238, 106, 167}},
-                               Probe{"Yellow", 4, {255, 255, 0}}, Probe{"Green", 3, {188, 238, 104}},
-                               Probe{"Purple", 2, {104, 34, 139}}, Probe{"Brown", 5, {205, 133, 63}},
-                               Probe{"Grey", 1, {46, 46, 46}}, Probe{"pink_white_blue", 7, {181, 202, 229}},
-                               Probe{"red_wood_gold", 6, {238, 180, 34}}, Probe{"blue_red_green", 3, {139, 0, 0}},
-                               Probe{"blue_yellow_green", 8, {24, 102, 24}}})
-        EXPECT_EQ(ShadeOf(*FindColourShades(probe.name), probe.shade), probe.colour) << probe.name << " " << probe.shade;
+    for (const Probe& probe :
+         {Probe{"Blue", 0, {0, 0, 255}}, Probe{"Blue", 8, {63, 118, 164}}, Probe{"Red", 6, {238, 106, 167}},
+          Probe{"Red", 7, {238, 106, 167}}, Probe{"Yellow", 4, {255, 255, 0}}, Probe{"Green", 3, {188, 238, 104}},
+          Probe{"Purple", 2, {104, 34, 139}}, Probe{"Brown", 5, {205, 133, 63}}, Probe{"Grey", 1, {46, 46, 46}},
+          Probe{"pink_white_blue", 7, {181, 202, 229}}, Probe{"red_wood_gold", 6, {238, 180, 34}},
+          Probe{"blue_red_green", 3, {139, 0, 0}}, Probe{"blue_yellow_green", 8, {24, 102, 24}}})
+        EXPECT_EQ(ShadeOf(*FindColourShades(probe.name), probe.shade), probe.colour)
+            << probe.name << " " << probe.shade;
 }
 
 TEST_F(ColourTablesTest, ShadedSchemesAreDrawnSlightlyDarker) {
@@ -75,8 +75,8 @@ TEST_F(ColourTablesTest, UnknownSchemeGivesBlueAndSchemesDiffer) {
     session.formats.geneColours = GeneColoursOf(false, "blue");
     EXPECT_EQ(unknown, session.formats.geneColours);
     session.formats.geneColours = GeneColoursOf(false, "green & blue");
-    ExpectColour(session.formats.geneColours[kGeneCds], 0, static_cast<float>(0.2 - 0.02), static_cast<float>(0.8 - 0.02),
-                 static_cast<float>(0.8 - 0.02));
+    ExpectColour(session.formats.geneColours[kGeneCds], 0, static_cast<float>(0.2 - 0.02),
+                 static_cast<float>(0.8 - 0.02), static_cast<float>(0.8 - 0.02));
 }
 
 TEST_F(ColourTablesTest, ViewerDefaultsFillOnlyEmptySets) {

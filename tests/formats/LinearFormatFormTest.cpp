@@ -8,12 +8,12 @@
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace tallowby::test {
 namespace {
@@ -21,12 +21,8 @@ namespace {
 class LinearFormatFormTest : public WorkspaceTest {
 protected:
     static void SetUpTestSuite() { EnsureQtApplication(); }
-    void SetUp() override {
-        WorkspaceTest::SetUp();
-    }
-    void TearDown() override {
-        WorkspaceTest::TearDown();
-    }
+    void SetUp() override { WorkspaceTest::SetUp(); }
+    void TearDown() override { WorkspaceTest::TearDown(); }
     std::vector<float> FlatRedCds() {
         session.formats.geneColours = GeneColoursOf(true, "red");
         return session.formats.geneColours[kGeneCds];

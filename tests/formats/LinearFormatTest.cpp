@@ -12,12 +12,8 @@ namespace {
 
 class LinearFormatTest : public WorkspaceTest {
 protected:
-    void SetUp() override {
-        WorkspaceTest::SetUp();
-    }
-    void TearDown() override {
-        WorkspaceTest::TearDown();
-    }
+    void SetUp() override { WorkspaceTest::SetUp(); }
+    void TearDown() override { WorkspaceTest::TearDown(); }
 };
 
 TEST_F(LinearFormatTest, SchemesInListOrderWithTheColourTablesCdsColours) {
@@ -30,7 +26,8 @@ TEST_F(LinearFormatTest, SchemesInListOrderWithTheColourTablesCdsColours) {
         session.formats.geneColours = GeneColoursOf(false, LinearSchemeName(index));
         const CdsBaseColours base = SchemeCdsColours(index);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][static_cast<size_t>(c)], static_cast<float>(base.top[c] - 0.02))
+            EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][static_cast<size_t>(c)],
+                            static_cast<float>(base.top[c] - 0.02))
                 << LinearSchemeName(index);
             EXPECT_FLOAT_EQ(session.formats.geneColours[kGeneCds][static_cast<size_t>(3 + c)],
                             static_cast<float>(base.bottom[c] - 0.02))

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(SequenceFormatTest, ApplyWithoutChangeSaysNotChangedAndTheLinearColourOrGradientAloneRewrites) {
     SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
-    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Apply), FormatSaveOutcome::Unchanged);
+    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Apply),
+              FormatSaveOutcome::Unchanged);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Not changed!"});
 
     for (bool linear : {true, false}) {
@@ -45,7 +46,9 @@ TEST_F(SequenceFormatTest, ApplyWithoutChangeSaysNotChangedAndTheLinearColourOrG
             changed.linearColourIndex = 3;
         else
             changed.gradientChecked = 1;
-        EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, changed, SequenceSaveMode::Apply), FormatSaveOutcome::Written) << linear;
+        EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, changed, SequenceSaveMode::Apply),
+                  FormatSaveOutcome::Written)
+            << linear;
         EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
         EXPECT_EQ(ReadFile(path), kDefaultFile);
     }
@@ -116,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SequenceFormatTest, ATypedTextEqualToAnItemSelectsIt) {
     SequenceFormatChoice choice = SequenceChoiceFromState(session.formats.sequence);
     choice.lists.width = {-1, "4"};
-    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Quiet), FormatSaveOutcome::Written);
+    EXPECT_EQ(SaveSequenceFormat(session.formats.sequence, choice, SequenceSaveMode::Quiet),
+              FormatSaveOutcome::Written);
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(choice.lists.width.selectedIndex, 3);
     EXPECT_EQ(session.formats.sequence.seqWidthIndex, 3);
@@ -149,7 +153,8 @@ TEST(SequenceColours, RedCircleAndDarkGreenLinearWithTheGradientThirds) {
     std::vector<SwatchFill> circle = BuildCircleSeqColours(session.formats.seqColours, "Red", 60, 20);
     std::vector<SwatchFill> linear = BuildLinearSeqColours(session.formats.seqColours, "dark green", true, 60, 20);
     ASSERT_EQ(session.formats.seqColours.size(), 2u);
-    EXPECT_EQ(Components(session.formats.seqColours[0]), (std::vector<int>{238, 26, 26, 205, 15, 15, 238, 106, 167, 205, 96, 144}));
+    EXPECT_EQ(Components(session.formats.seqColours[0]),
+              (std::vector<int>{238, 26, 26, 205, 15, 15, 238, 106, 167, 205, 96, 144}));
     EXPECT_EQ(Components(session.formats.seqColours[1]), (std::vector<int>{0, 100, 0, 0, 59, 0}));
     ASSERT_EQ(circle.size(), 2u);
     EXPECT_EQ(circle[0].right, 30);
@@ -184,7 +189,7 @@ protected:
 
 TEST_F(SequenceFormatFormTest, OpensOnTheStateMirrorsItQuietlyAndAppliesWhatIsShown) {
     session.formats.sequence.gradientChecked = 1;  // ticked, not applied
-    WriteFile(path, "Blue\n");                  // edited by hand
+    WriteFile(path, "Blue\n");                     // edited by hand
     CDLGSeqDrawFormat form(session);
     EXPECT_EQ(form.windowTitle().toStdString(), "Sequence draw format");
     EXPECT_EQ(form.circleColourList->currentText().toStdString(), "green_yellow");

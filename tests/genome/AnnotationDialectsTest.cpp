@@ -42,12 +42,13 @@ TEST_F(DialectTest, GencodeGff3TranscriptsTypedTranscript) {
     EXPECT_EQ(TranscriptsOf("ENSG00000238009.6").size(), 5u);
     EXPECT_EQ(ListingLines("part", "ENST00000641515.2", session.annotation),
               Or4f5Parts("ENST00000641515.2", "five_prime_UTR", "three_prime_UTR"));
-    EXPECT_EQ(ListingLines("exonEnd", "ENST00000641515.2", session.annotation),
-              (std::vector<std::string>{"exonEnd\t65418\tENST00000641515.2\t1", "exonEnd\t65519\tENST00000641515.2\t2",
-                                        "exonEnd\t69036\tENST00000641515.2\t3", "exonEnd\t71585\tENST00000641515.2\t3"}));
-    EXPECT_EQ(ListingLines("exonStart", "ENST00000641515.2", session.annotation),
-              (std::vector<std::string>{"exonStart\t65433\tENST00000641515.2\t1",
-                                        "exonStart\t65573\tENST00000641515.2\t2"}));
+    EXPECT_EQ(
+        ListingLines("exonEnd", "ENST00000641515.2", session.annotation),
+        (std::vector<std::string>{"exonEnd\t65418\tENST00000641515.2\t1", "exonEnd\t65519\tENST00000641515.2\t2",
+                                  "exonEnd\t69036\tENST00000641515.2\t3", "exonEnd\t71585\tENST00000641515.2\t3"}));
+    EXPECT_EQ(
+        ListingLines("exonStart", "ENST00000641515.2", session.annotation),
+        (std::vector<std::string>{"exonStart\t65433\tENST00000641515.2\t1", "exonStart\t65573\tENST00000641515.2\t2"}));
     // A non-coding isoform: its exons as UTR pieces.
     EXPECT_EQ(ListingLines("part", "ENST00000456328.2", session.annotation),
               (std::vector<std::string>{"part\tENST00000456328.2\t11868\t12227\tUTR\t+",
@@ -94,7 +95,8 @@ TEST_F(DialectTest, RefSeqGff3DerivesUtrsFromExonsAndCds) {
     Load("ncbi_refseq_grch37_chr1.gff3", AnnotationType::Gff3, "NC_000001.10");
     EXPECT_EQ(GeneCount(), 27u);  // pseudogene lines are genes too
     EXPECT_EQ(TranscriptsOf("gene-OR4F5"), std::vector<std::string>{"rna-NM_001005484.2"});
-    EXPECT_EQ(ListingLines("part", "rna-NM_001005484.2", session.annotation), Or4f5Parts("rna-NM_001005484.2", "UTR", "UTR"));
+    EXPECT_EQ(ListingLines("part", "rna-NM_001005484.2", session.annotation),
+              Or4f5Parts("rna-NM_001005484.2", "UTR", "UTR"));
     EXPECT_EQ(TranscriptsOf("gene-FAM138A").size(), 1u);  // an lnc_RNA
 }
 
@@ -121,7 +123,8 @@ TEST_F(DialectTest, GencodeGtfMinusStrandIsoforms) {
     EXPECT_EQ(TranscriptsOf("ENSG00000187642.9").size(), 3u);   // PERM1
     std::vector<std::string> genes = ListingLines("gene", "", session.annotation);
     EXPECT_EQ(genes.back(), "gene\tENSG00000188290.10\t" +
-                                std::to_string(session.annotation.nameIds.at("ENSG00000188290.10").id) + "\t998961\t1000172\t-");
+                                std::to_string(session.annotation.nameIds.at("ENSG00000188290.10").id) +
+                                "\t998961\t1000172\t-");
 }
 
 TEST_F(DialectTest, EnsemblGtf) {
@@ -141,7 +144,8 @@ TEST_F(DialectTest, UcscRefFlatReadsAChromosomeScatteredThroughTheFile) {
     EXPECT_EQ(parts[1], "part\tNM_001282584\t1288983\t1289009\tCDS\t-");
     EXPECT_EQ(parts[9], "part\tNM_001282584\t1293835\t1293884\tCDS\t-");
     EXPECT_EQ(parts.back(), "part\tNM_001282584\t1293884\t1294174\tUTR\t-");
-    EXPECT_EQ(ListingLines("exonStart", "NM_001282584", session.annotation).front(), "exonStart\t1288068\tNM_001282584\t8");
+    EXPECT_EQ(ListingLines("exonStart", "NM_001282584", session.annotation).front(),
+              "exonStart\t1288068\tNM_001282584\t8");
     EXPECT_EQ(ListingLines("exonEnd", "NM_001282584", session.annotation).back(), "exonEnd\t1294174\tNM_001282584\t0");
 }
 

@@ -170,7 +170,8 @@ TEST_F(AnnotationTest, WindowsLineEndsAndGzipReadTheSame) {
     gzclose(gz);
     EXPECT_EQ(Listing(packed, AnnotationType::Gtf, "chr1"), kGtfModel);
     // A compressed file cannot be entered in the middle: each load reads it whole, and gives the same.
-    EXPECT_TRUE(LoadAnnotation(session.annotation, packed, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site) == false);
+    EXPECT_TRUE(LoadAnnotation(session.annotation, packed, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site) ==
+                false);
     EXPECT_EQ(Listing(packed, AnnotationType::Gtf, "chr1"), kGtfModel);
 }
 
@@ -252,9 +253,10 @@ TEST_F(AnnotationTest, Gff3UndeclaredParentsGoToIdZeroAndABlankAfterTheSemicolon
          "c\ts\tgene\t1\t100\t.\t+\t.\tID=g1\n"
          "c\ts\tCDS\t11\t20\t.\t+\t0\tParent=nobody\n"
          "c\ts\tmRNA\t1\t100\t.\t+\t.\tID=t1; Parent=g1\n");
-    ASSERT_TRUE(
-        LoadAnnotation(session.annotation, workspace + "orphans.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("transcript", "", session.annotation), std::vector<std::string>{"transcript\tt1\t2\t1\t0\t100\t+"});
+    ASSERT_TRUE(LoadAnnotation(session.annotation, workspace + "orphans.gff3", AnnotationType::Gff3, "c",
+                               ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("transcript", "", session.annotation),
+              std::vector<std::string>{"transcript\tt1\t2\t1\t0\t100\t+"});
     EXPECT_EQ(ListingLines("part", "", session.annotation), std::vector<std::string>{"part\tg0\t10\t20\tCDS\t+"});
 }
 
@@ -270,8 +272,8 @@ TEST_F(AnnotationTest, Gff3PiecesWithSeveralParentsBelongToEach) {
          "c\ts\tCDS\t501\t600\t.\t+\t0\tParent=t1\n"
          "c\ts\texon\t801\t1000\t.\t+\t.\tParent=t2\n"
          "c\ts\tCDS\t801\t850\t.\t+\t0\tParent=t2\n");
-    ASSERT_TRUE(
-        LoadAnnotation(session.annotation, workspace + "shared.gff3", AnnotationType::Gff3, "c", ChromosomePurpose::Site));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, workspace + "shared.gff3", AnnotationType::Gff3, "c",
+                               ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("part", "t1", session.annotation),
               (std::vector<std::string>{"part\tt1\t0\t50\tUTR\t+", "part\tt1\t50\t100\tCDS\t+",
                                         "part\tt1\t500\t600\tCDS\t+", "part\tt1\t600\t1000\tUTR\t+"}));
@@ -295,8 +297,8 @@ TEST_P(GtfStopCodons, JoinTheirTranscriptsCds) {
     std::istringstream lines(GetParam().lines);
     for (std::string line; std::getline(lines, line);)
         text += "c\tt\t" + line + "\tgene_id \"G\"; transcript_id \"T\";\n";
-    ASSERT_TRUE(LoadAnnotation(session.annotation, File(std::string(GetParam().name) + ".gtf", text), AnnotationType::Gtf,
-                               "c", ChromosomePurpose::Site));
+    ASSERT_TRUE(LoadAnnotation(session.annotation, File(std::string(GetParam().name) + ".gtf", text),
+                               AnnotationType::Gtf, "c", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("part", "T", session.annotation), GetParam().parts);
 }
 
@@ -351,8 +353,8 @@ TEST_F(AnnotationTest, CommentLinesNeverEndABlockAndEveryBlockIsRead) {
                             "chr2\tt\texon\t1\t10\t.\t+\t.\tgene_id \"C\"; transcript_id \"C1\";\n"
                             "chr1\tt\texon\t41\t50\t.\t+\t.\tgene_id \"D\"; transcript_id \"D1\";\n");
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tA\t0\t0\t10\t+", "gene\tB\t2\t20\t30\t+",
-                                                                    "gene\tD\t4\t40\t50\t+"}));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation),
+              (std::vector<std::string>{"gene\tA\t0\t0\t10\t+", "gene\tB\t2\t20\t30\t+", "gene\tD\t4\t40\t50\t+"}));
     EXPECT_EQ(NamesSeenBefore(path, "chr1"), std::vector<std::string>{});
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("gene", "", session.annotation), std::vector<std::string>{"gene\tC\t0\t0\t10\t+"});
@@ -377,8 +379,8 @@ TEST_F(AnnotationTest, AMissingChromosomeIsReportedWithTheNamesSeen) {
     EXPECT_EQ(platform->messages[0].text,
               "The target chrom \"chr1\" in reference file doesn't exist in the anontation file(" + path +
                   "),the annotation file contains following chroms:\t1\t2 The file names this chromosome 1.");
-    EXPECT_FALSE(
-        LoadAnnotation(session.annotation, workspace + "absent.gtf", AnnotationType::Gtf, "chr1", ChromosomePurpose::Site));
+    EXPECT_FALSE(LoadAnnotation(session.annotation, workspace + "absent.gtf", AnnotationType::Gtf, "chr1",
+                                ChromosomePurpose::Site));
     EXPECT_EQ(platform->messages.back().text, "Input chrom \"chr1\" doesn't exist in the annotation file(" + workspace +
                                                   "absent.gtf).The annotation file contains following chroms:");
 }
@@ -411,7 +413,8 @@ TEST_F(AnnotationTest, ALaterLoadReadsOnlyTheChromosomesBytes) {
     std::filesystem::last_write_time(path, time + std::chrono::seconds(5));
     session.annotation = AnnotationModel{};
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "chr2", ChromosomePurpose::Site));
-    EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tX\t0\t0\t10\t+", "gene\tB\t2\t0\t10\t+"}));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation),
+              (std::vector<std::string>{"gene\tX\t0\t0\t10\t+", "gene\tB\t2\t0\t10\t+"}));
 }
 
 struct MalformedCase {
@@ -497,8 +500,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnnotationTest, LinesOfAnyLengthAreReadWholeAndTheFileGoesOn) {
     std::string tags;
     for (int i = 0; i < 500; ++i) tags += " tag \"basic" + std::to_string(i) + "\";";
-    std::string path = File("long.gtf", "c\tt\texon\t1\t10\t.\t+\t.\tgene_id \"A\";" + tags + " transcript_id \"A1\";\n"
-                                         "c\tt\texon\t21\t30\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n");
+    std::string path = File("long.gtf", "c\tt\texon\t1\t10\t.\t+\t.\tgene_id \"A\";" + tags +
+                                            " transcript_id \"A1\";\n"
+                                            "c\tt\texon\t21\t30\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n");
     ASSERT_GT(tags.size(), 5000u);
     ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::Gtf, "c", ChromosomePurpose::Site));
     EXPECT_EQ(ListingLines("transcript", "", session.annotation),

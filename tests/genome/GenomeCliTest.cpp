@@ -113,7 +113,7 @@ TEST_F(GenomeCliTest, AFoundChromosomeThatBuildsNothingPrintsNothing) {
 struct RefusalCase {
     const char* arguments;  // %W: the workspace
     int status;
-    const char* err;        // "" when only the status is checked
+    const char* err;  // "" when only the status is checked
 };
 
 class ModelRefusals : public GenomeCliTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"model --annotation %Wa.gtf --type gtf", 2, ""}));
 
 TEST_F(GenomeCliTest, ChromLengthOfAFileAndOfAChromosomeSet) {
-    CommandOutput run = Cli("chrom-length --database " + ShellQuote(kGenomeData + "reference/hg19sub.fa") +
-                            " --chrom chr3");
+    CommandOutput run =
+        Cli("chrom-length --database " + ShellQuote(kGenomeData + "reference/hg19sub.fa") + " --chrom chr3");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "45000\n");
     const std::string list = kGenomeData + "reference/chromset/chromosomes.txt";
@@ -164,8 +164,8 @@ TEST_F(GenomeCliTest, ChromLengthQuestionAnsweredBothWays) {
     const std::string question =
         "Tallowby-Message: The chrom you queried is not on your list.Do you want to search listed files?\n\n"
         "Queried chrom: chrB\nFiles on your list:\na b \n";
-    CommandOutput refused = Cli("chrom-length --database " + ShellQuote(workspace + "set/list.txt") +
-                                " --chromosome-set --chrom chrB");
+    CommandOutput refused =
+        Cli("chrom-length --database " + ShellQuote(workspace + "set/list.txt") + " --chromosome-set --chrom chrB");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, question + "-> Cancel\n");

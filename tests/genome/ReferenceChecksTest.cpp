@@ -27,13 +27,14 @@ TEST_P(SiteInReference, ChecksBothStoresAlike) {
     EXPECT_EQ(platform->MessageTexts(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sites, SiteInReference,
-    ::testing::Values(SiteCase{"chr1", 10, 100, true, ""}, SiteCase{"chr1", 0, 1, true, ""},
-                      SiteCase{"chr1", 10, 101, false, "The length of chr1 is 100.Input site chr1:10..101 is out of range."},
-                      // Known for another database only.
-                      SiteCase{"chr2", 10, 20, false, "Input chrom \"chr2\" doesn't exist."},
-                      SiteCase{"1", 10, 20, false, "Input chrom \"1\" doesn't exist."}));
+INSTANTIATE_TEST_SUITE_P(Sites, SiteInReference,
+                         ::testing::Values(SiteCase{"chr1", 10, 100, true, ""}, SiteCase{"chr1", 0, 1, true, ""},
+                                           SiteCase{
+                                               "chr1", 10, 101, false,
+                                               "The length of chr1 is 100.Input site chr1:10..101 is out of range."},
+                                           // Known for another database only.
+                                           SiteCase{"chr2", 10, 20, false, "Input chrom \"chr2\" doesn't exist."},
+                                           SiteCase{"1", 10, 20, false, "Input chrom \"1\" doesn't exist."}));
 
 struct EdgeCase {
     int start, end, code;

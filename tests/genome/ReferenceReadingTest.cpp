@@ -101,8 +101,8 @@ TEST_F(ReferenceTest, AWholeHeaderIsNoLongerAName) {
 TEST_F(ReferenceTest, ChromosomeLengthsAreListedInFileOrder) {
     std::vector<std::pair<std::string, int>> lengths{{"kept", 1}};
     EXPECT_TRUE(ReadChromosomeLengths(kHg19Sub, lengths));
-    EXPECT_EQ(lengths, (std::vector<std::pair<std::string, int>>{{"kept", 1}, {"chr1", 40000}, {"chr2", 10000},
-                                                                  {"chr3", 45000}}));
+    EXPECT_EQ(lengths, (std::vector<std::pair<std::string, int>>{
+                           {"kept", 1}, {"chr1", 40000}, {"chr2", 10000}, {"chr3", 45000}}));
     EXPECT_TRUE(ReadChromosomeLengths(workspace + "missing.fa", lengths));
     EXPECT_EQ(lengths.size(), 4u);
 }
@@ -126,7 +126,8 @@ TEST_P(AliasSentence, NamesTheAliasFoundAndRenamesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AliasSentence,
-    ::testing::Values(AliasCase{"chr1", ">1 dna:chromosome\nA\n>2\nC\n", "\t1\t2", " The file names this chromosome 1."},
+    ::testing::Values(AliasCase{"chr1", ">1 dna:chromosome\nA\n>2\nC\n", "\t1\t2",
+                                " The file names this chromosome 1."},
                       AliasCase{"1", ">chr2\nA\n>chr1\nC\n", "\tchr2\tchr1", " The file names this chromosome chr1."},
                       AliasCase{"chrM", ">1\nA\n>MT\nC\n", "\t1\tMT", " The file names this chromosome MT."},
                       AliasCase{"MT", ">chrM\nA\n", "\tchrM", " The file names this chromosome chrM."},
@@ -252,7 +253,8 @@ TEST_F(ChromosomeSetTest, AMissingListedFileStopsBeforeAnyQuestion) {
     WriteFile(workspace + "set/chr1.fa", ">chr1\nA\n");
     EXPECT_FALSE(EnsureChromosomeLength(lengths, {workspace + "set/list.txt", session.inputs.databaseFormat}, "chr1"));
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].text, "The input file on your list " + workspace + "set/not here.fa dosn't exists.");
+    EXPECT_EQ(platform->messages[0].text,
+              "The input file on your list " + workspace + "set/not here.fa dosn't exists.");
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
     EXPECT_TRUE(lengths.Empty());
 }
@@ -356,14 +358,14 @@ TEST_P(UntrustedIndex, IsIgnored) {
     EXPECT_EQ(HeldChromosomes(reference)["chr1"], "ACGTACGTAC");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indexes, UntrustedIndex,
-    ::testing::Values(UntrustedCase{"chr1\t9\t6\t4\t5\n", -200},                 // older than the FASTA
-                      UntrustedCase{"chr1\t9\t6\t4\t5\nchr2\t5\t25\t3\t4\n", -10},  // runs past the end
-                      UntrustedCase{"chr1\t9\t600\t4\t5\n", -10},                // offset past the end
-                      UntrustedCase{"chr1\tnine\t6\t4\t5\n", -10},               // not a number
-                      UntrustedCase{"chr1\t9\t6\n", -10},                        // too few columns
-                      UntrustedCase{"chr1\t9\t6\t5\t4\n", -10}));                // line shorter than its bases
+INSTANTIATE_TEST_SUITE_P(Indexes, UntrustedIndex,
+                         ::testing::Values(UntrustedCase{"chr1\t9\t6\t4\t5\n", -200},  // older than the FASTA
+                                           UntrustedCase{"chr1\t9\t6\t4\t5\nchr2\t5\t25\t3\t4\n",
+                                                         -10},                           // runs past the end
+                                           UntrustedCase{"chr1\t9\t600\t4\t5\n", -10},   // offset past the end
+                                           UntrustedCase{"chr1\tnine\t6\t4\t5\n", -10},  // not a number
+                                           UntrustedCase{"chr1\t9\t6\n", -10},           // too few columns
+                                           UntrustedCase{"chr1\t9\t6\t5\t4\n", -10}));   // line shorter than its bases
 
 TEST_F(FaiTest, AnIndexWhoseBytesDoNotGiveItsBasesFallsBackToReading) {
     // Fits inside the file, but the bytes at the offset hold a header, not 10 bases.

@@ -45,23 +45,23 @@ TEST_P(ConsoleMessages, PrintTitleTextAndAnswer) {
     EXPECT_EQ(captured.Text(), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ConsoleMessages,
-    ::testing::Values(
-        ConsoleCase{false, MessageKind::Error, QuestionButtons::OkCancel, true, "Tallowby-Error: Line one\nline two\n"},
-        ConsoleCase{false, MessageKind::Notice, QuestionButtons::OkCancel, true, "Tallowby-Message: Line one\nline two\n"},
-        ConsoleCase{false, MessageKind::Information, QuestionButtons::OkCancel, true,
-                    "Tallowby-Message: Line one\nline two\n"},
-        ConsoleCase{false, MessageKind::SettingsProblem, QuestionButtons::OkCancel, true,
-                    "Tallowby-Message: Line one\nline two\n"},
-        ConsoleCase{false, MessageKind::Question, QuestionButtons::OkCancel, false,
-                    "Tallowby-Message: Line one\nline two\n-> Cancel\n"},
-        ConsoleCase{true, MessageKind::Question, QuestionButtons::OkCancel, true,
-                    "Tallowby-Message: Line one\nline two\n-> OK\n"},
-        ConsoleCase{false, MessageKind::Question, QuestionButtons::YesNo, false,
-                    "Tallowby-Message: Line one\nline two\n-> No\n"},
-        ConsoleCase{true, MessageKind::Question, QuestionButtons::YesNo, true,
-                    "Tallowby-Message: Line one\nline two\n-> Yes\n"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, ConsoleMessages,
+                         ::testing::Values(ConsoleCase{false, MessageKind::Error, QuestionButtons::OkCancel, true,
+                                                       "Tallowby-Error: Line one\nline two\n"},
+                                           ConsoleCase{false, MessageKind::Notice, QuestionButtons::OkCancel, true,
+                                                       "Tallowby-Message: Line one\nline two\n"},
+                                           ConsoleCase{false, MessageKind::Information, QuestionButtons::OkCancel, true,
+                                                       "Tallowby-Message: Line one\nline two\n"},
+                                           ConsoleCase{false, MessageKind::SettingsProblem, QuestionButtons::OkCancel,
+                                                       true, "Tallowby-Message: Line one\nline two\n"},
+                                           ConsoleCase{false, MessageKind::Question, QuestionButtons::OkCancel, false,
+                                                       "Tallowby-Message: Line one\nline two\n-> Cancel\n"},
+                                           ConsoleCase{true, MessageKind::Question, QuestionButtons::OkCancel, true,
+                                                       "Tallowby-Message: Line one\nline two\n-> OK\n"},
+                                           ConsoleCase{false, MessageKind::Question, QuestionButtons::YesNo, false,
+                                                       "Tallowby-Message: Line one\nline two\n-> No\n"},
+                                           ConsoleCase{true, MessageKind::Question, QuestionButtons::YesNo, true,
+                                                       "Tallowby-Message: Line one\nline two\n-> Yes\n"}));
 
 TEST(ConsolePlatform, StatusTextsPrintWhenNotEmpty) {
     ConsolePlatform console;

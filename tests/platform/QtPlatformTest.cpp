@@ -4,6 +4,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/QtApp.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -76,23 +76,22 @@ const auto kYesNo = QMessageBox::Yes | QMessageBox::No;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, QtMessageBoxes,
-    ::testing::Values(
-        BoxCase{MessageKind::Notice, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
-                QMessageBox::Warning, QMessageBox::Ok, true},
-        BoxCase{MessageKind::SettingsProblem, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
-                QMessageBox::Critical, QMessageBox::Ok, true},
-        BoxCase{MessageKind::Error, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Error",
-                QMessageBox::Critical, QMessageBox::Ok, true},
-        BoxCase{MessageKind::Information, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
-                QMessageBox::NoIcon, QMessageBox::Ok, true},
-        BoxCase{MessageKind::Question, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
-                QMessageBox::Warning, kOkCancel, true},
-        BoxCase{MessageKind::Question, QuestionButtons::OkCancel, QMessageBox::Cancel, "Tallowby-Message",
-                QMessageBox::Warning, kOkCancel, false},
-        BoxCase{MessageKind::Question, QuestionButtons::YesNo, QMessageBox::Yes, "Tallowby-Message",
-                QMessageBox::Warning, kYesNo, true},
-        BoxCase{MessageKind::Question, QuestionButtons::YesNo, QMessageBox::No, "Tallowby-Message",
-                QMessageBox::Warning, kYesNo, false}));
+    ::testing::Values(BoxCase{MessageKind::Notice, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
+                              QMessageBox::Warning, QMessageBox::Ok, true},
+                      BoxCase{MessageKind::SettingsProblem, QuestionButtons::OkCancel, QMessageBox::Ok,
+                              "Tallowby-Message", QMessageBox::Critical, QMessageBox::Ok, true},
+                      BoxCase{MessageKind::Error, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Error",
+                              QMessageBox::Critical, QMessageBox::Ok, true},
+                      BoxCase{MessageKind::Information, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
+                              QMessageBox::NoIcon, QMessageBox::Ok, true},
+                      BoxCase{MessageKind::Question, QuestionButtons::OkCancel, QMessageBox::Ok, "Tallowby-Message",
+                              QMessageBox::Warning, kOkCancel, true},
+                      BoxCase{MessageKind::Question, QuestionButtons::OkCancel, QMessageBox::Cancel, "Tallowby-Message",
+                              QMessageBox::Warning, kOkCancel, false},
+                      BoxCase{MessageKind::Question, QuestionButtons::YesNo, QMessageBox::Yes, "Tallowby-Message",
+                              QMessageBox::Warning, kYesNo, true},
+                      BoxCase{MessageKind::Question, QuestionButtons::YesNo, QMessageBox::No, "Tallowby-Message",
+                              QMessageBox::Warning, kYesNo, false}));
 
 // Without a program for PDF files the desktop cannot show the drawing: the status line says where
 // the file is, so that the user can open it another way.

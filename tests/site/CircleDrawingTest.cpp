@@ -44,14 +44,13 @@ TEST_F(CircleDrawingTest, EachMissingInputStopsWithItsHint) {
     WriteFile(workspace + "R_script/Scripts/3D_seq.R", "\n");
     EXPECT_FALSE(Run(DrawKind::Sequence));
     EXPECT_EQ(platform->MessageTexts(),
-              (std::vector<std::string>{
-                  SiteFolder() + " does not exist.\nPlease go to menu->draw->site to make it.",
-                  workspace + "R_script/Setting/circ_format.txt does not exist.\nPlease go to "
-                              "menu->draw->format->circle struct to make it.",
-                  workspace + "R_script/Scripts/3D.R does not exist.\n",
-                  workspace + "R_script/Scripts/3D_seq.R does not exist.\n",
-                  workspace + "R_script/Setting/seq_format.txt does not exist.\nPlease go to "
-                              "menu->draw->format->sequence to make it."}));
+              (std::vector<std::string>{SiteFolder() + " does not exist.\nPlease go to menu->draw->site to make it.",
+                                        workspace + "R_script/Setting/circ_format.txt does not exist.\nPlease go to "
+                                                    "menu->draw->format->circle struct to make it.",
+                                        workspace + "R_script/Scripts/3D.R does not exist.\n",
+                                        workspace + "R_script/Scripts/3D_seq.R does not exist.\n",
+                                        workspace + "R_script/Setting/seq_format.txt does not exist.\nPlease go to "
+                                                    "menu->draw->format->sequence to make it."}));
     EXPECT_TRUE(platform->programRuns.empty());
 }
 
@@ -62,13 +61,14 @@ TEST_F(CircleDrawingTest, CommandLinesOfBothKindsAndBothScripts) {
     ASSERT_TRUE(Run(DrawKind::Sequence));
     const std::string scripts = workspace + "R_script/Scripts/", settings = workspace + "R_script/Setting/";
     ASSERT_EQ(platform->programRuns.size(), 2u);
-    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"Rscript", scripts + "3D.R", SiteFolder(),
-                                                                  settings + "circ_format.txt",
-                                                                  SiteFolder() + "/circle.pdf"}));
+    EXPECT_EQ(platform->programRuns[0],
+              (std::vector<std::string>{"Rscript", scripts + "3D.R", SiteFolder(), settings + "circ_format.txt",
+                                        SiteFolder() + "/circle.pdf"}));
     EXPECT_EQ(platform->programRuns[1],
               (std::vector<std::string>{"Rscript", scripts + "2D_seq.R", SiteFolder(), settings + "circ_format.txt",
                                         settings + "seq_format.txt", SiteFolder() + "/circle_seq.pdf"}));
-    EXPECT_EQ(platform->opened, (std::vector<std::string>{SiteFolder() + "/circle.pdf", SiteFolder() + "/circle_seq.pdf"}));
+    EXPECT_EQ(platform->opened,
+              (std::vector<std::string>{SiteFolder() + "/circle.pdf", SiteFolder() + "/circle_seq.pdf"}));
 }
 
 TEST_F(CircleDrawingTest, OtherKindsRunNothing) {

@@ -40,8 +40,9 @@ TEST_F(CircleInfoTest, NoGeneSite) {
 }
 
 TEST_F(CircleInfoTest, DrawnEntriesInOrderWithTheirStrand) {
-    Prepare({{"plusA&plusB", "intron\t90\nCDS\t100\nintron\t300\n"}, {"minusC", "intron\t290\nCDS\t100\nintron\t100\n"}},
-            {{"plusA&plusB", 0}, {"minusC", -1}});
+    Prepare(
+        {{"plusA&plusB", "intron\t90\nCDS\t100\nintron\t300\n"}, {"minusC", "intron\t290\nCDS\t100\nintron\t100\n"}},
+        {{"plusA&plusB", 0}, {"minusC", -1}});
     ASSERT_TRUE(WriteCircleInfo(circles));
     EXPECT_EQ(ReadFile(Folder() + "info.txt"), "1\nplusA&plusB\nchr7_10_500\n+\n");
     EXPECT_EQ(ReadFile(Folder() + "plusA&plusB"), "intron\t90\nCDS\t100\nintron\t300\n\n");
@@ -76,8 +77,7 @@ TEST_F(CircleInfoTest, EntryNamesThatCannotBeFileNamesGetShortUniqueOnes) {
     Prepare({{longA, "CDS\t1\n"}, {slash, "CDS\t2\n"}, {longB, "CDS\t3\n"}}, {{longA, 0}, {slash, 1}, {longB, 2}});
     ASSERT_TRUE(WriteCircleInfo(circles));
     std::string shortA = std::string(150, 'a') + "&+1";
-    EXPECT_EQ(ReadFile(Folder() + "info.txt"),
-              "3\n" + shortA + "\tENST1_2&+2\t" + shortA + "~2\nchr7_10_500\n+\n");
+    EXPECT_EQ(ReadFile(Folder() + "info.txt"), "3\n" + shortA + "\tENST1_2&+2\t" + shortA + "~2\nchr7_10_500\n+\n");
     EXPECT_EQ(ReadFile(Folder() + shortA), "CDS\t1\n\n");
     EXPECT_EQ(ReadFile(Folder() + "ENST1_2&+2"), "CDS\t2\n\n");
     EXPECT_EQ(ReadFile(Folder() + shortA + "~2"), "CDS\t3\n\n");

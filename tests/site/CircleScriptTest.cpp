@@ -67,13 +67,17 @@ TEST_P(CircleScriptDraws, WritesAOnePagePdfThatNamesSiteAndEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Sites, CircleScriptDraws,
     ::testing::Values(
-        DrawCase{"one_entry", "3D.R", "circ_format_default.txt", {"chr1_1000_2200", "strand +", "NM_000101", "CDS 500"}},
-        DrawCase{"one_entry", "2D.R", "circ_format_clockwise.txt",
+        DrawCase{
+            "one_entry", "3D.R", "circ_format_default.txt", {"chr1_1000_2200", "strand +", "NM_000101", "CDS 500"}},
+        DrawCase{"one_entry",
+                 "2D.R",
+                 "circ_format_clockwise.txt",
                  {"chr1_1000_2200", "five_prime_UTR (drawn as intron)", "direction of transcription (+ strand)"}},
-        DrawCase{"three_entries", "3D.R", "circ_format_default.txt",
+        DrawCase{"three_entries",
+                 "3D.R",
+                 "circ_format_default.txt",
                  {"chr2_5000_6000", "both strands", "ENST0001 & ENST0002", "ENST0003", "ENST0004", "3 circles"}},
-        DrawCase{"three_entries", "2D.R", "circ_format_clockwise.txt",
-                 {"ENST0004", "no direction arrow", "clockwise"}},
+        DrawCase{"three_entries", "2D.R", "circ_format_clockwise.txt", {"ENST0004", "no direction arrow", "clockwise"}},
         DrawCase{"no_gene", "3D.R", "circ_format_default.txt", {"chr3_100_700", "no annotated gene", "intergenic 600"}},
         DrawCase{"no_gene", "2D.R", "circ_format_clockwise.txt", {"chr3_100_700", "no annotated gene"}}));
 
@@ -154,7 +158,7 @@ struct BadCase {
     const char* name;
     const char* file;  // relative to the site folder ("" for none), replaced with `text`
     const char* text;
-    const char* format;  // format text; "" for the default fixture
+    const char* format;   // format text; "" for the default fixture
     const char* message;  // the start of the one error line
 };
 

@@ -41,13 +41,11 @@ TEST_F(EntryInfoTest, AllStructMarksThePartsTouchingTheSite) {
 }
 
 TEST_F(EntryInfoTest, DrawStructClipsTheFirstIsoformToTheSite) {
-    EXPECT_EQ(Info(EntryInfoMode::DrawStruct),
-              "first&second\r\n170\t200\tCDS\t+\r\n300\t350\tCDS\t+\r\n");
+    EXPECT_EQ(Info(EntryInfoMode::DrawStruct), "first&second\r\n170\t200\tCDS\t+\r\n300\t350\tCDS\t+\r\n");
 }
 
 TEST_F(EntryInfoTest, ProStructShowsTheStructureText) {
-    EXPECT_EQ(Info(EntryInfoMode::ProStruct),
-              "first&second\r\nCDS\t30\r\nintron\t100\r\nCDS\t50\r\n\r\n");
+    EXPECT_EQ(Info(EntryInfoMode::ProStruct), "first&second\r\nCDS\t30\r\nintron\t100\r\nCDS\t50\r\n\r\n");
 }
 
 TEST_F(EntryInfoTest, ConfirmGivesPositionsAndRefusesAnEmptyChoice) {

@@ -1,8 +1,8 @@
 // The Site Info analyses on a hand-made chromosome and on real loci, with their exact texts.
 
 #include "align/SequenceDraw.h"
-#include "base/Records.h"
 #include "app/Session.h"
+#include "base/Records.h"
 #include "genome/AnnotationModel.h"
 #include "site/SiteDraw.h"
 #include "site/SiteInfo.h"
@@ -180,17 +180,18 @@ TEST_P(KnownCircles, SitOnTheirSpliceMotif) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loci, KnownCircles,
-    ::testing::Values(
-        KnownCircle{TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa", TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf", "HIPK3", 29740, 30839,
-                    "The site is with splicing site AG/GT.(For strand +)"},
-        KnownCircle{TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa", TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf", "CFLAR", 29273, 33731,
-                    "The site is with splicing site AG/GT.(For strand +)"},
-        KnownCircle{TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
-                    TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9", 162431, 172172,
-                    "The site is with splicing site AC/CT.(For strand +)"},
-        KnownCircle{TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
-                    TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9", 710803, 713464,
-                    "The site is with splicing site AG/GT.(For strand +)"}));
+    ::testing::Values(KnownCircle{TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa", TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf", "HIPK3",
+                                  29740, 30839, "The site is with splicing site AG/GT.(For strand +)"},
+                      KnownCircle{TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa", TALLOWBY_EXAMPLES "/CFLAR_HIPK3.gtf", "CFLAR",
+                                  29273, 33731, "The site is with splicing site AG/GT.(For strand +)"},
+                      KnownCircle{TALLOWBY_TEST_DATA
+                                  "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
+                                  TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9",
+                                  162431, 172172, "The site is with splicing site AC/CT.(For strand +)"},
+                      KnownCircle{TALLOWBY_TEST_DATA
+                                  "/site_info/Homo_sapiens.GRCh38.dna_sm.primary_assembly_chr9_1_1000000.fa",
+                                  TALLOWBY_TEST_DATA "/site_info/Homo_sapiens.GRCh38.91_chr9_1_1000000.gtf", "9",
+                                  710803, 713464, "The site is with splicing site AG/GT.(For strand +)"}));
 
 // Site Info reads its site from a chromosome of its own. A sequence search on the same FASTA file in
 // between, whether it loads another chromosome whole (reads of one chromosome) or reads junction

@@ -74,7 +74,8 @@ class SiteLocusLookup : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(SiteLocusLookup, TakesNeighboursAndTheMarginEachGeneOnce) {
     const LookupCase& c = GetParam();
     const LocalModel local = NineGenes();
-    const SiteLocus locus = FindSiteLocus(local.model, AnnotationType::Gtf, {c.chrom, c.start, c.end}, c.margin, c.neighbours);
+    const SiteLocus locus =
+        FindSiteLocus(local.model, AnnotationType::Gtf, {c.chrom, c.start, c.end}, c.margin, c.neighbours);
     EXPECT_EQ(GeneStarts(locus), c.geneStarts) << c.what;
     EXPECT_EQ(locus.HasParts(), !c.geneStarts.empty()) << c.what;
 }
@@ -178,7 +179,8 @@ TEST(SiteLocus, TheViewerTakesTwiceTheLengthBelowAThousandBasesAndTheLengthFromT
     for (int i = 1; i <= 200; ++i)
         local.AddTwoPartGene("chr1", "g" + std::to_string(i), "t" + std::to_string(i), i * 200);
     auto reach = [&local](int start, int end) {
-        const std::vector<int> starts = GeneStarts(FindViewerLocus(local.model, AnnotationType::Gtf, {"chr1", start, end}));
+        const std::vector<int> starts =
+            GeneStarts(FindViewerLocus(local.model, AnnotationType::Gtf, {"chr1", start, end}));
         return std::make_pair(*std::min_element(starts.begin(), starts.end()),
                               *std::max_element(starts.begin(), starts.end()));
     };

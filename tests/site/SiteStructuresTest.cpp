@@ -36,9 +36,7 @@ struct WalkCase {
 
 class StructureWalk : public SiteStructuresTest, public ::testing::WithParamInterface<WalkCase> {
 protected:
-    void SetUp() override {
-            BuildOneTranscript();
-    }
+    void SetUp() override { BuildOneTranscript(); }
 };
 
 TEST_P(StructureWalk, GivesTheCircleOfTheSite) {
@@ -56,18 +54,17 @@ TEST_P(StructureWalk, GivesTheCircleOfTheSite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, StructureWalk,
-    ::testing::Values(
-        WalkCase{"inside an intron", 220, 280, "intron\t60\n"},
-        WalkCase{"beyond both ends", 50, 650,
-                 "intergenic\t50\nfive_prime_UTR\t50\nCDS\t50\nintron\t100\nCDS\t100\nintron\t100\n"
-                 "three_prime_UTR\t100\nintergenic\t50\n"},
-        WalkCase{"starting inside a CDS", 170, 350, "CDS\t30\nintron\t100\nCDS\t50\n"},
-        WalkCase{"starting inside an intron", 250, 350, "intron\t50\nCDS\t50\n"},
-        WalkCase{"ending inside an intron", 350, 450, "CDS\t50\nintron\t50\n"},
-        WalkCase{"touching parts, no intron", 120, 180, "five_prime_UTR\t30\nCDS\t30\n"},
-        WalkCase{"exactly one part", 300, 400, "CDS\t100\n"},
-        WalkCase{"gene ending at the site start", 600, 700, ""},
-        WalkCase{"gene starting at the site end", 20, 100, ""}),
+    ::testing::Values(WalkCase{"inside an intron", 220, 280, "intron\t60\n"},
+                      WalkCase{"beyond both ends", 50, 650,
+                               "intergenic\t50\nfive_prime_UTR\t50\nCDS\t50\nintron\t100\nCDS\t100\nintron\t100\n"
+                               "three_prime_UTR\t100\nintergenic\t50\n"},
+                      WalkCase{"starting inside a CDS", 170, 350, "CDS\t30\nintron\t100\nCDS\t50\n"},
+                      WalkCase{"starting inside an intron", 250, 350, "intron\t50\nCDS\t50\n"},
+                      WalkCase{"ending inside an intron", 350, 450, "CDS\t50\nintron\t50\n"},
+                      WalkCase{"touching parts, no intron", 120, 180, "five_prime_UTR\t30\nCDS\t30\n"},
+                      WalkCase{"exactly one part", 300, 400, "CDS\t100\n"},
+                      WalkCase{"gene ending at the site start", 600, 700, ""},
+                      WalkCase{"gene starting at the site end", 20, 100, ""}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

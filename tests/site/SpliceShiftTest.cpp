@@ -40,10 +40,10 @@ TEST_P(SpliceShiftCases, WalkAndFind) {
 const ExonRef kRef{7, 2};
 
 // Index:                    0123456789012345678901234
-const char kCanonical[] =   "CCCCAGATTTTTTTTCGTCCCC";  // AG | ATTTTTTTTC | GT, site [6, 16)
-const char kShifted[] =     "TTTTTAGCCCCCCCCCGGTTTTT"; // one base to the right: AG | CCCCCCCCCG | GT
+const char kCanonical[] = "CCCCAGATTTTTTTTCGTCCCC";  // AG | ATTTTTTTTC | GT, site [6, 16)
+const char kShifted[] = "TTTTTAGCCCCCCCCCGGTTTTT";   // one base to the right: AG | CCCCCCCCCG | GT
 const std::string kRun(90, 'A');
-const char kRepeat[] =      "CCCCCAGTTTTTTTTTGCCCCCC"; // base before the start = last base (G)
+const char kRepeat[] = "CCCCCAGTTTTTTTTTGCCCCCC";  // base before the start = last base (G)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpliceShiftCases,
@@ -53,16 +53,46 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"minus-strand motif", "CCCCACATTTTTTTTGCTCCCC", 6, 16, {}, {}, 0, 0, "AC/CT", 0, false, 0},
         ShiftCase{"motif only one base backward", kShifted, 6, 16, {}, {}, 0, 1, "AG/GT", 1, false, 0},
         ShiftCase{"repeat base allows a forward shift", kRepeat, 7, 17, {}, {}, 1, 0, "", 0, false, 0},
-        ShiftCase{"both ends on boundaries at shift 0", kShifted, 6, 16, {{6, {kRef}}}, {{16, {kRef}}}, 0, 1, "AG/GT",
-                  1, true, 0},
-        ShiftCase{"both ends on boundaries one base backward", kShifted, 6, 16, {{17, {kRef}}}, {{7, {kRef}}}, 0, 1,
-                  "AG/GT", 1, true, 1},
+        ShiftCase{"both ends on boundaries at shift 0",
+                  kShifted,
+                  6,
+                  16,
+                  {{6, {kRef}}},
+                  {{16, {kRef}}},
+                  0,
+                  1,
+                  "AG/GT",
+                  1,
+                  true,
+                  0},
+        ShiftCase{"both ends on boundaries one base backward",
+                  kShifted,
+                  6,
+                  16,
+                  {{17, {kRef}}},
+                  {{7, {kRef}}},
+                  0,
+                  1,
+                  "AG/GT",
+                  1,
+                  true,
+                  1},
         ShiftCase{"nothing at all", "ACGTACGTACGTACGTACGTACGT", 6, 16, {}, {}, 0, 0, "", 0, false, 0},
         ShiftCase{"site at the chromosome start", "TTAGCCCCGTTT", 0, 4, {}, {}, 0, 0, "", 0, false, 0},
         ShiftCase{"site reaching the chromosome end", "TTAGCCCCGT", 4, 10, {}, {}, 0, 0, "", 0, false, 0},
         ShiftCase{"site ending one base before the end", "TTAGCCCCGT", 4, 9, {}, {}, 1, 0, "", 0, false, 0},
-        ShiftCase{"site of length 10 in a run walks 10 each way", kRun.c_str(), 40, 50,
-                  {{61, {kRef}}, {60, {kRef}}}, {{29, {kRef}}, {50, {kRef}}}, 10, 10, "", 0, true, 10}),
+        ShiftCase{"site of length 10 in a run walks 10 each way",
+                  kRun.c_str(),
+                  40,
+                  50,
+                  {{61, {kRef}}, {60, {kRef}}},
+                  {{29, {kRef}}, {50, {kRef}}},
+                  10,
+                  10,
+                  "",
+                  0,
+                  true,
+                  10}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -49,7 +49,8 @@ TEST_F(ChromLengthToolTest, AMissingListedFileIsReportedAndTheOthersAreStillRead
     ASSERT_TRUE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, Set(folder + "list.txt")));
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"The input file on your list " + folder + "chr2.fa dosn't exists."});
-    EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chr1", 40000}, {"chr3", 45000}}));
+    EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"),
+              (ChromosomeLengthList{{"chr1", 40000}, {"chr3", 45000}}));
     EXPECT_EQ(platform->statuses,
               (std::vector<std::string>{"Reading reference file...", "Reading reference file:\n" + folder + "chr1.fa",
                                         "Reading reference file:\n" + folder + "chr3.fa", ""}));

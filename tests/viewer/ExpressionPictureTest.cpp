@@ -17,7 +17,8 @@ double X(int position) { return (position - 10050) / 100.0; }
 class ExpressionPictureTest : public ViewerTest {
 protected:
     BgrImage PictureOf(const ExpressionLayer& layer) {
-        StructureViewerInput input{ViewerMode::Express, kSite, {}, {}, ViewerColoursInForce(session.formats, false), layer};
+        StructureViewerInput input{
+            ViewerMode::Express, kSite, {}, {}, ViewerColoursInForce(session.formats, false), layer};
         BgrImage picture;
         WithStructureViewer(input, [&](int) { picture = ReadWindowPicture(); });
         return picture;

@@ -24,7 +24,8 @@ TEST_F(RealAnnotationPictureTest, Noc2lLocusDrawsItsIsoformsAroundTheSite) {
     ASSERT_FALSE(locus.genes.empty());
 
     ViewerCaptureRequest request;
-    request.window = StructureViewerInput{ViewerMode::Site, site, locus, {}, ViewerColoursInForce(session.formats, false)};
+    request.window =
+        StructureViewerInput{ViewerMode::Site, site, locus, {}, ViewerColoursInForce(session.formats, false)};
     request.bmpPath = workspace + "noc2l.bmp";
     const ViewerCaptureResult result = CaptureViewerPicture(request);
     ASSERT_TRUE(result.written);

@@ -12,8 +12,8 @@
 #include "site/SiteLocus.h"
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerInputs.h"
-#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerWindow.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -30,7 +30,11 @@ const SiteRange kCflar{"CFLAR", 29273, 33731};
 StructureViewerInput LoadedInput(AnnotationModel& model, const SiteRange& site) {
     EXPECT_TRUE(LoadAnnotation(model, kAnnotation, AnnotationType::Gtf, site.chrom, ChromosomePurpose::Site));
     DrawingFormats defaults;
-    return {ViewerMode::Site, site, FindViewerLocus(model, AnnotationType::Gtf, site), {}, ViewerColoursInForce(defaults, false)};
+    return {ViewerMode::Site,
+            site,
+            FindViewerLocus(model, AnnotationType::Gtf, site),
+            {},
+            ViewerColoursInForce(defaults, false)};
 }
 
 const Colour kCdsMiddle = Scaled(0.055, 0.14, 0.7);

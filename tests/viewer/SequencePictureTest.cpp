@@ -11,8 +11,8 @@
 #include "viewer/BmpExport.h"
 #include "viewer/ViewerCapture.h"
 #include "viewer/ViewerInputs.h"
-#include "viewer/forms/ViewerLaunch.h"
 #include "viewer/ViewerWindow.h"
+#include "viewer/forms/ViewerLaunch.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -302,7 +302,8 @@ TEST_F(SequencePictureTest, AnOpenWindowKeepsItsQueriesColoursAndGradientWhenThe
 TEST_F(SequencePictureTest, ACapturedPictureOfADrawingIsTheWindowsPicture) {
     session.formats.seqColours = FlatColours();
     const std::string bmp = workspace + "circle.bmp";
-    const ViewerCaptureResult result = CaptureViewerPicture(SequenceCaptureRequest(OneCircle(), SiteLocus{}, session.formats, bmp, 2));
+    const ViewerCaptureResult result =
+        CaptureViewerPicture(SequenceCaptureRequest(OneCircle(), SiteLocus{}, session.formats, bmp, 2));
     ASSERT_TRUE(result.written);
     EXPECT_NEAR(result.view.scaleX, 1.21f, 1e-5);
     const BgrImage written = ReadBmp(bmp).image;
@@ -315,8 +316,8 @@ TEST_F(SequencePictureTest, ACapturedPictureOfADrawingIsTheWindowsPicture) {
     EXPECT_TRUE(Near(at(-0.49, rowY), kTail, 8)) << Describe(at(-0.49, rowY));
     EXPECT_TRUE(Near(PixelAt(written, PixelX(-0.625, kSize), PixelY(0.185, kSize, -1)), kQueryGrey, 8));
 
-    const ViewerCaptureResult linear =
-        CaptureViewerPicture(SequenceCaptureRequest(ThreePieceChain(), SiteLocus{}, session.formats, workspace + "linear.bmp"));
+    const ViewerCaptureResult linear = CaptureViewerPicture(
+        SequenceCaptureRequest(ThreePieceChain(), SiteLocus{}, session.formats, workspace + "linear.bmp"));
     EXPECT_TRUE(linear.written);
     EXPECT_FALSE(ReadBmp(workspace + "linear.bmp").image.pixels == ReadBmp(bmp).image.pixels);
 }

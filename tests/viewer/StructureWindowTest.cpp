@@ -62,10 +62,10 @@ BgrImage PictureOf(const StructureViewerInput& input) {
 }
 BgrImage PictureOf(ViewerMode mode) { return PictureOf(SmallModelInput(mode)); }
 
-#define EXPECT_COLOUR(image, x, y, colour, tolerance)                                              \
-    do {                                                                                           \
-        const Colour seen_ = PixelAt(image, x, y);                                                 \
-        EXPECT_TRUE(Near(seen_, colour, tolerance))                                                \
+#define EXPECT_COLOUR(image, x, y, colour, tolerance)                                                      \
+    do {                                                                                                   \
+        const Colour seen_ = PixelAt(image, x, y);                                                         \
+        EXPECT_TRUE(Near(seen_, colour, tolerance))                                                        \
             << "pixel " << (x) << "," << (y) << " is " << Describe(seen_) << ", not " << Describe(colour); \
     } while (0)
 

@@ -19,9 +19,9 @@
 
 #include <QTimer>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace tallowby::test {
 namespace {
@@ -98,9 +98,8 @@ TEST_F(BmpSaveTest, CapturePressesTheArrowsThroughTheirRulesThenWritesAndCloses)
     struct Case {
         int zoom, pan;
         float scale, panOffset;
-    } cases[] = {{0, 0, 1, 0},         {3, 0, 1.331f, 0},      {0, 5, 1, -0.1f},
-                 {0, -5, 1, 0.1f},     {30, 0, 10.8347f, 0},   {-1, 0, 0.9091f, 0},
-                 {-5, 0, 0.82646f, 0}, {-2, 4, 0.82646f, 0}};
+    } cases[] = {{0, 0, 1, 0},         {3, 0, 1.331f, 0},   {0, 5, 1, -0.1f},     {0, -5, 1, 0.1f},
+                 {30, 0, 10.8347f, 0}, {-1, 0, 0.9091f, 0}, {-5, 0, 0.82646f, 0}, {-2, 4, 0.82646f, 0}};
     for (const Case& c : cases) {
         const std::string path = workspace + "capture.bmp";
         ViewerCaptureRequest request;
@@ -295,9 +294,10 @@ TEST_F(ViewerWithoutDisplayTest, SaysSoAndReturnsInsteadOfEndingTheProgram) {
             setenv("DISPLAY", ":9997", 1);
             ScriptedPlatform& scripted = ScriptedPlatform::Install();
             const bool opened = OpenPositionViewer({{"chrT", 10000, 11000}, 20000, {}});
-            const bool told = scripted.MessageTexts() ==
-                              std::vector<std::string>{"The viewer windows need an X display with OpenGL, and none "
-                                                       "could be opened."};
+            const bool told =
+                scripted.MessageTexts() == std::vector<std::string>{
+                                               "The viewer windows need an X display with OpenGL, and none "
+                                               "could be opened."};
             // Not exit(): the exit handlers the child inherited would close the display
             // connection it shares with this process.
             _exit(!opened && told ? 0 : 1);

@@ -12,10 +12,10 @@
 
 #include <GL/freeglut.h>
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace tallowby::test {
 namespace {
@@ -49,8 +49,9 @@ protected:
 TEST_F(ViewerHelpTest, TellsTheKeysAndIsRegistered) {
     CDLGOpenGLMessage help(session);
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Tallowby-Message"));
-    EXPECT_EQ(help.helpText->text(), QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to "
-                                                    "enlarge and shrink, '\u2190' and '\u2192' to move to left and right."));
+    EXPECT_EQ(help.helpText->text(),
+              QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to "
+                             "enlarge and shrink, '\u2190' and '\u2192' to move to left and right."));
     EXPECT_EQ(help.helpText->font().pointSize(), 9);
     EXPECT_EQ(help.notShowAgainBox->text(), QStringLiteral("Not show again"));
     EXPECT_FALSE(help.notShowAgainBox->isChecked());

@@ -116,19 +116,21 @@ TEST(AxisLayoutTest, LabelSizeByScaleAndLengthAndSmallerOutsideSiteMode) {
         float scale;
         int font;
         double tickHeight;
-    } cases[] = {{1000, 1.0f, 12, 0.05},    {1000, 1.25f, 14, 0.05},  {1000, 2.15f, 17, 0.0625},
-                 {1000, 0.02f, 11, 0.04},   {40000, 1.0f, 11, 0.04},  {1000, 10.0f, 17, 0.0625}};
+    } cases[] = {{1000, 1.0f, 12, 0.05},  {1000, 1.25f, 14, 0.05}, {1000, 2.15f, 17, 0.0625},
+                 {1000, 0.02f, 11, 0.04}, {40000, 1.0f, 11, 0.04}, {1000, 10.0f, 17, 0.0625}};
     for (const Case& c : cases) {
         const AxisLayout site = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale));
         EXPECT_EQ(site.font, c.font) << c.length << " at " << c.scale;
         EXPECT_DOUBLE_EQ(site.tickHeight, c.tickHeight) << c.length << " at " << c.scale;
 
-        const AxisLayout linear = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Linear));
+        const AxisLayout linear =
+            ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Linear));
         EXPECT_NEAR(linear.tickHeight * 1.75, site.tickHeight, 1e-12);
         EXPECT_NEAR(linear.labelY * 1.75, site.labelY, 1e-12);
         EXPECT_GT(linear.labelY, 0);
 
-        const AxisLayout express = ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Express));
+        const AxisLayout express =
+            ComputeAxisLayout(Axis(1000, 1000 + c.length, 1000, 1000 + c.length, c.scale, ViewerMode::Express));
         EXPECT_NEAR(express.labelY, -linear.labelY * 1.1667, 1e-12);  // below the axis
     }
     const AxisLayout zoomed = ComputeAxisLayout(Axis(1000, 2000, 1000, 2000, 4.0f));
@@ -144,11 +146,11 @@ TEST(TrackLayoutTest, RowSizesAndNameFonts) {
         double factor;
         int nameFont;
     } cases[] = {
-        {1.0f, 1000, true, 1.0, 14},          {1.0f, 5000, true, 1.0, 14},
-        {1.0f, 30000, true, 0.5, 12},         {1.0f, 10000, true, std::sqrt(0.5), 14},
-        {1.0f, 30000, false, 0.5, 12},        {1.0f, 3000, false, std::sqrt(1.0 / 3), 14},
-        {1.0f, 1000, false, 1.0, 14},         {2.0f, 1000, true, 1.0, 18},
-        {1.4f, 1000, true, 1.0, 17},          {1.1f, 1000, true, 1.0, 15},
+        {1.0f, 1000, true, 1.0, 14},   {1.0f, 5000, true, 1.0, 14},
+        {1.0f, 30000, true, 0.5, 12},  {1.0f, 10000, true, std::sqrt(0.5), 14},
+        {1.0f, 30000, false, 0.5, 12}, {1.0f, 3000, false, std::sqrt(1.0 / 3), 14},
+        {1.0f, 1000, false, 1.0, 14},  {2.0f, 1000, true, 1.0, 18},
+        {1.4f, 1000, true, 1.0, 17},   {1.1f, 1000, true, 1.0, 15},
         {0.02f, 1000, true, 1.0, 12},
     };
     for (const Case& c : cases) {
@@ -162,8 +164,8 @@ TEST(TrackLayoutTest, RowSizesAndNameFonts) {
 }
 
 TEST(TrackLayoutTest, DirectionHeadShortensWithTheSiteLength) {
-    const std::pair<int, double> cases[] = {{300, 0.065},  {301, 0.06},   {1000, 0.06},     {1001, 0.05},
-                                            {2001, 0.03},  {5000, 0.03},  {5001, 0.02},     {10001, 0.0175}};
+    const std::pair<int, double> cases[] = {{300, 0.065}, {301, 0.06},  {1000, 0.06}, {1001, 0.05},
+                                            {2001, 0.03}, {5000, 0.03}, {5001, 0.02}, {10001, 0.0175}};
     for (const auto& [length, head] : cases) EXPECT_DOUBLE_EQ(DirectionHeadLength(length), head) << length;
 }
 
@@ -223,7 +225,8 @@ TEST_F(TranscriptRowsTest, OtherModesStartHigherWhenZoomedAndMarksFollowTheSwitc
 TEST_F(TranscriptRowsTest, ATranscriptWithoutPartsStillTakesItsRow) {
     ASSERT_EQ(locus.genes[0].transcripts[0].name, "T1");
     locus.genes[0].transcripts[0].parts.clear();
-    const std::vector<TranscriptRow> rows = ComputeTranscriptRows(locus, Input(1, true), ComputeTrackSizes(1, 1000, true));
+    const std::vector<TranscriptRow> rows =
+        ComputeTranscriptRows(locus, Input(1, true), ComputeTrackSizes(1, 1000, true));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].hasParts);
     EXPECT_TRUE(rows[0].parts.empty());
@@ -278,8 +281,8 @@ TEST(ViewerKeysTest, PanningStopsOnceTheGenesNoLongerReachPastPointEight) {
 
 TEST(ViewerKeysTest, ZoomingOutStopsOnceEverythingFitsAndPanFollowsTheZoom) {
     ViewerView view = ViewWithExtents(900, 900);
-    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 800 < 900
-    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 880 < 900
+    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));   // reach 800 < 900
+    EXPECT_TRUE(ApplyArrowKey(view, ArrowKey::Down, 1000));   // reach 880 < 900
     EXPECT_FALSE(ApplyArrowKey(view, ArrowKey::Down, 1000));  // reach 968: everything fits
     EXPECT_NEAR(view.scaleX, 0.9091 * 0.9091, 1e-6);
 
@@ -339,8 +342,8 @@ TEST(BmpFileTest, HeaderFieldsAt24BitsWithPaddedRows) {
     EXPECT_EQ(BgrImage::RowBytes(680), 2040);
     const auto header = BmpHeader(3, 2);
     const uint8_t expected[54] = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
-                                  40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                                  40,  0,   0,  0, 3, 0, 0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+                                  24,  0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0};
     for (size_t i = 0; i < 54; ++i) EXPECT_EQ(header[i], expected[i]) << "byte " << i;
 }
 

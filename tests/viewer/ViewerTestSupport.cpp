@@ -37,8 +37,8 @@ Colour PixelAt(const BgrImage& image, int x, int y) {
         ADD_FAILURE() << "pixel " << x << "," << y << " lies outside the picture";
         return {};
     }
-    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(BgrImage::RowBytes(image.width)) +
-                      static_cast<size_t>(x) * 3;
+    const size_t at =
+        static_cast<size_t>(y) * static_cast<size_t>(BgrImage::RowBytes(image.width)) + static_cast<size_t>(x) * 3;
     return {image.pixels[at + 2], image.pixels[at + 1], image.pixels[at]};
 }
 
@@ -95,7 +95,8 @@ AnnotationModel SmallModel() {
 StructureViewerInput SmallModelInput(ViewerMode mode) {
     const SiteRange site{"chrT", 10000, 11000};
     DrawingFormats defaults;
-    return {mode, site, FindViewerLocus(SmallModel(), AnnotationType::Gtf, site), LinearSwitches{}, ViewerColoursInForce(defaults, false)};
+    return {mode, site, FindViewerLocus(SmallModel(), AnnotationType::Gtf, site), LinearSwitches{},
+            ViewerColoursInForce(defaults, false)};
 }
 
 void WithStructureViewer(const StructureViewerInput& input, const std::function<void(int window)>& look) {
@@ -121,7 +122,8 @@ ViewerScene& CurrentScene() {
 
 uint32_t Little(const std::string& bytes, size_t at, int count) {
     uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
     return value;
 }
 

@@ -25,7 +25,7 @@ Colour Scaled(double red, double green, double blue);
 bool Near(const Colour& a, const Colour& b, int tolerance);
 std::string Describe(const Colour& colour);
 
-Colour PixelAt(const BgrImage& image, int x, int y);  // y counted from the bottom row
+Colour PixelAt(const BgrImage& image, int x, int y);                        // y counted from the bottom row
 int CountNear(const BgrImage& image, const Colour& colour, int tolerance);  // pixels of about that colour
 
 // Pixel column and row of a scene point in a window of the given size, for a view's zoom and pan

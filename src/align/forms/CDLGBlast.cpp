@@ -29,7 +29,8 @@ QComboBox* MakeList(const BlastChoiceList& choices) {
 }
 }  // namespace
 
-CDLGBlast::CDLGBlast(Session& session, QWidget* parent) : FormDialog(FormId::Blast, QStringLiteral("Blast"), parent), session_(session) {
+CDLGBlast::CDLGBlast(Session& session, QWidget* parent)
+    : FormDialog(FormId::Blast, QStringLiteral("Blast"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildQueryRows());
     layout->addSpacing(8);

@@ -2,9 +2,9 @@
 
 #include "align/BlastQuery.h"
 #include "align/SequenceDraw.h"
-#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Messages.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,7 +24,8 @@ const FormRegistration kRegistration{FormId::DrawSequence, [](Session& session) 
 
 }  // namespace
 
-CDLGDrawSeq::CDLGDrawSeq(Session& session, QWidget* parent) : FormDialog(FormId::DrawSequence, QStringLiteral("Draw sequence"), parent), session_(session) {
+CDLGDrawSeq::CDLGDrawSeq(Session& session, QWidget* parent)
+    : FormDialog(FormId::DrawSequence, QStringLiteral("Draw sequence"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildQueryRows());
     layout->addSpacing(8);

@@ -34,7 +34,8 @@ CDLGDrawSeqOpen::CDLGDrawSeqOpen(Session& session, QWidget* parent)
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceInfo, [](Session& session) { return new CDLGDrawSeqOpen(session); }};
+const FormRegistration kRegistration{FormId::SequenceInfo,
+                                     [](Session& session) { return new CDLGDrawSeqOpen(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -4,9 +4,9 @@
 #include "align/ResultPositions.h"
 #include "align/SequenceDrawInfo.h"
 #include "align/SequenceDrawing.h"
-#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Messages.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "viewer/forms/ViewerLaunch.h"
@@ -59,7 +59,8 @@ std::string CDLGDrawSeqOpenSub1::IdInfo(const SiteKey& position, int row) const 
     if (row >= static_cast<int>(circles.size())) return "";
     const CircleChain& circle = circles[static_cast<size_t>(row)];
     auto sequence = session_.sequenceResults.querySequences.find(QueryOf(circle));
-    int length = sequence == session_.sequenceResults.querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
+    int length =
+        sequence == session_.sequenceResults.querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
     return BuildCircleIdInfo(circle, length);
 }
 
@@ -84,28 +85,34 @@ bool CDLGDrawSeqOpenSub1::ChooseDrawIds() {
 }
 
 bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
-    return ChooseDrawIds() && LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath, session_.inputs.annotationType, session_.site.siteChrom);
+    return ChooseDrawIds() && LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath,
+                                                    session_.inputs.annotationType, session_.site.siteChrom);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawCircle() {
     if (!ChooseDrawIds()) return;
     const QueryCircleDrawing drawing =
         CircleDrawingOf(session_.sequenceResults, *SelectedPosition(), session_.sequenceDraw.circleDrawList);
-    const QueryCircleDrawTarget target{session_.inputs.annotationPath, session_.inputs.annotationType,
-                                       session_.queryAnnotation,           session_.queryPipeline,
-                                       session_.formats,              session_.inputs.toolPaths};
-    std::optional<DrawOutcome> outcome = DrawQueriesOnCircles(
-        drawing, target, [this] { return RunChooser(FormId::SequenceChooser, session_); });
+    const QueryCircleDrawTarget target{session_.inputs.annotationPath,
+                                       session_.inputs.annotationType,
+                                       session_.queryAnnotation,
+                                       session_.queryPipeline,
+                                       session_.formats,
+                                       session_.inputs.toolPaths};
+    std::optional<DrawOutcome> outcome =
+        DrawQueriesOnCircles(drawing, target, [this] { return RunChooser(FormId::SequenceChooser, session_); });
     if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
-        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
+        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat,
+                session_);
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawLinear() {
     if (!PrepareCircleDrawing()) return;
     const SiteKey& position = *SelectedPosition();
     const SiteRange site{position.chrom, position.start, position.end};
-    ShowViewerHelpThenOpenStructure(session_, CircleDrawingOf(session_.sequenceResults, position, session_.sequenceDraw.circleDrawList),
-                                    FindViewerLocus(session_.queryAnnotation, session_.inputs.annotationType, site));
+    ShowViewerHelpThenOpenStructure(
+        session_, CircleDrawingOf(session_.sequenceResults, position, session_.sequenceDraw.circleDrawList),
+        FindViewerLocus(session_.queryAnnotation, session_.inputs.annotationType, site));
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawSeq() {
@@ -113,7 +120,8 @@ void CDLGDrawSeqOpenSub1::OnDrawSeq() {
     const SiteKey* position = SelectedPosition();
     if (!position) return;
     session_.sequenceDraw.circleDrawList = ChosenCircles();
-    QueryCircleDrawing drawing = CircleDrawingOf(session_.sequenceResults, *position, session_.sequenceDraw.circleDrawList);
+    QueryCircleDrawing drawing =
+        CircleDrawingOf(session_.sequenceResults, *position, session_.sequenceDraw.circleDrawList);
     (void)DrawChosenSequences(drawing, session_.inputs.toolPaths);
 }
 

@@ -28,7 +28,8 @@ QueryCircleDrawing ChosenDrawing(const Session& session) {
 }  // namespace
 
 CDLGDrawSeqOpenSub1ChooseCircle::CDLGDrawSeqOpenSub1ChooseCircle(Session& session, QWidget* parent)
-    : IsoformChooser(session, session.queryPipeline, session.queryAnnotation, FormId::SequenceChooser, QStringLiteral("Sequence isoform choose"), parent) {
+    : IsoformChooser(session, session.queryPipeline, session.queryAnnotation, FormId::SequenceChooser,
+                     QStringLiteral("Sequence isoform choose"), parent) {
     chosenQueryText = new QPlainTextEdit;
     chosenQueryText->setReadOnly(true);
     chosenQueryText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -69,7 +70,8 @@ void CDLGDrawSeqOpenSub1ChooseCircle::OnOk() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceChooser, [](Session& session) { return new CDLGDrawSeqOpenSub1ChooseCircle(session); }};
+const FormRegistration kRegistration{FormId::SequenceChooser,
+                                     [](Session& session) { return new CDLGDrawSeqOpenSub1ChooseCircle(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -3,9 +3,9 @@
 #include "align/QueryCircleDraw.h"
 #include "align/ResultPositions.h"
 #include "align/SequenceDrawing.h"
-#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Messages.h"
 #include "site/SiteLocus.h"
 #include "viewer/forms/ViewerLaunch.h"
 
@@ -44,7 +44,8 @@ std::string CDLGDrawSeqOpenSub2::IdInfo(const SiteKey& position, int row) const 
     if (row >= static_cast<int>(chains.size())) return "";
     const HitChain& chain = chains[static_cast<size_t>(row)];
     auto sequence = session_.sequenceResults.querySequences.find(QueryOf(chain));
-    int length = sequence == session_.sequenceResults.querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
+    int length =
+        sequence == session_.sequenceResults.querySequences.end() ? 0 : static_cast<int>(sequence->second.size());
     return BuildChainIdInfo(chain, length);
 }
 
@@ -55,7 +56,9 @@ void CDLGDrawSeqOpenSub2::OnDrawLinear() {
     }
     SetSiteFromPosition();
     const SiteKey& position = *SelectedPosition();
-    if (!LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath, session_.inputs.annotationType, position.chrom)) return;
+    if (!LoadDrawingAnnotation(session_.queryAnnotation, session_.inputs.annotationPath, session_.inputs.annotationType,
+                               position.chrom))
+        return;
     std::vector<HitChain> chains = ChainsAt(session_.sequenceResults, position);
     std::vector<HitChain>& chosen = session_.sequenceDraw.linearDrawList;
     chosen.clear();

@@ -2,10 +2,10 @@
 
 #include "align/BlastQuery.h"
 #include "align/SequenceResults.h"
-#include "base/ExternalRun.h"
 #include "app/Session.h"
-#include "base/Workspace.h"
 #include "app/forms/FormCatalog.h"
+#include "base/ExternalRun.h"
+#include "base/Workspace.h"
 
 #include <QGridLayout>
 #include <QLabel>

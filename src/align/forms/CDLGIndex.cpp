@@ -16,7 +16,8 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
-CDLGIndex::CDLGIndex(Session& session, QWidget* parent) : FormDialog(FormId::BlastIndex, QStringLiteral("Build index"), parent), session_(session) {
+CDLGIndex::CDLGIndex(Session& session, QWidget* parent)
+    : FormDialog(FormId::BlastIndex, QStringLiteral("Build index"), parent), session_(session) {
     databaseLabel = new QLabel(ToQt(session_.inputs.databaseLabel));
     pathEdit = new QLineEdit;
     openButton = new QPushButton(QStringLiteral("Open"));

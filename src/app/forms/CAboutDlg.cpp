@@ -9,8 +9,7 @@
 
 namespace tallowby {
 
-AboutForm::AboutForm(FormId id, QWidget* parent)
-    : FormDialog(id, QStringLiteral("About Tallowby"), parent) {
+AboutForm::AboutForm(FormId id, QWidget* parent) : FormDialog(id, QStringLiteral("About Tallowby"), parent) {
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
     auto* text = new QLabel(QStringLiteral("Tallowby，version 1.0 "));

@@ -1,8 +1,8 @@
 #include "app/forms/CDLGConfigDBFormat.h"
 
-#include "genome/DatabaseFormat.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "genome/DatabaseFormat.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,16 +35,20 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(Session& session, QWidget* parent)
     autoSiteCutBox->setChecked(state.autoSiteCut);
     blastOverlapBox->setChecked(state.blastOverlapAdjust);
 
-    connect(sequenceButton, &QRadioButton::clicked, this, [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::SingleFasta); });
-    connect(chromSetButton, &QRadioButton::clicked, this, [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::ChromosomeSet); });
+    connect(sequenceButton, &QRadioButton::clicked, this,
+            [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::SingleFasta); });
+    connect(chromSetButton, &QRadioButton::clicked, this,
+            [this] { ChooseDatabaseFormat(session_.inputs, DatabaseFormat::ChromosomeSet); });
     connect(autoSiteCutBox, &QCheckBox::clicked, this, [this](bool checked) { session_.inputs.autoSiteCut = checked; });
-    connect(blastOverlapBox, &QCheckBox::clicked, this, [this](bool checked) { session_.inputs.blastOverlapAdjust = checked; });
+    connect(blastOverlapBox, &QCheckBox::clicked, this,
+            [this](bool checked) { session_.inputs.blastOverlapAdjust = checked; });
     setMinimumSize(320, 200);
     CenterOnScreen();
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ConfigDatabaseFormat, [](Session& session) { return new CDLGConfigDBFormat(session); }};
+const FormRegistration kRegistration{FormId::ConfigDatabaseFormat,
+                                     [](Session& session) { return new CDLGConfigDBFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -1,10 +1,10 @@
 #include "app/forms/CDLGConfigPath.h"
 
-#include "base/Messages.h"
 #include "app/Session.h"
+#include "app/forms/FormCatalog.h"
+#include "base/Messages.h"
 #include "base/ToolPaths.h"
 #include "base/Workspace.h"
-#include "app/forms/FormCatalog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,17 +30,19 @@ void EnableCustomControls(const CDLGConfigPath::ToolGroup& group, bool enabled) 
 }
 
 void SetMode(CDLGConfigPath::ToolGroup& group, int mode) {
-    if (mode >= 0 && mode < static_cast<int>(group.modes.size())) group.modes[static_cast<size_t>(mode)]->setChecked(true);
+    if (mode >= 0 && mode < static_cast<int>(group.modes.size()))
+        group.modes[static_cast<size_t>(mode)]->setChecked(true);
     EnableCustomControls(group, mode == group.customMode);
 }
 }  // namespace
 
-CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent) : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent), session_(session) {
+CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent)
+    : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeGroup(blast, QStringLiteral("BLAST Path"),
-                                {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "),
-                                 QStringLiteral("Custom ")},
-                                QStringLiteral("Blast bin:")));
+    layout->addWidget(MakeGroup(
+        blast, QStringLiteral("BLAST Path"),
+        {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "), QStringLiteral("Custom ")},
+        QStringLiteral("Blast bin:")));
     layout->addWidget(MakeGroup(r, QStringLiteral("R Path"),
                                 {QStringLiteral("Added to system path"), QStringLiteral("Custom")},
                                 QStringLiteral("R bin:")));
@@ -100,7 +102,9 @@ void CDLGConfigPath::ShowState() {
     SetMode(circos, static_cast<int>(state.circosPathMode));
 }
 
-void CDLGConfigPath::OnModeClicked(ToolGroup& group) { EnableCustomControls(group, CheckedMode(group) == group.customMode); }
+void CDLGConfigPath::OnModeClicked(ToolGroup& group) {
+    EnableCustomControls(group, CheckedMode(group) == group.customMode);
+}
 
 void CDLGConfigPath::OnOpen(ToolGroup& group) {
     // The chosen folder goes into the edit; Apply takes it over, so Apply can tell it changed.

@@ -33,7 +33,9 @@ bool RunNoticeAction(NoticeKind kind, Session& session) {
 }
 
 CDLGErrCircConfig::CDLGErrCircConfig(Session& session, Notice notice, QWidget* parent)
-    : FormDialog(FormId::Notice, QStringLiteral("Tallowby-Message"), parent), session_(session), notice_(std::move(notice)) {
+    : FormDialog(FormId::Notice, QStringLiteral("Tallowby-Message"), parent),
+      session_(session),
+      notice_(std::move(notice)) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);

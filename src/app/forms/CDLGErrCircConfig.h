@@ -3,8 +3,8 @@
 // by the notice's kind: the form that owns an action registers it for its kind, and a kind without
 // an action just closes the form. Cancel only closes it.
 
-#include "base/Notice.h"
 #include "app/forms/FormDialog.h"
+#include "base/Notice.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "app/forms/CTallowbyDlg.h"
 
-#include "base/ViewerLoops.h"
 #include "app/forms/FormCatalog.h"
 #include "app/forms/FormDialog.h"
+#include "base/ViewerLoops.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

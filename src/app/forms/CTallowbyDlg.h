@@ -16,8 +16,8 @@ namespace tallowby {
 struct Session;
 
 struct MenuCommand {
-    const char* path;             // "draw/query/site"
-    std::optional<FormId> form;   // FormId::DrawSite
+    const char* path;            // "draw/query/site"
+    std::optional<FormId> form;  // FormId::DrawSite
 };
 
 // The menu bar in order; an entry without a form is a separator ("draw/-").

@@ -1,10 +1,10 @@
 // The GUI: start-up, then the main window until it closes.
 
 #include "app/Session.h"
-#include "base/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormDialog.h"
 #include "app/forms/FormGrabber.h"
+#include "base/Workspace.h"
 #include "platform/ConsolePlatform.h"
 #include "platform/qt/QtPlatform.h"
 

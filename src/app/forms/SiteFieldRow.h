@@ -1,7 +1,7 @@
 #pragma once
 // The site row the site forms share: Chrom - Start - End edits and Clean, which empties them and
-// forgets the current site. A form derives from this and calls BuildSiteRow(this, site) once (Clean forgets `site`); it adds
-// its own buttons from column 6 on.
+// forgets the current site. A form derives from this and calls BuildSiteRow(this, site) once (Clean forgets `site`); it
+// adds its own buttons from column 6 on.
 
 class QGridLayout;
 class QLineEdit;

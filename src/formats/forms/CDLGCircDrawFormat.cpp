@@ -174,7 +174,8 @@ void CDLGCircDrawFormat::OnDefault() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::CircleFormat, [](Session& session) { return new CDLGCircDrawFormat(session); }};
+const FormRegistration kRegistration{FormId::CircleFormat,
+                                     [](Session& session) { return new CDLGCircDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

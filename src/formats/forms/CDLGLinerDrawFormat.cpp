@@ -101,7 +101,8 @@ void CDLGLinerDrawFormat::OnApply() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::LinearFormat, [](Session& session) { return new CDLGLinerDrawFormat(session); }};
+const FormRegistration kRegistration{FormId::LinearFormat,
+                                     [](Session& session) { return new CDLGLinerDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

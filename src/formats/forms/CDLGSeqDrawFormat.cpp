@@ -123,15 +123,16 @@ SequenceFormatChoice CDLGSeqDrawFormat::ReadChoice() const {
 
 void CDLGSeqDrawFormat::BuildCircleColours() {
     ReadFlags();
-    circlePreview->SetFills(BuildCircleSeqColours(session_.formats.seqColours, circleColourList->currentText().toStdString(), circlePreview->width(),
+    circlePreview->SetFills(BuildCircleSeqColours(session_.formats.seqColours,
+                                                  circleColourList->currentText().toStdString(), circlePreview->width(),
                                                   circlePreview->height()));
 }
 
 void CDLGSeqDrawFormat::BuildLinearColours() {
     ReadFlags();
-    linearPreview->SetFills(BuildLinearSeqColours(session_.formats.seqColours, linearColourList->currentText().toStdString(),
-                                                  gradientBox->isChecked(), linearPreview->width(),
-                                                  linearPreview->height()));
+    linearPreview->SetFills(
+        BuildLinearSeqColours(session_.formats.seqColours, linearColourList->currentText().toStdString(),
+                              gradientBox->isChecked(), linearPreview->width(), linearPreview->height()));
 }
 
 void CDLGSeqDrawFormat::OnApply() {
@@ -142,7 +143,8 @@ void CDLGSeqDrawFormat::OnApply() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::SequenceFormat, [](Session& session) { return new CDLGSeqDrawFormat(session); }};
+const FormRegistration kRegistration{FormId::SequenceFormat,
+                                     [](Session& session) { return new CDLGSeqDrawFormat(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -1,10 +1,10 @@
 #include "site/forms/CDLGDrawSite.h"
 
-#include "base/Checks.h"
 #include "app/FileChoosers.h"
-#include "base/Messages.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Checks.h"
+#include "base/Messages.h"
 #include "site/SiteCircleDraw.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
@@ -37,7 +37,8 @@ void EnableItem(QComboBox* list, int index, bool enabled) {
 }
 }  // namespace
 
-CDLGDrawSite::CDLGDrawSite(Session& session, QWidget* parent) : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent), session_(session) {
+CDLGDrawSite::CDLGDrawSite(Session& session, QWidget* parent)
+    : FormDialog(FormId::DrawSite, QStringLiteral("Draw site"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildSiteRowWithInfo());
     layout->addSpacing(12);
@@ -120,8 +121,9 @@ void CDLGDrawSite::OnDraw() {
         return;
     }
     if (CheckSiteAndLoadAnnotation(session_.site, state.annotationPath, state.annotationType, session_.annotation))
-        ShowViewerHelpThenOpenStructure(session_, ViewerMode::Site, CheckedSite(session_.site),
-                                        FindViewerLocus(session_.annotation, session_.inputs.annotationType, CheckedSite(session_.site)));
+        ShowViewerHelpThenOpenStructure(
+            session_, ViewerMode::Site, CheckedSite(session_.site),
+            FindViewerLocus(session_.annotation, session_.inputs.annotationType, CheckedSite(session_.site)));
 }
 
 void CDLGDrawSite::DrawCircle() {
@@ -131,7 +133,8 @@ void CDLGDrawSite::DrawCircle() {
     std::optional<DrawOutcome> outcome =
         DrawSiteCircles(request, target, [this] { return RunChooser(FormId::IsoformChooser, session_); });
     if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
-        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat, session_);
+        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat,
+                session_);
 }
 
 void CDLGDrawSite::OnSiteInfo() {

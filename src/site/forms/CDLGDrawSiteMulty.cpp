@@ -24,7 +24,8 @@ int SortedRow(const QListWidget* list, const std::string& name) {
 }  // namespace
 
 CDLGDrawSiteMulty::CDLGDrawSiteMulty(Session& session, QWidget* parent)
-    : IsoformChooser(session, session.sitePipeline, session.annotation, FormId::IsoformChooser, QStringLiteral("Circle isoform choose"), parent) {
+    : IsoformChooser(session, session.sitePipeline, session.annotation, FormId::IsoformChooser,
+                     QStringLiteral("Circle isoform choose"), parent) {
     QGridLayout* lists = BuildLists(1);
     formatLabel = new QLabel(QStringLiteral("Format"));
     circleButton = new QPushButton(QStringLiteral("Circle"));
@@ -69,7 +70,8 @@ void CDLGDrawSiteMulty::OnOk() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::IsoformChooser, [](Session& session) { return new CDLGDrawSiteMulty(session); }};
+const FormRegistration kRegistration{FormId::IsoformChooser,
+                                     [](Session& session) { return new CDLGDrawSiteMulty(session); }};
 }  // namespace
 
 }  // namespace tallowby

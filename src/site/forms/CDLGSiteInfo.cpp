@@ -1,11 +1,10 @@
 #include "site/forms/CDLGSiteInfo.h"
 
-#include "base/ExternalRun.h"
-#include "base/Messages.h"
-#include "app/forms/CDLGErrCircConfig.h"
 #include "app/Session.h"
 #include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/FormCatalog.h"
+#include "base/ExternalRun.h"
+#include "base/Messages.h"
 #include "site/SiteInfo.h"
 #include "site/forms/CDLGDrawSite.h"
 
@@ -23,12 +22,14 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 // Accepting the offer moves the current site, and the open forms show it.
 void AdjustInputSite(Session& session) {
     ApplyAdjustedSite(session.siteInfo, session.site);
-    if (CDLGDrawSite* site = CDLGDrawSite::OpenForm()) site->ShowSiteNumbers(session.site.siteStartText, session.site.siteEndText);
+    if (CDLGDrawSite* site = CDLGDrawSite::OpenForm())
+        site->ShowSiteNumbers(session.site.siteStartText, session.site.siteEndText);
     if (CDLGSiteInfo* info = CDLGSiteInfo::OpenForm()) info->ShowInputSite();
 }
 }  // namespace
 
-CDLGSiteInfo::CDLGSiteInfo(Session& session, QWidget* parent) : FormDialog(FormId::SiteInfo, QStringLiteral("Site Info"), parent), session_(session) {
+CDLGSiteInfo::CDLGSiteInfo(Session& session, QWidget* parent)
+    : FormDialog(FormId::SiteInfo, QStringLiteral("Site Info"), parent), session_(session) {
     inputSiteLabel = new QLabel;
     getSequenceButton = new QPushButton(QStringLiteral("Get"));
     getSpliceButton = new QPushButton(QStringLiteral("Get"));

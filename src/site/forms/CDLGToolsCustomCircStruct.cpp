@@ -1,7 +1,7 @@
 #include "site/forms/CDLGToolsCustomCircStruct.h"
 
-#include "base/Messages.h"
 #include "app/Session.h"
+#include "base/Messages.h"
 #include "formats/CircleFormat.h"
 #include "site/CustomCircle.h"
 #include "site/SiteDraw.h"
@@ -52,13 +52,15 @@ void CDLGToolsCustomCircStruct::OnOpen() {
 }
 
 void CDLGToolsCustomCircStruct::OnDraw() {
-    DrawOutcome outcome =
-        DrawCustomCircles(infoEdit->text().toStdString(), SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
-    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) RunForm(FormId::CircleFormat, session_);
+    DrawOutcome outcome = DrawCustomCircles(infoEdit->text().toStdString(),
+                                            SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
+    if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
+        RunForm(FormId::CircleFormat, session_);
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::CustomCircleTool, [](Session& session) { return new CDLGToolsCustomCircStruct(session); }};
+const FormRegistration kRegistration{FormId::CustomCircleTool,
+                                     [](Session& session) { return new CDLGToolsCustomCircStruct(session); }};
 }  // namespace
 
 }  // namespace tallowby

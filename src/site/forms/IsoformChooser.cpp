@@ -1,8 +1,8 @@
 #include "site/forms/IsoformChooser.h"
 
 #include "app/Session.h"
-#include "base/Text.h"
 #include "app/forms/OrderedList.h"
+#include "base/Text.h"
 #include "site/EntryInfo.h"
 #include "site/SitePipeline.h"
 

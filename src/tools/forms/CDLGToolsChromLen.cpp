@@ -40,9 +40,11 @@ CDLGToolsChromLen::CDLGToolsChromLen(Session& session, QWidget* parent)
     layout->addWidget(statusLine);
     setMinimumWidth(480);
 
-    if (!session_.inputs.databasePath.empty()) databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
+    if (!session_.inputs.databasePath.empty())
+        databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
     connect(databaseOpenButton, &QPushButton::clicked, this, [this] {
-        if (ChooseDatabaseFile(session_.inputs)) databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
+        if (ChooseDatabaseFile(session_.inputs))
+            databaseEdit->setText(QString::fromStdString(session_.inputs.databasePath));
     });
     connect(getLengthButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnGetLength);
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnDraw);
@@ -68,11 +70,13 @@ void CDLGToolsChromLen::OnGetLength() {
 void CDLGToolsChromLen::OnDraw() {
     if (!Prepare()) return;
     const bool singleColour = AppliedLinearSwitches(session_.formats.linear).singleColour;
-    OpenChromLengthChart({session_.tools.chromListCache.at(session_.inputs.databasePath), ViewerColoursInForce(session_.formats, singleColour).gene});
+    OpenChromLengthChart({session_.tools.chromListCache.at(session_.inputs.databasePath),
+                          ViewerColoursInForce(session_.formats, singleColour).gene});
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ChromLengthTool, [](Session& session) { return new CDLGToolsChromLen(session); }};
+const FormRegistration kRegistration{FormId::ChromLengthTool,
+                                     [](Session& session) { return new CDLGToolsChromLen(session); }};
 }  // namespace
 
 }  // namespace tallowby

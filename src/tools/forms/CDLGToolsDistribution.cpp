@@ -1,8 +1,8 @@
 #include "tools/forms/CDLGToolsDistribution.h"
 
 #include "app/FileChoosers.h"
-#include "base/Messages.h"
 #include "app/Session.h"
+#include "base/Messages.h"
 #include "tools/CircleDistribution.h"
 
 #include <QComboBox>
@@ -93,7 +93,8 @@ void CDLGToolsDistribution::OnDraw() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::DistributionTool, [](Session& session) { return new CDLGToolsDistribution(session); }};
+const FormRegistration kRegistration{FormId::DistributionTool,
+                                     [](Session& session) { return new CDLGToolsDistribution(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -112,7 +112,8 @@ void CDLGToolsExpress::OnDraw() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ExpressionTool, [](Session& session) { return new CDLGToolsExpress(session); }};
+const FormRegistration kRegistration{FormId::ExpressionTool,
+                                     [](Session& session) { return new CDLGToolsExpress(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -21,8 +21,9 @@ CDLGOpenGLMessage::CDLGOpenGLMessage(Session& session, QWidget* parent)
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(9);
     helpText->setFont(font);
-    helpText->setText(QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to enlarge and "
-                                     "shrink, '\u2190' and '\u2192' to move to left and right."));
+    helpText->setText(
+        QStringLiteral("Press keyboard 's' to save the image, '\u2191' and '\u2193' to enlarge and "
+                       "shrink, '\u2190' and '\u2192' to move to left and right."));
     notShowAgainBox = new QCheckBox(QStringLiteral("Not show again"));
     notShowAgainBox->setChecked(session_.viewerRun.viewerHelpSuppressed != 0);
     okButton = new QPushButton(QStringLiteral("OK"));
@@ -50,7 +51,8 @@ void CDLGOpenGLMessage::OnOk() {
 }
 
 namespace {
-const FormRegistration kRegistration{FormId::ViewerHelp, [](Session& session) { return new CDLGOpenGLMessage(session); }};
+const FormRegistration kRegistration{FormId::ViewerHelp,
+                                     [](Session& session) { return new CDLGOpenGLMessage(session); }};
 }  // namespace
 
 }  // namespace tallowby

@@ -11,8 +11,8 @@
 #include "align/forms/CDLGDrawSeqOpenSub2.h"
 #include "align/forms/CDLGDrawSeqOpenSub3.h"
 #include "app/Session.h"
-#include "base/Workspace.h"
 #include "app/forms/FormDialog.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "site/SitePipeline.h"
 #include "support/FormWorkspace.h"
@@ -142,7 +142,8 @@ TEST_F(SequenceInfoTest, SiteInfoAndBlastTakeTheChosenPositionAndQuery) {
         window.circlePage->positionList->setCurrentRow(1);
         window.circlePage->siteInfoButton->click();
         const std::string position = Texts(window.circlePage->positionList)[1];
-        EXPECT_EQ(session.site.siteChrom + ":" + std::to_string(session.site.siteStart) + ".." + std::to_string(session.site.siteEnd),
+        EXPECT_EQ(session.site.siteChrom + ":" + std::to_string(session.site.siteStart) + ".." +
+                      std::to_string(session.site.siteEnd),
                   position);
 
         std::string handed;

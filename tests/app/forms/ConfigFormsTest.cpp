@@ -1,11 +1,11 @@
 // The Tool Path, Database Format and notice forms driven through their real controls.
 
-#include "base/Notice.h"
 #include "app/Session.h"
-#include "base/ToolPaths.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGConfigPath.h"
 #include "app/forms/CDLGErrCircConfig.h"
+#include "base/Notice.h"
+#include "base/ToolPaths.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 

@@ -1,21 +1,21 @@
 // The main window's menu and the forms it opens, run modally through the platform.
 
 #include "app/Session.h"
-#include "base/ViewerLoops.h"
 #include "app/forms/CDLGConfigPath.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormCatalog.h"
+#include "base/ViewerLoops.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace tallowby::test {
 namespace {
@@ -44,7 +44,8 @@ TEST_F(MainWindowTest, MenuBarAsTabled) {
     CTallowbyDlg window(session);
     EXPECT_EQ(window.windowTitle().toStdString(), "Tallowby");
     QStringList entries;
-    for (QAction* top : window.menuBar()->actions()) CollectMenu(top->menu(), top->text() + QStringLiteral("/"), entries);
+    for (QAction* top : window.menuBar()->actions())
+        CollectMenu(top->menu(), top->text() + QStringLiteral("/"), entries);
     QStringList expected;
     for (const MenuCommand& command : MenuCommands()) expected << QString::fromUtf8(command.path);
     EXPECT_EQ(entries.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());

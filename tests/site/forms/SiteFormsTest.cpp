@@ -1,13 +1,13 @@
 // The site form and the isoform chooser driven through their real controls, down to the PDF that
 // the real Rscript draws.
 
-#include "base/Records.h"
 #include "app/Session.h"
-#include "base/Workspace.h"
 #include "app/forms/CDLGConfigDBFormat.h"
 #include "app/forms/CDLGErrCircConfig.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "formats/CircleFormat.h"
 #include "genome/AnnotationModel.h"
 #include "site/SiteDraw.h"

@@ -1,9 +1,9 @@
 // The tools forms driven through their real controls, on Qt's offscreen platform.
 
-#include "base/Records.h"
 #include "app/Session.h"
-#include "base/Workspace.h"
 #include "app/forms/CTallowbyDlg.h"
+#include "base/Records.h"
+#include "base/Workspace.h"
 #include "support/FormWorkspace.h"
 #include "support/QtApp.h"
 #include "support/TestWorkspace.h"
