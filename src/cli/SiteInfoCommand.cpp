@@ -41,7 +41,7 @@ bool RunSearch(Session& session, CurrentSite& site) {
                         state.Database(), state.annotationPath, state.annotationType, session.annotation);
     if (!result) return false;
     for (const EquivalentSite& found : EquivalentSites(result->analysis)) {
-        PrintSite(found.kind.c_str(), site.siteChrom, found.start, found.end);
+        PrintSite(EquivalentKindName(found.kind), site.siteChrom, found.start, found.end);
         if (!found.motif.empty()) std::cout << '\t' << found.motif;
         std::cout << '\n';
     }

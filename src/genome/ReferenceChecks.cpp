@@ -38,15 +38,16 @@ bool CheckSiteInLengthIndex(const ChromosomeLengthIndex& lengths, const std::str
     return CheckSiteWithin(*length, chrom, start, end);
 }
 
-int CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start, int end) {
+SpliceEdge CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start, int end) {
     if (!reference.Holds(chrom)) {
         ReportMissingChromosome(chrom);
-        return 0;
+        return SpliceEdge::None;
     }
     long long length = static_cast<long long>(reference.sequence.size());
     bool startAtEdge = start < 2;
     bool endAtEdge = static_cast<long long>(end) + 2 >= length;
-    return (startAtEdge ? 1 : 0) + (endAtEdge ? 2 : 0);
+    if (startAtEdge) return endAtEdge ? SpliceEdge::Both : SpliceEdge::Start;
+    return endAtEdge ? SpliceEdge::End : SpliceEdge::None;
 }
 
 }  // namespace tallowby

@@ -16,9 +16,11 @@ namespace tallowby {
 [[nodiscard]] bool CheckSiteInLengthIndex(const ChromosomeLengthIndex& lengths, const std::string& databasePath,
                                           const std::string& chrom, int start, int end);
 
-// Which site ends are too close to the chromosome's edge to carry a two-base splice motif: 0 both
-// clear, 1 only the start at the edge (start < 2), 2 only the end (end + 2 >= length), 3 both.
-// A chromosome the handle does not hold gives its notice and 0.
-[[nodiscard]] int CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start, int end);
+// Which site ends are too close to the chromosome's edge to carry a two-base splice motif: the start
+// when start < 2, the end when end + 2 >= length. A chromosome the handle does not hold gives its
+// notice and None.
+enum class SpliceEdge { None, Start, End, Both };
+[[nodiscard]] SpliceEdge CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start,
+                                         int end);
 
 }  // namespace tallowby

@@ -114,14 +114,16 @@ std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReferen
                                            const DatabaseChoice& database) {
     const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
-    int edge = CheckSpliceEdge(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd);
-    bool startAtEdge = edge == 1 || edge == 3, endAtEdge = edge == 2 || edge == 3;
+    const SpliceEdge edge = CheckSpliceEdge(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd);
+    const bool startAtEdge = edge == SpliceEdge::Start || edge == SpliceEdge::Both;
+    const bool endAtEdge = edge == SpliceEdge::End || edge == SpliceEdge::Both;
     std::string startPair = startAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteStart - 2), 2);
     std::string endPair = endAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteEnd), 2);
-    const char* edgeText = edge == 1   ? "\nThe start site is on the edge of the chrom without splicing site\n"
-                           : edge == 2 ? "\nThe end site is on the edge of the chrom without splicing site\n"
-                           : edge == 3 ? "\nThe start and end site is on the edge of the chrom without splicing site\n"
-                                       : "";
+    const char* edgeText =
+        edge == SpliceEdge::Start  ? "\nThe start site is on the edge of the chrom without splicing site\n"
+        : edge == SpliceEdge::End  ? "\nThe end site is on the edge of the chrom without splicing site\n"
+        : edge == SpliceEdge::Both ? "\nThe start and end site is on the edge of the chrom without splicing site\n"
+                                   : "";
     RefreshInputSiteText(state, site);
     return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", state.inputSiteText.c_str(), edgeText,
                               startPair.c_str(), endPair.c_str()),
@@ -158,20 +160,35 @@ std::optional<SiteSearchResult> SearchSiteShift(SiteInfoState& state, SiteInfoRe
     return result;
 }
 
+const char* EquivalentKindName(EquivalentKind kind) {
+    switch (kind) {
+        case EquivalentKind::SameCircle:
+            return "same-circle";
+        case EquivalentKind::SpliceMotif:
+            return "splice-motif";
+        case EquivalentKind::ExonBoundary:
+            return "exon-boundary";
+    }
+    return "";
+}
+
 std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& r) {
     std::vector<EquivalentSite> sites;
     if (r.sameCircleForward >= 1)
-        sites.push_back({"same-circle", r.start - r.sameCircleForward, r.end - r.sameCircleForward, {}});
+        sites.push_back({EquivalentKind::SameCircle, r.start - r.sameCircleForward, r.end - r.sameCircleForward, {}});
     if (r.sameCircleBackward >= 1)
-        sites.push_back({"same-circle", r.start + r.sameCircleBackward, r.end + r.sameCircleBackward, {}});
-    if (!r.motif.empty()) sites.push_back({"splice-motif", r.start + r.motifShift, r.end + r.motifShift, r.motif});
+        sites.push_back({EquivalentKind::SameCircle, r.start + r.sameCircleBackward, r.end + r.sameCircleBackward, {}});
+    if (!r.motif.empty())
+        sites.push_back({EquivalentKind::SpliceMotif, r.start + r.motifShift, r.end + r.motifShift, r.motif});
     if (r.bothBoundaries) {
-        sites.push_back({"exon-boundary", r.start + r.bothShift, r.end + r.bothShift, {}});
+        sites.push_back({EquivalentKind::ExonBoundary, r.start + r.bothShift, r.end + r.bothShift, {}});
     } else {
         if (r.forwardBoundaryShift >= 0)
-            sites.push_back({"exon-boundary", r.start - r.forwardBoundaryShift, r.end - r.forwardBoundaryShift, {}});
+            sites.push_back(
+                {EquivalentKind::ExonBoundary, r.start - r.forwardBoundaryShift, r.end - r.forwardBoundaryShift, {}});
         if (r.backwardBoundaryShift > 0)
-            sites.push_back({"exon-boundary", r.start + r.backwardBoundaryShift, r.end + r.backwardBoundaryShift, {}});
+            sites.push_back(
+                {EquivalentKind::ExonBoundary, r.start + r.backwardBoundaryShift, r.end + r.backwardBoundaryShift, {}});
     }
     return sites;
 }

@@ -75,8 +75,12 @@ struct SiteSearchResult {
 
 // The sites a search found to be equivalent: moves that keep the circle, the splice motif, the exon
 // boundaries. Coordinates as the site's (start 0-based).
+enum class EquivalentKind { SameCircle, SpliceMotif, ExonBoundary };
+// "same-circle", "splice-motif", "exon-boundary": the names the CLI prints.
+[[nodiscard]] const char* EquivalentKindName(EquivalentKind kind);
+
 struct EquivalentSite {
-    std::string kind;  // "same-circle", "splice-motif" or "exon-boundary"
+    EquivalentKind kind = EquivalentKind::SameCircle;
     int start = 0, end = 0;
     std::string motif;  // splice-motif only
 };

@@ -37,23 +37,25 @@ INSTANTIATE_TEST_SUITE_P(Sites, SiteInReference,
                                            SiteCase{"1", 10, 20, false, "Input chrom \"1\" doesn't exist."}));
 
 struct EdgeCase {
-    int start, end, code;
+    int start, end;
+    SpliceEdge code;
 };
 
-class SpliceEdge : public GenomeTest, public ::testing::WithParamInterface<EdgeCase> {};
+class SpliceEdges : public GenomeTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-TEST_P(SpliceEdge, TellsWhichEndsLackRoomForAMotif) {
+TEST_P(SpliceEdges, TellsWhichEndsLackRoomForAMotif) {
     reference = {"/g.fa", "chr1", std::string(100, 'A')};
     EXPECT_EQ(CheckSpliceEdge(reference, "chr1", GetParam().start, GetParam().end), GetParam().code);
     EXPECT_TRUE(platform->messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, SpliceEdge,
-                         ::testing::Values(EdgeCase{2, 97, 0}, EdgeCase{1, 97, 1}, EdgeCase{0, 50, 1},
-                                           EdgeCase{2, 98, 2}, EdgeCase{1, 98, 3}, EdgeCase{50, 100, 2}));
+INSTANTIATE_TEST_SUITE_P(Ends, SpliceEdges,
+                         ::testing::Values(EdgeCase{2, 97, SpliceEdge::None}, EdgeCase{1, 97, SpliceEdge::Start},
+                                           EdgeCase{0, 50, SpliceEdge::Start}, EdgeCase{2, 98, SpliceEdge::End},
+                                           EdgeCase{1, 98, SpliceEdge::Both}, EdgeCase{50, 100, SpliceEdge::End}));
 
 TEST_F(GenomeTest, SpliceEdgeOfAnUnloadedChromosomeIsReported) {
-    EXPECT_EQ(CheckSpliceEdge(reference, "chr9", 10, 20), 0);
+    EXPECT_EQ(CheckSpliceEdge(reference, "chr9", 10, 20), SpliceEdge::None);
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Input chrom \"chr9\" doesn't exist."});
 }
 
