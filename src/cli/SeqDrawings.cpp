@@ -84,7 +84,6 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
     if (!circles) return 1;
     SetCurrentSite(session, *site);
-    session.sequenceDraw.circleDrawList = *circles;
     AdoptFormatFiles(session.formats);
     const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
     const FormState& state = session.inputs;
@@ -116,7 +115,6 @@ int DrawSequences(Session& session, const SeqDrawingOptions& options) {
     std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
     if (!circles) return 1;
     SetCurrentSite(session, *site);
-    session.sequenceDraw.circleDrawList = *circles;
     AdoptFormatFiles(session.formats);
     if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths))
         return 1;
@@ -130,28 +128,22 @@ int View(Session& session, const SeqDrawingOptions& options) {
         circle ? PositionOn(options.position, CirclePositions(session.sequenceResults), "circle")
                : PositionOn(options.position, LinearPositions(session.sequenceResults), "linear");
     if (!site) return 1;
+    // The ids are checked before the annotation is read, as the result window checks its Draw IDs first.
+    std::optional<std::vector<CircleChain>> circles;
+    std::optional<std::vector<HitChain>> chains;
+    if (circle)
+        circles = ChosenCircles(session, *site, options.ids);
+    else
+        chains = ChosenChains(session, *site, options.ids);
+    if (!circles && !chains) return 1;
+    const FormState& state = session.inputs;
+    if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom))
+        return 1;
+    const SiteLocus locus = FindViewerLocus(session.queryAnnotation, state.annotationType, SiteRangeOf(*site));
     ViewerCaptureRequest request;
-    const SiteRange range{site->chrom, site->start, site->end};
-    FormState& state = session.inputs;
-    if (circle) {
-        std::optional<std::vector<CircleChain>> circles = ChosenCircles(session, *site, options.ids);
-        if (!circles) return 1;
-        session.sequenceDraw.circleDrawList = *circles;
-        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom))
-            return 1;
-        request.window =
-            SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles),
-                                FindViewerLocus(session.queryAnnotation, state.annotationType, range), session.formats);
-    } else {
-        std::optional<std::vector<HitChain>> chains = ChosenChains(session, *site, options.ids);
-        if (!chains) return 1;
-        session.sequenceDraw.linearDrawList = *chains;
-        if (!LoadDrawingAnnotation(session.queryAnnotation, state.annotationPath, state.annotationType, site->chrom))
-            return 1;
-        request.window =
-            SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains),
-                                FindViewerLocus(session.queryAnnotation, state.annotationType, range), session.formats);
-    }
+    request.window =
+        circle ? SequenceViewerInput(CircleDrawingOf(session.sequenceResults, *site, *circles), locus, session.formats)
+               : SequenceViewerInput(ChainDrawingOf(session.sequenceResults, *site, *chains), locus, session.formats);
     SetCurrentSite(session, *site);
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace tallowby {
 
@@ -72,21 +73,21 @@ const std::vector<FormEntry>& RegisteredForms() { return Catalog(); }
 
 bool IsFormBuilt(FormId id) { return FindForm(id) != nullptr; }
 
-bool RunForm(FormId id, Session& session) {
+namespace {
+// Builds the registered form, runs it modally and destroys it; its dialog result, or nothing when no
+// such form exists in this build.
+std::optional<int> RunRegistered(FormId id, Session& session) {
     const FormEntry* entry = FindForm(id);
-    if (!entry) return false;
+    if (!entry) return std::nullopt;
     std::unique_ptr<FormDialog> form(entry->make(session));
     form->RunModally();
-    return true;
+    return form->result();
 }
+}  // namespace
 
-bool RunChooser(FormId id, Session& session) {
-    const FormEntry* entry = FindForm(id);
-    if (!entry) return false;
-    std::unique_ptr<FormDialog> form(entry->make(session));
-    form->RunModally();
-    return form->result() == QDialog::Accepted;
-}
+bool RunForm(FormId id, Session& session) { return RunRegistered(id, session).has_value(); }
+
+bool RunChooser(FormId id, Session& session) { return RunRegistered(id, session) == QDialog::Accepted; }
 
 FormRegistration::FormRegistration(FormId id, std::function<FormDialog*(Session&)> make) {
     Catalog().push_back({id, std::move(make)});
