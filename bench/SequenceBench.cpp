@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
             if (!FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths)) std::exit(1);
         });
         size_t circles = 0;
-        for (const auto& [site, rows] : results.circleSites) circles += rows.size();
+        for (const auto& [site, ids] : results.circleSites) circles += ids.size();
         size_t linear = 0;
         for (const auto& [site, chains] : results.linearSites) linear += chains.size();
         std::printf("%-8zu %12.3f %14.3f %9.1f%% %8zu %8zu\n", count, blast, pipeline, 100 * pipeline / blast, circles,

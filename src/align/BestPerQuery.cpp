@@ -67,13 +67,12 @@ int CompareChains(const SequenceResults& results, const HitChain& earlier, const
 }
 
 void KeepBestPerQuery(SequenceResults& results) {
-    for (auto& [site, rows] : results.circleSites) {
-        const std::vector<CircleChain>& circles = results.circlesByChrom.at(site.chrom);
-        PruneList<int>(
-            rows,
-            [&](const int& row) -> const std::string& { return circles[static_cast<size_t>(row)].headHits[0].qseqid; },
-            [&](const int& a, const int& b) {
-                return CompareCircles(results, circles[static_cast<size_t>(a)], circles[static_cast<size_t>(b)]);
+    for (auto& [site, ids] : results.circleSites) {
+        const auto& circles = results.circles;
+        PruneList<CircleId>(
+            ids, [&](const CircleId& id) -> const std::string& { return circles.at(id).headHits[0].qseqid; },
+            [&](const CircleId& a, const CircleId& b) {
+                return CompareCircles(results, circles.at(a), circles.at(b));
             });
     }
     for (auto& [site, chains] : results.linearSites) {

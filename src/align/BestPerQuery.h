@@ -14,7 +14,7 @@ namespace tallowby {
 [[nodiscard]] int CompareCircles(const SequenceResults& results, const CircleChain& earlier, const CircleChain& later);
 [[nodiscard]] int CompareChains(const SequenceResults& results, const HitChain& earlier, const HitChain& later);
 
-// Prunes the row lists of circleSites and the chain lists of linearSites.
+// Prunes the circle lists of circleSites and the chain lists of linearSites.
 void KeepBestPerQuery(SequenceResults& results);
 
 }  // namespace tallowby

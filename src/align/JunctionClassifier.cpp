@@ -219,14 +219,12 @@ void GroupResolver::FileCircle(CircleChain circle) {
     if (hL.qend - tL.qstart < -1) return;  // a query base between the junction pieces is unaligned
     if (static_cast<double>(CircleCoverage(results_, circle.headHits, circle.tailHits)) < kCircleCoverage) return;
     const std::string& chrom = circle.headHits[0].sseqid;
-    auto filed = results_.circlesByChrom.find(chrom);
-    if (filed != results_.circlesByChrom.end() &&
-        std::any_of(filed->second.begin(), filed->second.end(),
-                    [&](const CircleChain& c) { return SameCircle(c, circle); }))
-        return;
+    for (auto filed = results_.circles.lower_bound({chrom, 0});
+         filed != results_.circles.end() && filed->first.chrom == chrom; ++filed)
+        if (SameCircle(filed->second, circle)) return;
     if (!AllHitsStrict(results_, circle.headHits, circle.tailHits) && !GaplessOnQuery(circle.headHits, circle.tailHits))
         return;
-    results_.circlesByChrom[chrom].push_back(std::move(circle));
+    results_.FileCircle(std::move(circle));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ namespace tallowby {
 // there to show exactly that.
 enum class RevisitRule { Skip, ExploreAgain };
 
-// Seeds and resolves every group of hitsByQueryChrom, in key order, filing into circlesByChrom and
+// Seeds and resolves every group of hitsByQueryChrom, in key order, filing into circles and
 // linearSites. A linear chain's overlaps are split (AdjustChainOverlaps) with no position counting as
 // an exon boundary: the result never depends on a gene model some earlier step left behind.
 void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits = RevisitRule::Skip);

@@ -30,18 +30,17 @@ bool KeepsInside(const CircleChain& circle, int overlap, int shift) {
 }
 
 bool PreloadedMode(const SequenceResults& results, const SequenceSiteInputs& inputs) {
-    return inputs.database.format == DatabaseFormat::SingleFasta && results.circlesByChrom.size() >= 2;
+    return inputs.database.format == DatabaseFormat::SingleFasta && CircleChromosomes(results).size() >= 2;
 }
 
 std::map<std::string, std::vector<std::string>> ReadJunctionWindows(const SequenceResults& results,
                                                                     const SequenceSiteInputs& inputs,
                                                                     ReferenceHandle& reference) {
     WindowRequests requests;
-    for (const auto& [chrom, circles] : results.circlesByChrom)
-        for (const CircleChain& circle : circles) {
-            Junction junction = JunctionOf(circle);
-            requests[chrom].emplace_back(junction.start, junction.end);
-        }
+    for (const auto& [id, circle] : results.circles) {
+        Junction junction = JunctionOf(circle);
+        requests[id.chrom].emplace_back(junction.start, junction.end);
+    }
     return ExtractSequenceWindows(reference, inputs.database.path, requests, requests.size()).byChrom;
 }
 
@@ -65,28 +64,33 @@ bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& in
         windows = ReadJunctionWindows(results, inputs, reference);
         if (windows.empty()) return false;
     }
-    for (auto& [chrom, circles] : results.circlesByChrom) {
-        if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, chrom, ChromosomePurpose::Sequence))
-            return false;
-        if (!preloaded && !LoadReferenceChromosome(reference, lengths, inputs.database, chrom)) return false;
-        const BoundaryIndexes boundaries{model.exonStartIndex, model.exonEndIndex};
-        for (size_t row = 0; row < circles.size(); ++row) {
-            CircleChain& circle = circles[row];
-            AdjustCircleOverlaps(circle, model, inputs.blastOverlapAdjust);
-            Junction junction = JunctionOf(circle);
-            SpliceShiftResult analysis;
-            if (preloaded) {
-                const std::vector<std::string>& chromWindows = windows[chrom];
-                std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
-                analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
-            } else {
-                analysis = AnalyseSpliceShift(model, reference.sequence, junction.start, junction.end, chrom);
-            }
-            int shift = JunctionShift(circle, analysis);
-            SiteKey key{chrom, junction.start + shift, junction.end + shift};
-            results.circleSites[key].push_back(static_cast<int>(row));
-            results.junctionShifts[{key, circle.headHits.back().qseqid}] = shift;
+    std::string loaded;
+    size_t row = 0;  // the circle's place on its chromosome, as the windows were requested
+    for (auto& [id, circle] : results.circles) {
+        if (id.chrom != loaded) {
+            if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, id.chrom,
+                                ChromosomePurpose::Sequence))
+                return false;
+            if (!preloaded && !LoadReferenceChromosome(reference, lengths, inputs.database, id.chrom)) return false;
+            loaded = id.chrom;
+            row = 0;
         }
+        AdjustCircleOverlaps(circle, model, inputs.blastOverlapAdjust);
+        Junction junction = JunctionOf(circle);
+        SpliceShiftResult analysis;
+        const BoundaryIndexes boundaries{model.exonStartIndex, model.exonEndIndex};
+        if (preloaded) {
+            const std::vector<std::string>& chromWindows = windows[id.chrom];
+            std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
+            analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
+        } else {
+            analysis = AnalyseSpliceShift(model, reference.sequence, junction.start, junction.end, id.chrom);
+        }
+        ++row;
+        int shift = JunctionShift(circle, analysis);
+        SiteKey key{id.chrom, junction.start + shift, junction.end + shift};
+        results.circleSites[key].push_back(id);
+        results.junctionShifts[{key, circle.headHits.back().qseqid}] = shift;
     }
     return true;
 }

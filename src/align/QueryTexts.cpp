@@ -61,7 +61,7 @@ std::string QueryTexts::SummaryLine() const {
 
 QueryTexts BuildQueryTexts(const SequenceResults& results) {
     QueryTexts texts;
-    for (const auto& [site, rows] : results.circleSites)
+    for (const auto& [site, ids] : results.circleSites)
         for (const CircleChain& circle : CirclesAt(results, site))
             AddSite(texts, QueryOf(circle), MeanBitscore(AllHits(circle)), SiteKind::Circle, PositionText(site));
     texts.withCircle = static_cast<int>(texts.siteTextsByQuery.size());

@@ -122,12 +122,12 @@ std::vector<SiteKey> LinearPositions(const SequenceResults& results) {
 
 std::vector<CircleChain> CirclesAt(const SequenceResults& results, const SiteKey& site) {
     std::vector<CircleChain> circles;
-    auto rows = results.circleSites.find(site);
-    auto filed = results.circlesByChrom.find(site.chrom);
-    if (rows == results.circleSites.end() || filed == results.circlesByChrom.end()) return circles;
-    for (int row : rows->second)
-        if (row >= 0 && row < static_cast<int>(filed->second.size()))
-            circles.push_back(filed->second[static_cast<size_t>(row)]);
+    auto ids = results.circleSites.find(site);
+    if (ids == results.circleSites.end()) return circles;
+    for (const CircleId& id : ids->second) {
+        auto filed = results.circles.find(id);
+        if (filed != results.circles.end()) circles.push_back(filed->second);
+    }
     return circles;
 }
 

@@ -18,17 +18,30 @@ using QuerySequences = std::map<std::string, std::string>;
 // Accepted hits grouped by query and chromosome, each group in file order.
 using HitGroups = std::map<HitKey, HitChain>;
 
+// A filed circle's name: its chromosome and the number it was filed under. It stays the same
+// whatever is filed or pruned later, so the sites can hold it; ordered by chromosome, then filing.
+struct CircleId {
+    std::string chrom;
+    int serial = 0;
+    auto operator<=>(const CircleId&) const = default;
+};
+
 struct SequenceResults {
     QuerySequences querySequences;
     HitGroups hitsByQueryChrom;
-    // Accepted circles; a circle's position in its chromosome's list is its row number.
-    std::map<std::string, std::vector<CircleChain>> circlesByChrom;
+    std::map<CircleId, CircleChain> circles;  // accepted circles
     std::map<SiteKey, std::vector<HitChain>> linearSites;
-    std::map<SiteKey, std::vector<int>> circleSites;                // rows into circlesByChrom[site chromosome]
+    std::map<SiteKey, std::vector<CircleId>> circleSites;
     std::map<std::pair<SiteKey, std::string>, int> junctionShifts;  // (site, query id) -> shift applied
+    int circlesFiled = 0;                                           // the next circle's serial
 
+    // Files a circle on its chromosome under a new id and returns that id.
+    CircleId FileCircle(CircleChain circle);
     // Empties every container but the queries.
     void ClearSites();
 };
+
+// The chromosomes that hold circles, each once, in order.
+[[nodiscard]] std::vector<std::string> CircleChromosomes(const SequenceResults& results);
 
 }  // namespace tallowby

@@ -121,11 +121,10 @@ void MarkAllVariants(SequenceResults& results) {
     for (auto& [site, chains] : results.linearSites)
         for (HitChain& chain : chains)
             for (BlastHit& hit : chain) hit = MarkVariants(std::move(hit));
-    for (auto& [chrom, circles] : results.circlesByChrom)
-        for (CircleChain& circle : circles) {
-            for (BlastHit& hit : circle.headHits) hit = MarkVariants(std::move(hit));
-            for (BlastHit& hit : circle.tailHits) hit = MarkVariants(std::move(hit));
-        }
+    for (auto& [id, circle] : results.circles) {
+        for (BlastHit& hit : circle.headHits) hit = MarkVariants(std::move(hit));
+        for (BlastHit& hit : circle.tailHits) hit = MarkVariants(std::move(hit));
+    }
 }
 
 }  // namespace tallowby

@@ -34,10 +34,9 @@ std::string SiteText(const SiteKey& key) { return Format("%s:%d..%d", key.chrom.
 
 void PrintSites(const SequenceResults& results) {
     std::set<std::string> reported;
-    for (const auto& [key, rows] : results.circleSites) {
-        const std::vector<CircleChain>& circles = results.circlesByChrom.at(key.chrom);
-        for (int row : rows) {
-            const std::string& query = circles[static_cast<size_t>(row)].headHits[0].qseqid;
+    for (const auto& [key, ids] : results.circleSites) {
+        for (const CircleId& id : ids) {
+            const std::string& query = results.circles.at(id).headHits[0].qseqid;
             auto shift = results.junctionShifts.find({key, query});
             std::cout << "circle\t" << SiteText(key) << '\t' << query << '\t'
                       << (shift == results.junctionShifts.end() ? 0 : shift->second) << '\n';

@@ -31,16 +31,12 @@ SequenceResults Classify(const std::vector<HitLineFields>& pieces, int queryLeng
     return results;
 }
 
-size_t CircleCount(const SequenceResults& results) {
-    size_t count = 0;
-    for (const auto& [chrom, circles] : results.circlesByChrom) count += circles.size();
-    return count;
-}
+size_t CircleCount(const SequenceResults& results) { return results.circles.size(); }
 
 TEST(JunctionClassifier, APieceDownstreamOfTheReadsLastBasesMakesACircle) {
     SequenceResults results = Classify({Piece(1, 50, 2001), Piece(51, 100, 1001)});
     ASSERT_EQ(CircleCount(results), 1u);
-    const CircleChain& circle = results.circlesByChrom["chr1"][0];
+    const CircleChain& circle = results.circles.begin()->second;
     ASSERT_EQ(circle.headHits.size(), 1u);
     ASSERT_EQ(circle.tailHits.size(), 1u);
     EXPECT_EQ(circle.headHits[0].qstart, 1);
@@ -129,11 +125,10 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
     ChainHits(skipping, true, RevisitRule::Skip);
     ChainHits(exploring, true, RevisitRule::ExploreAgain);
     ASSERT_GT(CircleCount(skipping) + skipping.linearSites.size(), 0u);
-    ASSERT_EQ(skipping.circlesByChrom.size(), exploring.circlesByChrom.size());
-    for (const auto& [chrom, circles] : skipping.circlesByChrom) {
-        const auto& others = exploring.circlesByChrom.at(chrom);
-        ASSERT_EQ(circles.size(), others.size());
-        for (size_t i = 0; i < circles.size(); ++i) EXPECT_TRUE(SameCircle(circles[i], others[i]));
+    ASSERT_EQ(skipping.circles.size(), exploring.circles.size());
+    for (auto a = skipping.circles.begin(), b = exploring.circles.begin(); a != skipping.circles.end(); ++a, ++b) {
+        EXPECT_EQ(a->first.chrom, b->first.chrom);
+        EXPECT_TRUE(SameCircle(a->second, b->second));
     }
     ASSERT_EQ(skipping.linearSites.size(), exploring.linearSites.size());
     for (const auto& [key, chains] : skipping.linearSites) {
@@ -165,13 +160,16 @@ TEST(BestPerQuery, CoverageCountsOnlyWhenCompleteThenTheWholeMeanBitscoreDecides
     CircleChain sameWholeScore{{Scored(1, 45, 80.1f)}, {Scored(46, 95, 80.2f)}};
     EXPECT_EQ(CompareCircles(results, covers95, sameWholeScore), 0);
 
-    results.circlesByChrom["chr1"] = {covers99, covers95, covers99, sameWholeScore};
-    results.circlesByChrom["chr1"][2].headHits[0].qseqid = "q2";
+    std::vector<CircleId> filed;
+    for (const CircleChain& circle : {covers99, covers95, covers99, sameWholeScore})
+        filed.push_back(results.FileCircle(circle));
+    results.circles.at(filed[2]).headHits[0].qseqid = "q2";
     AddQuery(results, "q2", 100);
-    results.circleSites[{"chr1", 10, 20}] = {0, 1, 2, 3};
+    results.circleSites[{"chr1", 10, 20}] = filed;
     KeepBestPerQuery(results);
-    // Row 0 beats q1's other circles, so the tie between rows 1 and 3 never arises; q2's is alone.
-    EXPECT_EQ((results.circleSites[{"chr1", 10, 20}]), (std::vector<int>{0, 2}));
+    // The first beats q1's other circles, so the tie between the second and fourth never arises;
+    // q2's is alone.
+    EXPECT_EQ((results.circleSites[{"chr1", 10, 20}]), (std::vector<CircleId>{filed[0], filed[2]}));
 }
 
 TEST(BestPerQuery, TiedChainsAreBothKept) {

@@ -30,11 +30,11 @@ BlastHit Hit(const std::string& query, int qstart, int qend, int sstart, int sen
 SequenceResults SomeResults() {
     SequenceResults results;
     for (const char* id : {"q1", "q2", "q3", "q4"}) AddQuery(results, id, 100);
-    results.circlesByChrom["chr1"] = {{{Hit("q1", 1, 50, 2001, 2050, 40)}, {Hit("q1", 51, 100, 1001, 1050, 40)}},
-                                      {{Hit("q2", 1, 50, 5001, 5050, 90)}, {Hit("q2", 51, 100, 4001, 4050, 90)}},
-                                      {{Hit("q1", 1, 50, 5001, 5050, 70)}, {Hit("q1", 51, 100, 4001, 4050, 70)}}};
-    results.circleSites[{"chr1", 1000, 2050}] = {0};
-    results.circleSites[{"chr1", 4000, 5050}] = {1, 2};
+    CircleId first = results.FileCircle({{Hit("q1", 1, 50, 2001, 2050, 40)}, {Hit("q1", 51, 100, 1001, 1050, 40)}});
+    CircleId second = results.FileCircle({{Hit("q2", 1, 50, 5001, 5050, 90)}, {Hit("q2", 51, 100, 4001, 4050, 90)}});
+    CircleId third = results.FileCircle({{Hit("q1", 1, 50, 5001, 5050, 70)}, {Hit("q1", 51, 100, 4001, 4050, 70)}});
+    results.circleSites[{"chr1", 1000, 2050}] = {first};
+    results.circleSites[{"chr1", 4000, 5050}] = {second, third};
     results.linearSites[{"chr1", 999, 2050}] = {{Hit("q4", 1, 50, 1000, 1049, 60), Hit("q4", 51, 100, 2001, 2050, 60)},
                                                 {Hit("q1", 1, 100, 1001, 1100, 20)}};
     return results;

@@ -65,11 +65,11 @@ protected:
         ASSERT_EQ(results.circleSites.count(kHipk3), 1u);
     }
 
-    // The first `count` circles at circHIPK3's site, in row order.
+    // The first `count` circles at circHIPK3's site, in filing order.
     QueryCircleDrawing Hipk3Drawing(size_t count) {
         std::vector<CircleChain> circles;
-        for (int row : results.circleSites.at(kHipk3))
-            if (circles.size() < count) circles.push_back(results.circlesByChrom.at("HIPK3")[static_cast<size_t>(row)]);
+        for (const CircleId& id : results.circleSites.at(kHipk3))
+            if (circles.size() < count) circles.push_back(results.circles.at(id));
         return CircleDrawingOf(results, kHipk3, std::move(circles));
     }
 

@@ -56,10 +56,9 @@ protected:
     // "circle CHROM:START..END QUERY SHIFT" and "linear CHROM:START..END QUERY" lines, as the CLI prints them.
     std::vector<std::string> SiteLines() const {
         std::vector<std::string> lines;
-        for (const auto& [key, rows] : results.circleSites)
-            for (int row : rows) {
-                const std::string& query =
-                    results.circlesByChrom.at(key.chrom)[static_cast<size_t>(row)].headHits[0].qseqid;
+        for (const auto& [key, ids] : results.circleSites)
+            for (const CircleId& id : ids) {
+                const std::string& query = results.circles.at(id).headHits[0].qseqid;
                 lines.push_back("circle " + key.chrom + ":" + std::to_string(key.start) + ".." +
                                 std::to_string(key.end) + " " + query + " " +
                                 std::to_string(results.junctionShifts.at({key, query})));
@@ -81,11 +80,10 @@ protected:
                 text += hit.qseqid + " " + std::to_string(hit.adjQStart) + "-" + std::to_string(hit.adjQEnd) + " " +
                         std::to_string(hit.adjSStart) + "-" + std::to_string(hit.adjSEnd) + "\n";
         };
-        for (const auto& [chrom, circles] : results.circlesByChrom)
-            for (const CircleChain& circle : circles) {
-                add(circle.headHits);
-                add(circle.tailHits);
-            }
+        for (const auto& [id, circle] : results.circles) {
+            add(circle.headHits);
+            add(circle.tailHits);
+        }
         for (const auto& [key, chains] : results.linearSites)
             for (const HitChain& chain : chains) add(chain);
         for (const SiteKey& site : CirclePositions(results)) {
@@ -155,9 +153,9 @@ TEST_F(SequenceSearch, CircHipk3ReadsGiveItsSiteOnTheAgGtMotif) {
     ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), database)));
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
     ASSERT_EQ(results.circleSites.size(), 1u);
-    const auto& [site, rows] = *results.circleSites.begin();
+    const auto& [site, ids] = *results.circleSites.begin();
     EXPECT_EQ(site, (SiteKey{"HIPK3", 29740, 30839}));
-    EXPECT_EQ(rows.size(), 8u);
+    EXPECT_EQ(ids.size(), 8u);
     EXPECT_EQ(results.querySequences.size(), 8u);
     // blastn ends the junction pieces 3 bases early; the junction moves onto the motif: the two
     // bases before the site's first base and the two after its last.

@@ -67,9 +67,9 @@ bool OnGradient(const Colour& pixel, const PieceColours& colours) {
 TEST_F(RealSequencePictureTest, EveryCircHipk3ReadReachesBothEndsOfItsSite) {
     ASSERT_TRUE(Search("circHIPK3_bsj_reads.fa"));
     ASSERT_EQ(results.circleSites.size(), 1u);
-    const auto& [site, rows] = *results.circleSites.begin();
+    const auto& [site, ids] = *results.circleSites.begin();
     std::vector<CircleChain> circles;
-    for (int row : rows) circles.push_back(results.circlesByChrom.at(site.chrom)[static_cast<size_t>(row)]);
+    for (const CircleId& id : ids) circles.push_back(results.circles.at(id));
     const QueryCircleDrawing drawing = CircleDrawingOf(results, site, circles);
 
     const std::string bmp = workspace + "circHIPK3_reads.bmp";
