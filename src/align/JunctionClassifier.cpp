@@ -19,6 +19,9 @@ constexpr int kGenomicReach = 20000;  // genomic distance (exclusive) between a 
 constexpr double kLinearCoverage = 0.7;
 constexpr double kCircleCoverage = 0.9;
 constexpr int kStrictExponent = 7;
+// Resolution states one read may explore on one chromosome. Short reads stay far below it; a long
+// read that goes round its circle many times would otherwise explore exponentially many.
+constexpr size_t kStateBudget = 20000;
 
 float CoverageOf(const std::vector<const BlastHit*>& hits, int length) {
     if (length <= 0) return 1;
@@ -52,6 +55,19 @@ Indexes Without(const Indexes& list, size_t position) {
     return rest;
 }
 
+// The `keep` hits of highest bit score (earlier ones first among equals), in their order in `hits`.
+HitChain BestHits(const HitChain& hits, size_t keep) {
+    std::vector<size_t> order(hits.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return hits[a].bitscore > hits[b].bitscore; });
+    order.resize(std::min(keep, order.size()));
+    std::sort(order.begin(), order.end());
+    HitChain best;
+    for (size_t i : order) best.push_back(hits[i]);
+    return best;
+}
+
 // The candidates of one query on one chromosome and their resolution.
 class GroupResolver {
 public:
@@ -64,10 +80,16 @@ public:
           revisits_(revisits),
           queryLength_(QueryLength(results, hits.front().qseqid)) {}
 
-    void Run() {
+    // Resolves every candidate and files the outcomes; false, filing nothing, when the states to
+    // explore ran past the budget.
+    bool Run() {
         for (int a = 0; a < static_cast<int>(hits_.size()); ++a) SeedForward(a);
         for (int a = static_cast<int>(hits_.size()) - 1; a >= 0; --a) SeedBackward(a);
         for (const Candidate& candidate : seeds_) Resolve(candidate.head, candidate.tail);
+        if (states_ > kStateBudget) return false;
+        for (CircleChain& circle : circles_) results_.FileCircle(std::move(circle));
+        for (auto& [key, chain] : chains_) results_.linearSites[key].push_back(std::move(chain));
+        return true;
     }
 
 private:
@@ -93,6 +115,11 @@ private:
     int queryLength_;
     std::vector<Candidate> seeds_;
     std::set<std::pair<Indexes, Indexes>> explored_;
+    size_t states_ = 0;
+    // What this read files on this chromosome, in filing order; only this group can file the same
+    // query's chains and circles here, so duplicates are looked for only among these.
+    std::vector<CircleChain> circles_;
+    std::vector<std::pair<SiteKey, HitChain>> chains_;
 };
 
 void GroupResolver::SeedForward(int a) {
@@ -178,7 +205,9 @@ bool GroupResolver::BranchOnJunction(const Indexes& head, const Indexes& tail) {
 }
 
 void GroupResolver::Resolve(const Indexes& head, const Indexes& tail) {
+    if (states_ > kStateBudget) return;
     if (revisits_ == RevisitRule::Skip && !explored_.insert({head, tail}).second) return;
+    ++states_;
     if (BranchOnHeads(head, tail) || BranchOnTails(head, tail) || BranchOnJunction(head, tail)) return;
     if (head.empty() && tail.empty()) return;
     if (head.empty()) {
@@ -205,12 +234,11 @@ void GroupResolver::FileChain(HitChain chain) {
         key.start = std::min(key.start, hit.sstart - 1);
         key.end = std::max(key.end, hit.send);
     }
-    auto site = results_.linearSites.find(key);
-    if (site != results_.linearSites.end() &&
-        std::any_of(site->second.begin(), site->second.end(), [&](const HitChain& c) { return SameChain(c, chain); }))
+    if (std::any_of(chains_.begin(), chains_.end(),
+                    [&](const auto& filed) { return filed.first == key && SameChain(filed.second, chain); }))
         return;
     AdjustChainOverlaps(chain, model_, adjust_);
-    results_.linearSites[key].push_back(std::move(chain));
+    chains_.emplace_back(std::move(key), std::move(chain));
 }
 
 void GroupResolver::FileCircle(CircleChain circle) {
@@ -218,13 +246,11 @@ void GroupResolver::FileCircle(CircleChain circle) {
     const BlastHit& tL = circle.tailHits.back();
     if (hL.qend - tL.qstart < -1) return;  // a query base between the junction pieces is unaligned
     if (static_cast<double>(CircleCoverage(results_, circle.headHits, circle.tailHits)) < kCircleCoverage) return;
-    const std::string& chrom = circle.headHits[0].sseqid;
-    for (auto filed = results_.circles.lower_bound({chrom, 0});
-         filed != results_.circles.end() && filed->first.chrom == chrom; ++filed)
-        if (SameCircle(filed->second, circle)) return;
+    if (std::any_of(circles_.begin(), circles_.end(), [&](const CircleChain& c) { return SameCircle(c, circle); }))
+        return;
     if (!AllHitsStrict(results_, circle.headHits, circle.tailHits) && !GaplessOnQuery(circle.headHits, circle.tailHits))
         return;
-    results_.FileCircle(std::move(circle));
+    circles_.push_back(std::move(circle));
 }
 
 }  // namespace
@@ -266,8 +292,9 @@ bool GaplessOnQuery(const HitChain& head, const HitChain& tail) {
     return true;
 }
 
-void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits) {
+size_t ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits) {
     const AnnotationModel noExonBoundaries;
+    std::set<std::string> cutShort;
     for (const auto& [key, fileOrder] : results.hitsByQueryChrom) {
         if (fileOrder.empty()) continue;
         HitChain group = fileOrder;
@@ -275,8 +302,13 @@ void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule re
         std::stable_sort(group.begin(), group.end(), [](const BlastHit& a, const BlastHit& b) {
             return a.qstart != b.qstart ? a.qstart < b.qstart : a.qend < b.qend;
         });
-        GroupResolver(results, group, noExonBoundaries, blastOverlapAdjust, revisits).Run();
+        if (GroupResolver(results, group, noExonBoundaries, blastOverlapAdjust, revisits).Run()) continue;
+        cutShort.insert(key.first);
+        for (size_t keep = group.size() / 2;; keep /= 2)
+            if (GroupResolver(results, BestHits(group, keep), noExonBoundaries, blastOverlapAdjust, revisits).Run())
+                break;
     }
+    return cutShort.size();
 }
 
 }  // namespace tallowby

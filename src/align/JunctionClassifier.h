@@ -35,6 +35,9 @@ enum class RevisitRule { Skip, ExploreAgain };
 // Seeds and resolves every group of hitsByQueryChrom, in key order, filing into circles and
 // linearSites. A linear chain's overlaps are split (AdjustChainOverlaps) with no position counting as
 // an exon boundary: the result never depends on a gene model some earlier step left behind.
-void ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits = RevisitRule::Skip);
+// A read whose hits on one chromosome are too many to explore every combination of is resolved
+// again from its best hits by bit score, half as many each time, until the work fits; returns how
+// many reads were cut short that way.
+size_t ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits = RevisitRule::Skip);
 
 }  // namespace tallowby

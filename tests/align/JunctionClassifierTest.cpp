@@ -138,6 +138,50 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
     }
 }
 
+// The pieces of a read that starts in the last 40 bases of a circle of three exons (55, 50 and 82
+// bases, CFLAR's 29274-29328, 32899-32948, 33650-33731), goes round it `rounds` times and ends in its
+// first 40 bases: one piece per exon and round, as blastn finds them.
+std::vector<HitLineFields> RoundTheCircle(const std::string& query, int rounds) {
+    const std::vector<std::pair<int, int>> exons{{29274, 29328}, {32899, 32948}, {33650, 33731}};
+    std::vector<HitLineFields> pieces;
+    int q = 1;
+    auto add = [&](int sstart, int length) {
+        HitLineFields piece = Piece(q, q + length - 1, sstart);
+        piece.query = query;
+        piece.chrom = "CFLAR";
+        pieces.push_back(piece);
+        q += length;
+    };
+    add(33731 - 39, 40);
+    for (int round = 0; round < rounds; ++round)
+        for (const auto& [start, end] : exons) add(start, end - start + 1);
+    add(29274, 40);
+    return pieces;
+}
+
+SequenceResults ResolvedRounds(const std::map<std::string, int>& roundsByRead) {
+    SequenceResults results;
+    for (const auto& [query, rounds] : roundsByRead) {
+        AddQuery(results, query, 80 + 187 * rounds);
+        for (const HitLineFields& piece : RoundTheCircle(query, rounds))
+            EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
+    }
+    return results;
+}
+
+TEST(JunctionClassifier, ReadsWithTooManyPiecesToCombineAreResolvedFromTheirBestAndCounted) {
+    struct Case {
+        std::map<std::string, int> roundsByRead;
+        size_t cutShort;
+    };
+    // Two rounds are few enough to try everything; 11 rounds (35 pieces) would take minutes.
+    for (const Case& c :
+         {Case{{{"two", 2}}, 0}, Case{{{"eleven", 11}}, 1}, Case{{{"two", 2}, {"eleven", 11}, {"twelve", 12}}, 2}}) {
+        SequenceResults results = ResolvedRounds(c.roundsByRead);
+        EXPECT_EQ(ChainHits(results, true), c.cutShort) << c.roundsByRead.size() << " reads";
+    }
+}
+
 BlastHit Scored(int qstart, int qend, float bitscore) {
     BlastHit hit;
     hit.qseqid = "q1";

@@ -65,6 +65,18 @@ TEST_F(SeqCliTest, ReadsThatReachNoSiteAreListedAsNone) {
     EXPECT_EQ(result.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\nnone\tunrelated\n");
 }
 
+// A long read round its circle many times has more piece combinations than can be tried: it is
+// resolved from its best pieces and the run says so once.
+TEST_F(SeqCliTest, AReadRoundItsCircleElevenTimesIsCutShortAndSaidOnce) {
+    PrepareWorkspace("ws");
+    CommandOutput result = Seq("ws", TALLOWBY_TEST_DATA "/sequence/cflar_circle_11_rounds.fa");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "none\tcflar_circle_11_rounds\n");
+    EXPECT_EQ(result.err,
+              "status: start blast...\nstatus: looking for site...\nstatus: 1 read had too many hits on one "
+              "chromosome to try every combination; only its best hits were chained.\n");
+}
+
 TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {
     PrepareWorkspace("ws");
     WriteFile(folder + "comma.fa", ">read,1\nACGTACGTACGTACGTACGTACGT\n");
