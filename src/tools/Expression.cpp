@@ -7,11 +7,83 @@
 #include "genome/ReadProblems.h"
 #include "site/SiteDraw.h"
 
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <vector>
+
 namespace tallowby {
 
 std::optional<SiteFields> CutExpressionSiteText(const std::string& text) {
     return ParseSiteText(text, LaterSeparators::Skip);
 }
+
+namespace {
+
+std::vector<std::string_view> TabFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (size_t start = 0;;) {
+        size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+std::optional<long long> WholeInteger(std::string_view field) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || field.front() == '-' || error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
+}
+
+// NaN and infinity parse as numbers, so that they are recognised and skipped rather than read as 0.
+std::optional<double> WholeNumber(std::string_view field) {
+    double value = 0;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error == std::errc::result_out_of_range) return HUGE_VAL;
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+// The number a value field starts with ("12 reads" is 12), 0 when it starts with none, as the
+// files of the first releases were read; fractions count.
+double LeadingValue(std::string_view field) {
+    while (!field.empty() && std::isspace(static_cast<unsigned char>(field.front()))) field.remove_prefix(1);
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    double value = 0;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error == std::errc::result_out_of_range) return HUGE_VAL;
+    return error == std::errc() ? value : 0;
+}
+
+bool Usable(double value) { return std::isfinite(value) && value >= 0; }
+
+// One line of the site's chromosome into values; false for a line to skip and count. A line of
+// exactly four fields whose second and third are whole numbers and whose fourth is a number is a
+// bedGraph line (0-based start, end); any other gives a position and the value after it.
+bool ReadExpressionLine(const std::vector<std::string_view>& fields, std::string_view afterPosition,
+                        ExpressionValues& values) {
+    if (fields.size() == 4) {
+        std::optional<long long> start = WholeInteger(fields[1]);
+        std::optional<long long> end = WholeInteger(fields[2]);
+        std::optional<double> value = WholeNumber(fields[3]);
+        if (start && end && value) {
+            if (*start >= *end || *end > INT_MAX || !Usable(*value)) return false;
+            AssignExpression(values, static_cast<int>(*start + 1), static_cast<int>(*end), *value);
+            return true;
+        }
+    }
+    const double value = LeadingValue(afterPosition);
+    if (!Usable(value)) return false;
+    const int position = ParseSiteNumber(std::string(fields[1]));
+    AssignExpression(values, position, position, value);
+    return true;
+}
+
+}  // namespace
 
 bool ReadExpressionFile(const std::string& path, const std::string& chrom, ExpressionValues& values) {
     LineReader lines;
@@ -22,15 +94,14 @@ bool ReadExpressionFile(const std::string& path, const std::string& chrom, Expre
     ExpressionValues found;
     SkippedLines skipped;
     for (std::string_view line; lines.Next(line);) {
-        const size_t first = line.find('\t');
-        const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
-        if (second == std::string_view::npos) {
+        const std::vector<std::string_view> fields = TabFields(line);
+        if (fields.size() < 3) {
             if (!line.empty()) skipped.Add(lines.LineNumber());
             continue;
         }
-        if (line.substr(0, first) != chrom) continue;
-        const int position = ParseSiteNumber(std::string(line.substr(first + 1, second - first - 1)));
-        found[position] = ParseSiteNumber(std::string(line.substr(second + 1)));
+        if (fields[0] != chrom) continue;
+        const size_t afterPosition = fields[0].size() + fields[1].size() + 2;
+        if (!ReadExpressionLine(fields, line.substr(afterPosition), found)) skipped.Add(lines.LineNumber());
     }
     if (!CheckReadWhole(path, lines.Source())) return false;
     values = std::move(found);

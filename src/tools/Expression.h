@@ -2,9 +2,11 @@
 // The expression tool: the values of a linear and a fusion (back-splice) expression file on the
 // site's chromosome, drawn by the structure viewer in mode Express over the genes around the site.
 //
-// Expression file: one record a line, chromosome TAB position TAB value (the value's leading
-// digits; 0 without any). Only lines of the site's chromosome (compared exactly) are kept; a
-// position given twice keeps its last value.
+// Expression file: one record a line, chromosome TAB position TAB value (the number the value
+// starts with, fractions included; 0 without any), or a bedGraph line: chromosome TAB 0-based start
+// TAB end TAB value, giving the value to every position of start+1..end. Only lines of the site's
+// chromosome (compared exactly) are kept; a position given twice keeps its last value. Values that
+// are not a finite number of 0 or more are skipped and counted with the malformed lines.
 //
 // Use: StoreSiteFields(session.site, chrom, start, end);
 //      if (PrepareExpressionView(session.site, inputs, session.tools, session.annotation, session.sitePipeline)) <open

@@ -1,21 +1,23 @@
 #include "viewer/ViewerPictures.h"
 
+#include "base/Text.h"
 #include "viewer/ViewerFonts.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace tallowby {
 
 namespace {
-// A bar one base wide ending at the position's scene x, from y0 up to y1.
-void Bar(const SiteGeometry& site, int position, double y0, double y1) {
-    const double x = site.X(position);
-    glRectd(x - 1.0 / site.length, y0, x, y1);
+// A bar over positions first..last, its right edge at last's scene x, from y0 up to y1.
+void Bar(const SiteGeometry& site, int first, int last, double y0, double y1) {
+    glRectd(site.X(first) - 1.0 / site.length, y0, site.X(last), y1);
 }
 
 void UseExpressionColour(const GeneColourSet& set) {
@@ -24,16 +26,40 @@ void UseExpressionColour(const GeneColourSet& set) {
     else
         glColor3f(0.2f, 0.2f, 1.0f);
 }
+
+// Positions first..last over which both files' values stay the same.
+struct Stretch {
+    int first = 0, last = 0;
+    double linear = 0, fusion = 0;
+};
+
+std::vector<Stretch> Stretches(const ExpressionValues& linear, const ExpressionValues& fusion) {
+    std::set<long long> bounds;  // where a run starts, or ends before
+    for (const ExpressionValues* values : {&linear, &fusion})
+        for (const auto& [first, run] : *values) {
+            bounds.insert(first);
+            bounds.insert(static_cast<long long>(run.last) + 1);
+        }
+    std::vector<Stretch> stretches;
+    for (auto bound = bounds.begin(); bound != bounds.end() && std::next(bound) != bounds.end(); ++bound) {
+        const int first = static_cast<int>(*bound);
+        const Stretch stretch{first, static_cast<int>(*std::next(bound) - 1), ExpressionAt(linear, first),
+                              ExpressionAt(fusion, first)};
+        if (stretch.linear > 0 || stretch.fusion > 0) stretches.push_back(stretch);
+    }
+    return stretches;
+}
+
+std::string ScaleText(double value) {
+    if (value == std::floor(value) && value < 9e18) return std::to_string(static_cast<long long>(value));
+    return Format("%.3g", value);
+}
 }  // namespace
 
 void DrawExpression(const ViewerScene& scene) {
-    const ExpressionValues& linear = scene.expression.linear;
-    const ExpressionValues& fusion = scene.expression.fusion;
-    std::map<int, double> total;
-    for (const auto& [position, value] : linear) total[position] += value;
-    for (const auto& [position, value] : fusion) total[position] += value;
+    const std::vector<Stretch> stretches = Stretches(scene.expression.linear, scene.expression.fusion);
     double maxValue = 0;
-    for (const auto& entry : total) maxValue = std::max(maxValue, entry.second);
+    for (const Stretch& stretch : stretches) maxValue = std::max(maxValue, stretch.linear + stretch.fusion);
     if (maxValue <= 0) return;  // no positive sum: no scale to draw bars against
 
     const double s = scene.view.scaleX;
@@ -43,19 +69,18 @@ void DrawExpression(const ViewerScene& scene) {
     const SiteGeometry site = GeometryOf(scene.site);
 
     glColor3f(0.5f, 0.5f, 0.5f);
-    for (const auto& [position, value] : linear)
-        if (value > 0) Bar(site, position, base, base + height(value));
+    for (const Stretch& stretch : stretches)
+        if (stretch.linear > 0) Bar(site, stretch.first, stretch.last, base, base + height(stretch.linear));
     UseExpressionColour(scene.colours.gene);
-    for (const auto& [position, value] : fusion) {
-        if (value <= 0) continue;
-        auto found = linear.find(position);
+    for (const Stretch& stretch : stretches) {
+        if (stretch.fusion <= 0) continue;
         // A fusion bar stands on the linear bar drawn at its position, or on the base line.
-        const double below = found != linear.end() && found->second > 0 ? found->second : 0.0;
-        Bar(site, position, base + height(below), base + height(below + value));
+        const double below = std::max(stretch.linear, 0.0);
+        Bar(site, stretch.first, stretch.last, base + height(below), base + height(below + stretch.fusion));
     }
 
     DrawText(scene, 15, static_cast<float>(0.5 + 0.03 / s), static_cast<float>(base + 0.79 / root),
-             std::to_string(static_cast<long long>(maxValue)));
+             ScaleText(maxValue));
     glLineWidth(1);
     glColor3f(0.1f, 0.1f, 0.1f);
     glBegin(GL_LINES);

@@ -4,6 +4,7 @@
 #include "support/CliRun.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,40 @@ TEST_F(ExpressCliTest, DrawsCoverageAndBackSpliceReadsOverTheGenes) {
         0);
     EXPECT_GT(CountColour(bmp, 128, 128, 128), CountColour(ReadFile(folder + "f.bmp"), 128, 128, 128) + 500)
         << "no coverage bars";
+}
+
+// The real coverage, one line every ten bases, as the same coverage written out for every base and
+// as bedGraph spans of ten: both files hold the same values, so they draw the same picture.
+TEST_F(ExpressCliTest, ABedGraphDrawsAsTheSameValuesWrittenForEveryBase) {
+    std::string everyBase, bedGraph;
+    std::istringstream coverage(ReadFile(kExpression + "HIPK3_linear_coverage_29000_31600.txt"));
+    std::string chrom;
+    int position = 0, value = 0;
+    while (coverage >> chrom >> position >> value) {
+        for (int p = position; p < position + 10; ++p)
+            everyBase += chrom + "\t" + std::to_string(p) + "\t" + std::to_string(value) + ".5\n";
+        bedGraph += chrom + "\t" + std::to_string(position - 1) + "\t" + std::to_string(position + 9) + "\t" +
+                    std::to_string(value) + ".5\n";
+    }
+    ASSERT_GT(bedGraph.size(), 1000u);
+    WriteFile(folder + "every.txt", everyBase);
+    WriteFile(folder + "spans.bedGraph", bedGraph);
+    for (const char* name : {"every", "spans"}) {
+        const std::string file = std::string(name) == "every" ? "every.txt" : "spans.bedGraph";
+        CommandOutput result = RunCli("--workspace ws express --site HIPK3:29740-30839 --bmp " + std::string(name) +
+                                      ".bmp --zoom 4 --pan -3" + kGtf + " --linear " + ShellQuote(folder + file));
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    const std::string every = ReadFile(folder + "every.bmp");
+    ASSERT_EQ(every.size(), 54u + 680u * 680u * 3u);
+    EXPECT_GT(CountColour(every, 128, 128, 128), 2000) << "no coverage bars";
+    // One rectangle per span instead of ten abutting ones may round a blended pixel one level apart.
+    const std::string spans = ReadFile(folder + "spans.bmp");
+    ASSERT_EQ(spans.size(), every.size());
+    int differing = 0;
+    for (size_t at = 54; at < every.size(); ++at)
+        differing += std::abs(static_cast<unsigned char>(every[at]) - static_cast<unsigned char>(spans[at])) > 2;
+    EXPECT_EQ(differing, 0) << "the bedGraph draws other bars";
 }
 
 TEST_F(ExpressCliTest, RefusalsExitOne) {

@@ -36,11 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, ChromFieldCuts,
                                            CutCase{"chr1_100_2_00", true, true}, CutCase{"chr1:100-200", false, false},
                                            CutCase{"chr1", false, false}));
 
+// Values of single positions, as a file of position and value lines gives them.
+ExpressionValues Points(std::initializer_list<std::pair<int, double>> points) {
+    ExpressionValues values;
+    for (const auto& [position, value] : points) values[position] = {position, value};
+    return values;
+}
+
 class ExpressionTest : public WorkspaceTest {
 protected:
     ExpressionValues Read(const std::string& text, const std::string& chrom = "chr1") {
         WriteFile(workspace + "e.txt", text);
-        ExpressionValues values{{1, 1}};
+        ExpressionValues values = Points({{1, 1}});
         EXPECT_TRUE(ReadExpressionFile(workspace + "e.txt", chrom, values));
         return values;
     }
@@ -48,18 +55,58 @@ protected:
 
 TEST_F(ExpressionTest, OnlyTheSiteChromosomesLinesAreKept) {
     EXPECT_EQ(Read("chr1\t500\t12\textra\nchr10\t600\t5\nchr1\t700\t3\nchr1\t500\t9\nChr1\t800\t1\n"),
-              (ExpressionValues{{500, 9}, {700, 3}}));
+              Points({{500, 9}, {700, 3}}));
     EXPECT_EQ(Read("\xEF\xBB\xBF"
                    "chr1\t5\t7\r\n\tchr1\t6\t1\n"),
-              (ExpressionValues{{5, 7}}));
-    EXPECT_EQ(Read("chr1\t5\tmany\n"), (ExpressionValues{{5, 0}}));
+              Points({{5, 7}}));
+    EXPECT_EQ(Read("chr1\t5\tmany\n"), Points({{5, 0}}));
     EXPECT_TRUE(platform->statuses.empty());
 }
 
 TEST_F(ExpressionTest, LinesWithoutTwoTabsAreSkippedAndCountedOnce) {
-    EXPECT_EQ(Read("chr1 5 7\nchr1\t6\t2\n\nchr1\t7\nchr2\n"), (ExpressionValues{{6, 2}}));
+    EXPECT_EQ(Read("chr1 5 7\nchr1\t6\t2\n\nchr1\t7\nchr2\n"), Points({{6, 2}}));
     EXPECT_EQ(platform->statuses,
               std::vector<std::string>{"Skipped 3 malformed lines of " + workspace + "e.txt (first: line 1)."});
+}
+
+TEST_F(ExpressionTest, BedGraphLinesGiveTheirValueToEveryPositionOfTheirSpan) {
+    // Four fields, whole numbers in the second and third, a number in the fourth: chrom, 0-based
+    // start, end, value. A later line overrides the part of an earlier span it covers.
+    ExpressionValues expected;
+    AssignExpression(expected, 101, 200, 2.5);
+    AssignExpression(expected, 150, 150, 4);
+    expected[500] = {500, 12};
+    EXPECT_EQ(Read("chr1\t100\t200\t2.5\nchr1\t149\t150\t4\nchr1\t500\t12\textra\n"), expected);
+    ExpressionValues values = Read("chr1\t0\t2000000000\t1e-3\n");
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_DOUBLE_EQ(ExpressionAt(values, 1), 0.001);
+    EXPECT_DOUBLE_EQ(ExpressionAt(values, 2000000000), 0.001);
+    EXPECT_DOUBLE_EQ(ExpressionAt(values, 0), 0);
+    EXPECT_EQ(Read("chr1\t7\t3.25 reads\nchr1\t8\t +6\n"), Points({{7, 3.25}, {8, 6}}));
+    EXPECT_TRUE(platform->statuses.empty());
+}
+
+TEST_F(ExpressionTest, ValuesThatAreNoFiniteCountAreSkippedAndCounted) {
+    const std::string lines[] = {"chr1\t5\tnan",    "chr1\t5\tinf",     "chr1\t5\t-3",
+                                 "chr1\t5\t1e999",  "chr1\t0\t10\tNaN", "chr1\t0\t10\t-1.5",
+                                 "chr1\t10\t10\t1", "chr1\t20\t10\t1",  "chr1\t0\t3000000000\t1"};
+    std::string text = "chr1\t1\t1\n";
+    for (const std::string& line : lines) text += line + "\n";
+    EXPECT_EQ(Read(text + "chr2\t5\tnan\n"), Points({{1, 1}}));
+    EXPECT_EQ(platform->statuses,
+              std::vector<std::string>{"Skipped 9 malformed lines of " + workspace + "e.txt (first: line 2)."});
+}
+
+TEST(ExpressionValuesTest, ALaterSpanKeepsTheOuterPartsOfTheRunsItCovers) {
+    ExpressionValues values;
+    AssignExpression(values, 10, 30, 1);
+    AssignExpression(values, 40, 50, 2);
+    AssignExpression(values, 20, 45, 3);
+    EXPECT_EQ(values, (ExpressionValues{{10, {19, 1}}, {20, {45, 3}}, {46, {50, 2}}}));
+    AssignExpression(values, 25, 25, 4);
+    EXPECT_EQ(values, (ExpressionValues{{10, {19, 1}}, {20, {24, 3}}, {25, {25, 4}}, {26, {45, 3}}, {46, {50, 2}}}));
+    AssignExpression(values, 1, 100, 0);
+    EXPECT_EQ(values, (ExpressionValues{{1, {100, 0}}}));
 }
 
 class ExpressionDrawTest : public ExpressionTest {
@@ -77,10 +124,10 @@ protected:
 
 TEST_F(ExpressionDrawTest, AFusionFileAloneIsEnough) {
     WriteFile(workspace + "f.txt", "HIPK3\t29741\t306\nHIPK3\t30839\t300\nCFLAR\t13625\t7\n");
-    tools.linearExpression = {{1, 1}};
+    tools.linearExpression = Points({{1, 1}});
     ASSERT_TRUE(Prepare("HIPK3", "29740", "30839", "", workspace + "f.txt"));
     EXPECT_TRUE(tools.linearExpression.empty());
-    EXPECT_EQ(tools.fusionExpression, (ExpressionValues{{29741, 306}, {30839, 300}}));
+    EXPECT_EQ(tools.fusionExpression, Points({{29741, 306}, {30839, 300}}));
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(model.genesByChrom.count("HIPK3"), 1u);
     EXPECT_FALSE(pipeline.structureByEntry.empty());

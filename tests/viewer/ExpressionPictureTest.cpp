@@ -14,6 +14,16 @@ const SiteRange kSite{"chrT", 10000, 10100};
 
 double X(int position) { return (position - 10050) / 100.0; }
 
+using PositionValues = std::initializer_list<std::pair<int, double>>;
+
+// Linear and fusion values of single positions, as files of position and value lines give them.
+ExpressionLayer Layer(PositionValues linear, PositionValues fusion) {
+    ExpressionLayer layer;
+    for (const auto& [position, value] : linear) layer.linear[position] = {position, value};
+    for (const auto& [position, value] : fusion) layer.fusion[position] = {position, value};
+    return layer;
+}
+
 class ExpressionPictureTest : public ViewerTest {
 protected:
     BgrImage PictureOf(const ExpressionLayer& layer) {
@@ -35,7 +45,7 @@ const Colour kBand = Scaled(0.7, 0.8, 0.95);
 
 TEST_F(ExpressionPictureTest, FusionBarsStandOnTheLinearBarsAndTheTallestReachesTheScale) {
     // 10 + 30 at one position: the grey bar up to base + 0.2, the fusion bar on it up to base + 0.8.
-    const BgrImage picture = PictureOf({{{10050, 10}}, {{10050, 30}, {10070, 20}}});
+    const BgrImage picture = PictureOf(Layer({{10050, 10}}, {{10050, 30}, {10070, 20}}));
     const double bar = X(10050) - 0.005;
     EXPECT_TRUE(Near(At(picture, bar, 0.15), kGrey, 8)) << Describe(At(picture, bar, 0.15));
     EXPECT_TRUE(Near(At(picture, bar, 0.28), kGrey, 8)) << Describe(At(picture, bar, 0.28));
@@ -61,7 +71,7 @@ TEST_F(ExpressionPictureTest, FusionBarsStandOnTheLinearBarsAndTheTallestReaches
 
 TEST_F(ExpressionPictureTest, WithoutAPositiveValueNoBarsAndNoScaleAreDrawn) {
     const BgrImage none = PictureOf({});
-    const BgrImage flat = PictureOf({{{10050, 0}}, {{10060, -5}, {10070, 0}}});
+    const BgrImage flat = PictureOf(Layer({{10050, 0}}, {{10060, -5}, {10070, 0}}));
     EXPECT_EQ(flat.pixels, none.pixels);
     EXPECT_EQ(CountNear(flat, kExpression, 8), 0);
 }
