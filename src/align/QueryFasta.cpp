@@ -47,6 +47,13 @@ bool CheckHeader(const std::string& id, const std::map<std::string, std::string>
     return false;
 }
 
+// Blanks, TABs, NULs and digits are no bases: sequences copied from a GenBank entry carry
+// position numbers and blanks on every line, which blastn skips too.
+void AppendBases(std::string& sequence, std::string_view line) {
+    for (char c : line)
+        if (c != ' ' && c != '\t' && c != '\0' && !(c >= '0' && c <= '9')) sequence.push_back(c);
+}
+
 }  // namespace
 
 bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>& queries) {
@@ -67,7 +74,7 @@ bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>
             currentId = std::string(line.substr(1));
             if (CheckHeader(currentId, queries, problems)) break;
         } else if (!currentId.empty()) {
-            queries[currentId].append(line);
+            AppendBases(queries[currentId], line);
         }
     }
     // A text of blank lines has no header either.

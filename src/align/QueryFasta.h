@@ -1,7 +1,7 @@
 #pragma once
 // The query sequences of a sequence search: FASTA text whose headers name the queries. An id is the
 // whole text after '>' and must hold no blank, TAB or comma (a comma would shift every field of its
-// BLAST lines); sequence lines are joined as typed.
+// BLAST lines); sequence lines are joined without their blanks, TABs, NULs and digits.
 //
 // Use: std::map<std::string, std::string> queries; if (ParseQueryFasta(path, queries)) ...
 

@@ -268,6 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QueryFastaChecks,
     ::testing::Values(
         QueryCase{"LinesJoinedExactly", ">q1\nACG\n\nTTa\n>q2\r\nGG\r\n", "", {{"q1", "ACGTTa"}, {"q2", "GG"}}},
+        QueryCase{"GenBankNumbersAndBlanksAreNoBases",
+                  ">q1\n        1 gatcctccat atacaacggt\n       21 acg\t\n>q2\n\t 7 7 7\n",
+                  "",
+                  {{"q1", "gatcctccatatacaacggtacg"}, {"q2", ""}}},
         QueryCase{"AByteOrderMarkIsNoPartOfTheFirstHeader", "\xEF\xBB\xBF>q1\nACGT\n", "", {{"q1", "ACGT"}}},
         QueryCase{"AHeaderWithoutSequenceMayComeAgain", ">q1\n>q1\nAC\n", "", {{"q1", "AC"}}},
         QueryCase{"FirstLineIsSequence",

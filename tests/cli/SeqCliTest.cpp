@@ -63,6 +63,12 @@ TEST_F(SeqCliTest, ReadsThatReachNoSiteAreListedAsNone) {
     CommandOutput result = Seq("ws", folder + "q.fa");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\nnone\tunrelated\n");
+    // The same read copied from a GenBank-style listing: its numbers and blanks are no bases.
+    WriteFile(folder + "numbered.fa",
+              ">SRR2923169.1868584_1\n        1 ctacaatctc ggtactacag gtatggcctc\n       31 acaagtcttg gtctacccac\n");
+    CommandOutput numbered = Seq("ws", folder + "numbered.fa");
+    ASSERT_EQ(numbered.status, 0) << numbered.err;
+    EXPECT_EQ(numbered.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\n");
 }
 
 // A long read round its circle many times has more piece combinations than can be tried: it is
