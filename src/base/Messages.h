@@ -4,18 +4,27 @@
 #include "platform/Platform.h"
 
 #include <string>
+#include <string_view>
 
 namespace tallowby {
 
-inline void ShowNotice(const std::string& text) { Plat().Message(MessageKind::Notice, text); }
-inline void ShowSettingsProblem(const std::string& text) { Plat().Message(MessageKind::SettingsProblem, text); }
-inline void ShowError(const std::string& text) { Plat().Message(MessageKind::Error, text); }
-inline void ShowInformation(const std::string& text) { Plat().Message(MessageKind::Information, text); }
+// The text with every line of over 4096 bytes cut to its first 4000 and "...": whatever a file
+// holds (a list entry of 100 MB, a path of a million characters), a message stays readable.
+[[nodiscard]] std::string ReadableMessage(std::string_view text);
+
+inline void ShowNotice(const std::string& text) { Plat().Message(MessageKind::Notice, ReadableMessage(text)); }
+inline void ShowSettingsProblem(const std::string& text) {
+    Plat().Message(MessageKind::SettingsProblem, ReadableMessage(text));
+}
+inline void ShowError(const std::string& text) { Plat().Message(MessageKind::Error, ReadableMessage(text)); }
+inline void ShowInformation(const std::string& text) {
+    Plat().Message(MessageKind::Information, ReadableMessage(text));
+}
 // True when OK (or Yes) was chosen.
 inline bool AskQuestion(const std::string& text, QuestionButtons buttons = QuestionButtons::OkCancel) {
-    return Plat().Message(MessageKind::Question, text, buttons);
+    return Plat().Message(MessageKind::Question, ReadableMessage(text), buttons);
 }
-inline void SetStatusText(const std::string& text) { Plat().SetStatus(text); }
+inline void SetStatusText(const std::string& text) { Plat().SetStatus(ReadableMessage(text)); }
 
 // Shows a status text while a step runs ("reading annotation file...") and clears it afterwards,
 // unless the step put a text of its own there: a count of skipped lines must stay readable.

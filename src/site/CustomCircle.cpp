@@ -16,6 +16,8 @@ namespace tallowby {
 
 namespace {
 const char kLabel[] = "custom circle struct info file";
+// The structure files the info file names are no info files, and a message should not say so.
+const char kEntryLabel[] = "custom circle struct entry file";
 
 // One more than the most lines a valid file has: enough to tell that there are too many.
 constexpr size_t kLinesLooked = 6;
@@ -88,7 +90,7 @@ DrawOutcome DrawCustomCircles(const std::string& infoPath, const DrawSettings& s
     const std::string absolute = AbsoluteInfoPath(infoPath);
     const std::string folder = PathPart(absolute, 1);
     for (const std::string& name : info->names)
-        if (!CheckInput(folder + "/" + name, kLabel, InputKind::File)) return {};
+        if (!CheckInput(folder + "/" + name, kEntryLabel, InputKind::File)) return {};
 
     std::optional<std::string> program = ResolveRscript(settings.toolPaths);
     if (!program) return {};

@@ -180,16 +180,9 @@ std::vector<EquivalentSite> EquivalentSites(const SpliceShiftResult& r) {
         sites.push_back({EquivalentKind::SameCircle, r.start + r.sameCircleBackward, r.end + r.sameCircleBackward, {}});
     if (!r.motif.empty())
         sites.push_back({EquivalentKind::SpliceMotif, r.start + r.motifShift, r.end + r.motifShift, r.motif});
-    if (r.bothBoundaries) {
+    // A shift that puts only one end on an exon boundary is no circle between exon boundaries.
+    if (r.bothBoundaries)
         sites.push_back({EquivalentKind::ExonBoundary, r.start + r.bothShift, r.end + r.bothShift, {}});
-    } else {
-        if (r.forwardBoundaryShift >= 0)
-            sites.push_back(
-                {EquivalentKind::ExonBoundary, r.start - r.forwardBoundaryShift, r.end - r.forwardBoundaryShift, {}});
-        if (r.backwardBoundaryShift > 0)
-            sites.push_back(
-                {EquivalentKind::ExonBoundary, r.start + r.backwardBoundaryShift, r.end + r.backwardBoundaryShift, {}});
-    }
     return sites;
 }
 

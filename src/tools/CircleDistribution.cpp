@@ -14,6 +14,7 @@
 #include "tools/GeneDistribution.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace tallowby {
@@ -44,6 +45,10 @@ bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& 
         StatusWhile status("reading reference file...");
         if (!CountPredictedCircles(path, tool, circleCounts)) return false;
     }
+    if (circleCounts.empty()) {
+        ShowError(Format("No circRNA was read from %s.", PrintableText(path).c_str()));
+        return false;
+    }
     return WriteBinFile(circleCounts, DistributionFile("circ_num.txt"));
 }
 
@@ -71,6 +76,25 @@ bool WriteKaryotype(ToolState& tools, ChromosomeLengthIndex& lengths, const Data
     const std::string path = DistributionFile("chrom_len.txt");
     if (WriteWholeFile(path, text)) return true;
     ReportWriteFailure(path);
+    return false;
+}
+
+bool CheckCirclesWithinChromosomes(const ChromosomeLengthList& database, const BinCounts& circleCounts,
+                                   const std::string& predictedPath) {
+    std::map<std::string, int> lengthOf(database.begin(), database.end());
+    long long read = 0, within = 0, elsewhere = 0;
+    for (const auto& [bin, count] : circleCounts) {
+        read += count;
+        auto length = lengthOf.find(bin.first);
+        if (length == lengthOf.end())
+            elsewhere += count;
+        else if (static_cast<long long>(bin.second) * kBinSize < length->second)
+            within += count;
+    }
+    // circRNAs on chromosomes the database lacks are the consistency question's to ask about.
+    if (within > 0 || elsewhere > 0) return true;
+    ShowError(Format("All %lld circRNAs read from %s lie beyond the ends of their chromosomes in the database.", read,
+                     PrintableText(predictedPath).c_str()));
     return false;
 }
 
@@ -122,6 +146,8 @@ std::optional<DistributionFiles> DrawDistribution(ToolState& tools, ChromosomeLe
     if (!ReadPredictedCircles(request.predictedPath, request.tool, circleCounts) ||
         !WriteGeneDistribution(request.annotationPath, request.annotationType) ||
         !WriteKaryotype(tools, lengths, request.database) ||
+        !CheckCirclesWithinChromosomes(tools.chromListCache.at(request.database.path), circleCounts,
+                                       request.predictedPath) ||
         !CheckChromosomeConsistency(tools.chromListCache.at(request.database.path), circleCounts))
         return std::nullopt;
     std::optional<std::string> picture = RunCircos(request.toolPaths, request.predictedPath);

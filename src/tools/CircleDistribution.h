@@ -38,7 +38,7 @@ struct DistributionFiles {
 [[nodiscard]] std::string DistributionPictureName(const std::string& predictedPath);
 
 // Checks the predicted file ("circle file") and its name, counts its circRNAs and writes
-// circ_num.txt. False after a message (or a cancelled question).
+// circ_num.txt. False after a message (or a cancelled question), and when no circRNA was read.
 [[nodiscard]] bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& circleCounts);
 
 // Checks the annotation ("gene annotation file") and its type, counts its genes and writes
@@ -48,6 +48,11 @@ struct DistributionFiles {
 // Checks the database ("database file"), collects its chromosome lengths (CollectChromosomeLengths)
 // and writes chrom_len.txt, one "chr - NAME NAME 0 LENGTH grey" line per chromosome.
 [[nodiscard]] bool WriteKaryotype(ToolState& tools, ChromosomeLengthIndex& lengths, const DatabaseChoice& database);
+
+// An error when every circRNA lies on a chromosome of the database but beyond its end: circos
+// would draw an empty picture.
+[[nodiscard]] bool CheckCirclesWithinChromosomes(const ChromosomeLengthList& database, const BinCounts& circleCounts,
+                                                 const std::string& predictedPath);
 
 // Asks whether to go on when circRNAs lie on chromosomes the database lacks.
 [[nodiscard]] bool CheckChromosomeConsistency(const ChromosomeLengthList& database, const BinCounts& circleCounts);

@@ -76,6 +76,13 @@ TEST_F(SiteInfoCliTest, CircHipk3SitsOnItsMotifAndExonBoundaries) {
               "splice-motif\tHIPK3:29740-30839\tAG/GT\nexon-boundary\tHIPK3:29740-30839\n");
     EXPECT_NE(result.err.find("\n\nThe site is with splicing site AG/GT.(For strand +)\n\n"), std::string::npos);
     EXPECT_NE(result.err.find("Both start and end site are exon boundary.\n"), std::string::npos) << result.err;
+    // Only the end of 29700-30839 lies on an exon boundary: no circle between exon boundaries.
+    CommandOutput endOnly =
+        Run("site-info --database " TALLOWBY_EXAMPLES "/CFLAR_HIPK3.fa --annotation " TALLOWBY_EXAMPLES
+            "/CFLAR_HIPK3.gff3 --type gff3 --site HIPK3:29700-30839 --search");
+    ASSERT_EQ(endOnly.status, 0) << endOnly.err;
+    EXPECT_NE(endOnly.err.find("For start:  none\t For end: exon end site"), std::string::npos) << endOnly.err;
+    EXPECT_EQ(endOnly.out, "");
 }
 
 }  // namespace

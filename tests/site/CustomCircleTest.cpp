@@ -101,7 +101,7 @@ TEST_F(CustomCircleTest, ARelativePathIsTakenFromTheCurrentFolder) {
 TEST_F(CustomCircleTest, TheFirstMissingEntryStopsTheDrawing) {
     EXPECT_EQ(Draw("3\nA\tX\tY\nchr1_1_2\n").status, DrawStatus::Failed);
     EXPECT_EQ(platform->MessageTexts(),
-              std::vector<std::string>{"The input custom circle struct info file " + folder + "X dosn't exists."});
+              std::vector<std::string>{"The input custom circle struct entry file " + folder + "X dosn't exists."});
     EXPECT_TRUE(platform->programRuns.empty());
 }
 

@@ -239,6 +239,37 @@ TEST_F(DrawDistributionTest, CancelledQuestionsAndRefusedInputsStopBeforeCircos)
     EXPECT_EQ(texts[3], "Please input circle file.");
 }
 
+// A file of no circRNA at all, or of circRNAs only beyond the ends of the database's chromosome,
+// would give an empty picture and exit 0.
+TEST_F(DrawDistributionTest, APredictionFileWithNothingToDrawIsAnError) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::string message;
+    };
+    const std::string path = workspace + "calls.bed";
+    const Case cases[] = {
+        {"empty", "", "No circRNA was read from " + path + "."},
+        {"header only", "# chrom\tstart\tend\n", "No circRNA was read from " + path + "."},
+        {"all malformed", "9\n9\tx\n", "No circRNA was read from " + path + "."},
+        {"beyond the end", "9\t5000000\t5000100\n9\t1000000\t1000100\n",
+         "All 2 circRNAs read from " + path + " lie beyond the ends of their chromosomes in the database."},
+    };
+    for (const Case& c : cases) {
+        platform->messages.clear();
+        WriteFile(path, c.text);
+        request.predictedPath = path;
+        EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request)) << c.name;
+        ASSERT_FALSE(platform->messages.empty()) << c.name;
+        EXPECT_EQ(platform->messages.back().text, c.message) << c.name;
+        EXPECT_EQ(platform->messages.back().kind, MessageKind::Error) << c.name;
+    }
+    EXPECT_TRUE(platform->programRuns.empty());
+    // One circRNA within the megabase is enough to draw.
+    WriteFile(path, "9\t5000000\t5000100\n9\t999000\t999100\n");
+    EXPECT_TRUE(DrawDistribution(session.tools, session.chromosomeLengths, request));
+}
+
 TEST_F(DrawDistributionTest, AFailedCircosRunIsReportedAndNoOlderPictureIsOpened) {
     const std::string png = workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png";
     WriteFile(png, "older picture");
