@@ -15,6 +15,11 @@ CliRegistration::CliRegistration(CliSetup setup) { Registry().push_back(std::mov
 
 const std::vector<CliSetup>& RegisteredCliCommands() { return Registry(); }
 
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& value) { return value.empty() ? std::string("must not be empty") : ""; },
+                          "TEXT");
+}
+
 CLI::Validator AbsolutePath() {
     return CLI::Validator(
         [](std::string& path) {

@@ -32,6 +32,8 @@ const std::vector<CliSetup>& RegisteredCliCommands();
 // Makes a path option absolute while the command line is read, before start-up changes the
 // current folder.
 CLI::Validator AbsolutePath();
+// Refuses an empty value: `--draw-circle ""` names no position and must not pass for no option.
+CLI::Validator NotEmpty();
 
 // Global options every subcommand may read.
 struct CliGlobals {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return root.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << error.what() << "\n\n" << root.help();
+        std::cerr << MessageTitle(MessageKind::Error) << ": " << error.what() << "\n\n" << root.help();
         return 2;
     }
 

@@ -9,6 +9,7 @@
 #include "cli/CliCommands.h"
 #include "cli/SeqDrawings.h"
 #include "genome/AnnotationType.h"
+#include "viewer/ViewerKeys.h"
 
 #include <iostream>
 #include <set>
@@ -87,14 +88,17 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--query", options.query, "FASTA file of the query reads")->required()->transform(AbsolutePath());
     SeqDrawingOptions& drawings = options.drawings;
     CLI::Option* drawCircle = sub->add_option("--draw-circle", drawings.drawCircle,
-                                              "Draw the chosen queries on the circles of this circle position (R)");
+                                              "Draw the chosen queries on the circles of this circle position (R)")
+                                  ->check(NotEmpty());
     CLI::Option* drawSeq = sub->add_option("--draw-seq", drawings.drawSeq,
-                                           "Draw the chosen queries of this circle position as sequences (R)");
+                                           "Draw the chosen queries of this circle position as sequences (R)")
+                               ->check(NotEmpty());
     CLI::Option* view = sub->add_option("--view", drawings.view, "The viewer picture of the circle or linear tab")
                             ->check(CLI::IsMember({"circle", "linear"}));
     drawCircle->excludes(drawSeq)->excludes(view);
     drawSeq->excludes(view);
-    CLI::Option* position = sub->add_option("--position", drawings.position, "The position pictured by --view");
+    CLI::Option* position =
+        sub->add_option("--position", drawings.position, "The position pictured by --view")->check(NotEmpty());
     CLI::Option* bmp = sub->add_option("--bmp", drawings.bmp, "The picture --view writes")->transform(AbsolutePath());
     view->needs(position)->needs(bmp);
     position->needs(view);
@@ -102,7 +106,9 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--ids", drawings.ids, "Query ids to draw, comma-separated (default: every row)");
     sub->add_option("--isoforms", drawings.isoforms, "With --draw-circle: all, or entry names in order")
         ->needs(drawCircle);
-    sub->add_option("--zoom", drawings.zoom, "With --view: up-arrow presses (down-arrow when negative)")->needs(view);
+    sub->add_option("--zoom", drawings.zoom, "With --view: up-arrow presses (down-arrow when negative)")
+        ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses))
+        ->needs(view);
     sub->add_option("--pan", drawings.pan, "With --view: right-arrow presses (left when negative)")->needs(view);
     sub->add_flag("--text", drawings.text, "Write query_info.txt, each query with its sites");
     sub->callback([&chosen] { chosen = RunSeq; });

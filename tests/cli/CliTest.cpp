@@ -34,6 +34,23 @@ TEST_F(CliTest, WrongCommandLineExitsTwoWithUsageOnStderr) {
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;
         EXPECT_NE(result.err.find("Usage:"), std::string::npos) << arguments;
+        EXPECT_EQ(result.err.rfind("Tallowby-Error: ", 0), 0u) << result.err;
+    }
+}
+
+TEST_F(CliTest, SeqDrawingOptionsAreCheckedAsTheCommandLineIsRead) {
+    const std::string seq = kCli + " --workspace ws seq --database x.fa --annotation x.gtf --query q.fa";
+    struct Case {
+        const char* arguments;
+        const char* firstLine;
+    };
+    for (const Case& c : {Case{" --view circle --position HIPK3:1..2 --bmp p.bmp --zoom 26",
+                               "Tallowby-Error: --zoom: Value 26 not in range -228 to 25"},
+                          Case{" --draw-circle ''", "Tallowby-Error: --draw-circle: must not be empty"},
+                          Case{" --draw-seq ''", "Tallowby-Error: --draw-seq: must not be empty"}}) {
+        CommandOutput result = Run(seq + c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
     }
 }
 

@@ -147,7 +147,7 @@ TEST_P(ViewRefusalTest, AWrongValueIsNamedInPlainNumbersWithTheUsage) {
     CommandOutput result = Run(kCflar + " --bmp s.bmp " + c.arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), std::string("Tallowby-Error: ") + c.firstLine);
     EXPECT_NE(result.err.find("Usage:"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder + "s.bmp"));
 }
