@@ -36,6 +36,7 @@ CDLGToolsExpress::CDLGToolsExpress(Session& session, QWidget* parent)
     if (!state.annotationPath.empty()) annotationEdit->setText(ToQt(state.annotationPath));
 
     connect(chromEdit, &QLineEdit::textChanged, this, &CDLGToolsExpress::OnChromChanged);
+    connect(chromEdit, &QLineEdit::editingFinished, this, &CDLGToolsExpress::CutChromText);
     connect(annotationOpenButton, &QPushButton::clicked, this, [this] {
         if (ChooseAnnotationFile(session_.inputs)) annotationEdit->setText(ToQt(session_.inputs.annotationPath));
     });
@@ -87,9 +88,18 @@ void CDLGToolsExpress::OpenExpressionFile(QLineEdit* edit) {
     if (std::optional<std::string> chosen = Plat().ChooseOpenFile(request)) edit->setText(ToQt(*chosen));
 }
 
+// This field cuts "chr1:100..200" at every separator, so a site typed key by key would be cut at
+// its end's first digit ("..3") and the rest typed into Chrom. It is cut when it arrives whole (a
+// paste, a set text) and otherwise once the typing is done.
 void CDLGToolsExpress::OnChromChanged(const QString& text) {
+    const bool arrivedWhole = text.size() > chromLength_ + 1;
+    chromLength_ = text.size();
+    if (arrivedWhole) CutChromText();
+}
+
+void CDLGToolsExpress::CutChromText() {
     if (!session_.inputs.autoSiteCut) return;
-    std::optional<SiteFields> fields = CutExpressionSiteText(text.toStdString());
+    std::optional<SiteFields> fields = CutExpressionSiteText(chromEdit->text().toStdString());
     if (!fields) return;
     chromEdit->setText(ToQt(fields->chrom));
     startEdit->setText(ToQt(fields->start));

@@ -33,10 +33,12 @@ private:
     QLayout* BuildFileRows();
     void OpenExpressionFile(QLineEdit* edit);
     void OnChromChanged(const QString& text);
+    void CutChromText();
     void OnDraw();
 
 private:
     Session& session_;
+    qsizetype chromLength_ = 0;  // of the Chrom field's text before its last change
 };
 
 }  // namespace tallowby

@@ -141,6 +141,22 @@ TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {
     EXPECT_EQ(session.site.siteEnd, 0);
 }
 
+TEST_F(ToolFormTest, ExpressionFormCutsASiteTypedKeyByKeyOnceItIsComplete) {
+    CDLGToolsExpress form(session);
+    for (QChar key : QStringLiteral("HIPK3:29740..30839")) form.chromEdit->insert(QString(key));
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "HIPK3:29740..30839");
+    EXPECT_TRUE(form.endEdit->text().isEmpty());
+    form.chromEdit->editingFinished();  // Enter, or the focus leaving the field
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "HIPK3");
+    EXPECT_EQ(form.startEdit->text().toStdString(), "29740");
+    EXPECT_EQ(form.endEdit->text().toStdString(), "30839");
+    // Typing on at the end of the chromosome name is no site.
+    form.chromEdit->insert(QStringLiteral("b"));
+    form.chromEdit->editingFinished();
+    EXPECT_EQ(form.chromEdit->text().toStdString(), "HIPK3b");
+    EXPECT_EQ(form.endEdit->text().toStdString(), "30839");
+}
+
 TEST_F(ToolFormTest, ExpressionFormChoosesItsFilesAndRefusesADrawWithoutThem) {
     CDLGToolsExpress form(session);
     platform->openFiles = {workspace + "linear.txt", workspace + "fusion.txt"};
