@@ -20,7 +20,16 @@ ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments, co
 
 void Platform::SetStatus(const std::string& text) {
     statusText_ = text;
-    if (statusSink_) statusSink_(text);
+    if (!statusSinks_.empty() && statusSinks_.back().second) statusSinks_.back().second(text);
+}
+
+int Platform::AddStatusSink(StatusSink sink) {
+    statusSinks_.emplace_back(++nextSinkToken_, std::move(sink));
+    return nextSinkToken_;
+}
+
+void Platform::RemoveStatusSink(int token) {
+    std::erase_if(statusSinks_, [token](const auto& entry) { return entry.first == token; });
 }
 
 std::string Platform::ExecutableFolder() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallowby {
@@ -63,9 +64,14 @@ public:
 
     virtual int RunModal(ModalForm& form) { return form.ExecModal(); }
 
-    // The status line of the form in front. Forms install a sink while they are in front.
+    // The status line of the form in front. Each open form with a status line adds its sink; the
+    // one added last shows the texts, and a form that closes removes its own, so that the form
+    // underneath gets its line back whatever order forms close in.
     virtual void SetStatus(const std::string& text);
-    void SetStatusSink(std::function<void(const std::string&)> sink) { statusSink_ = std::move(sink); }
+    using StatusSink = std::function<void(const std::string&)>;
+    [[nodiscard]] int AddStatusSink(StatusSink sink);  // a token for RemoveStatusSink
+    void RemoveStatusSink(int token);
+    [[nodiscard]] bool HasStatusSink() const { return !statusSinks_.empty(); }
     // The status text set last ("" when cleared).
     [[nodiscard]] const std::string& StatusText() const { return statusText_; }
 
@@ -73,7 +79,8 @@ public:
     virtual std::string ExecutableFolder();
 
 private:
-    std::function<void(const std::string&)> statusSink_;
+    std::vector<std::pair<int, StatusSink>> statusSinks_;
+    int nextSinkToken_ = 0;
     std::string statusText_;
 };
 

@@ -104,7 +104,7 @@ TEST(QtPlatformOpen, WithoutAProgramForTheFileTheStatusLineSaysWhereItIs) {
     ::setenv("XDG_CONFIG_DIRS", empty.c_str(), 1);
     QtPlatform platform;
     std::string status;
-    platform.SetStatusSink([&status](const std::string& text) { status = text; });
+    (void)platform.AddStatusSink([&status](const std::string& text) { status = text; });
     platform.OpenWithDefaultViewer("/data/site folder/circle.pdf");
     EXPECT_EQ(status, "No program here opens circle.pdf; it is in /data/site folder");
 }
@@ -140,7 +140,7 @@ TEST(QtPlatformRun, TheFormRepaintsWithItsButtonsDisabledUntilTheProgramEnds) {
     status->installEventFilter(&counter);
 
     QtPlatform platform;
-    platform.SetStatusSink([status](const std::string& text) { status->setText(QString::fromStdString(text)); });
+    (void)platform.AddStatusSink([status](const std::string& text) { status->setText(QString::fromStdString(text)); });
     platform.SetStatus("Making database genome.fa.");
     bool createDisabled = false, closed = true;
     int paintsDuringRun = 0;

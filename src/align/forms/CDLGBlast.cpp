@@ -55,11 +55,11 @@ CDLGBlast::CDLGBlast(Session& session, QWidget* parent)
     connect(cleanButton, &QPushButton::clicked, this, &CDLGBlast::OnClean);
     connect(databaseOpenButton, &QPushButton::clicked, this, &CDLGBlast::OnDatabaseOpen);
     connect(blastButton, &QPushButton::clicked, this, &CDLGBlast::OnBlast);
-    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGBlast::~CDLGBlast() { Plat().SetStatusSink(nullptr); }
+CDLGBlast::~CDLGBlast() = default;
 
 QLayout* CDLGBlast::BuildQueryRows() {
     queryEdit = new QPlainTextEdit;

@@ -3,6 +3,9 @@
 // opened with the desktop's viewer.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -42,6 +45,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

@@ -40,11 +40,11 @@ CDLGDrawSeq::CDLGDrawSeq(Session& session, QWidget* parent)
     connect(queryOpenButton, &QPushButton::clicked, this, &CDLGDrawSeq::OnOpenQuery);
     connect(drawButton, &QPushButton::clicked, this, &CDLGDrawSeq::OnDraw);
 
-    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGDrawSeq::~CDLGDrawSeq() { Plat().SetStatusSink(nullptr); }
+CDLGDrawSeq::~CDLGDrawSeq() = default;
 
 QLayout* CDLGDrawSeq::BuildQueryRows() {
     queryEdit = new QPlainTextEdit;

@@ -4,6 +4,9 @@
 
 #include "app/forms/FormDialog.h"
 #include "app/forms/QueryInputRows.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -35,6 +38,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,10 @@ CDLGDrawSeqOpen::CDLGDrawSeqOpen(Session& session, QWidget* parent)
     tabs->addTab(infoPage, QStringLiteral(" Info "));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    statusLine = new QLabel;
+    statusLine->setWordWrap(true);
+    layout->addWidget(statusLine);
+    statusSink_.emplace(statusLine);
     setMinimumSize(820, 560);
 
     circlePage->Open();

@@ -3,7 +3,11 @@
 // sites, and every query with its sites. It opens on the first page that has something to show.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
 
+#include <optional>
+
+class QLabel;
 class QTabWidget;
 
 namespace tallowby {
@@ -22,9 +26,11 @@ public:
     CDLGDrawSeqOpenSub1* circlePage = nullptr;
     CDLGDrawSeqOpenSub2* linearPage = nullptr;
     CDLGDrawSeqOpenSub3* infoPage = nullptr;
+    QLabel* statusLine = nullptr;  // where a drawing or table is, when no program here opens it
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

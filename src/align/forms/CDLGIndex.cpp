@@ -36,11 +36,11 @@ CDLGIndex::CDLGIndex(Session& session, QWidget* parent)
 
     connect(openButton, &QPushButton::clicked, this, &CDLGIndex::OnOpen);
     connect(createButton, &QPushButton::clicked, this, &CDLGIndex::OnCreate);
-    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGIndex::~CDLGIndex() { Plat().SetStatusSink(nullptr); }
+CDLGIndex::~CDLGIndex() = default;
 
 void CDLGIndex::OnOpen() {
     // The same filter for a chromosome set: its list is picked with "All Files".

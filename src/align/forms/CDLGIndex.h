@@ -3,6 +3,9 @@
 // workspace, and the database path the other forms show.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

@@ -61,13 +61,12 @@ CDLGDrawSite::CDLGDrawSite(Session& session, QWidget* parent)
     connect(startEdit, &QLineEdit::textChanged, this, &CDLGDrawSite::OnStartChanged);
 
     gOpenForm = this;
-    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
 CDLGDrawSite::~CDLGDrawSite() {
     if (gOpenForm == this) gOpenForm = nullptr;
-    Plat().SetStatusSink(nullptr);
 }
 
 CDLGDrawSite* CDLGDrawSite::OpenForm() { return gOpenForm; }

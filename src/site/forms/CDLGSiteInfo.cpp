@@ -58,17 +58,12 @@ CDLGSiteInfo::CDLGSiteInfo(Session& session, QWidget* parent)
     RefreshInputSiteText(session_.siteInfo, session_.site);
     ShowInputSite();
     gOpenForm = this;
-    Plat().SetStatusSink([this](const std::string& text) { statusLine->setText(ToQt(text)); });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
 CDLGSiteInfo::~CDLGSiteInfo() {
     if (gOpenForm == this) gOpenForm = nullptr;
-    // The site form underneath takes its status line back.
-    if (CDLGDrawSite* site = CDLGDrawSite::OpenForm())
-        Plat().SetStatusSink([site](const std::string& text) { site->statusLine->setText(ToQt(text)); });
-    else
-        Plat().SetStatusSink(nullptr);
 }
 
 CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }

@@ -3,6 +3,9 @@
 // equivalent site on a splice motif or exon boundaries, with the offer to move to it.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +36,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

@@ -35,6 +35,10 @@ CDLGToolsCustomCircStruct::CDLGToolsCustomCircStruct(Session& session, QWidget* 
     drawRow->setColumnStretch(1, 1);
     drawRow->addWidget(drawButton, 0, 2, 2, 1);
     layout->addLayout(drawRow);
+    statusLine = new QLabel;
+    statusLine->setWordWrap(true);
+    layout->addWidget(statusLine);
+    statusSink_.emplace(statusLine);
     setMinimumWidth(480);
 
     connect(openButton, &QPushButton::clicked, this, &CDLGToolsCustomCircStruct::OnOpen);

@@ -2,7 +2,11 @@
 // "Tools custom circle struct": circles drawn from a hand-written info file and its entry files.
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
 
+#include <optional>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +22,7 @@ public:
     QPushButton* openButton = nullptr;
     QPushButton* circleButton = nullptr;
     QPushButton* drawButton = nullptr;
+    QLabel* statusLine = nullptr;  // where the drawing is, when no program here opens it
 
 private:
     void OnOpen();
@@ -25,6 +30,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

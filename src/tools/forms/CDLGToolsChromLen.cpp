@@ -48,14 +48,11 @@ CDLGToolsChromLen::CDLGToolsChromLen(Session& session, QWidget* parent)
     });
     connect(getLengthButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnGetLength);
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsChromLen::OnDraw);
-    Plat().SetStatusSink([this](const std::string& text) {
-        statusLine->setText(QString::fromStdString(text));
-        statusLine->repaint();
-    });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGToolsChromLen::~CDLGToolsChromLen() { Plat().SetStatusSink(nullptr); }
+CDLGToolsChromLen::~CDLGToolsChromLen() = default;
 
 bool CDLGToolsChromLen::Prepare() {
     session_.inputs.databasePath = databaseEdit->text().toStdString();

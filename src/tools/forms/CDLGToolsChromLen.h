@@ -3,6 +3,9 @@
 // ("Get Len") or as a bar chart in the viewer ("Draw").
 
 #include "app/forms/FormDialog.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +34,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
 };
 
 }  // namespace tallowby

@@ -33,14 +33,11 @@ CDLGToolsDistribution::CDLGToolsDistribution(Session& session, QWidget* parent)
     connect(predictedOpenButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnOpenPredicted);
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsDistribution::OnDraw);
     connect(helpButton, &QPushButton::clicked, this, [] { ShowInformation(DistributionHelpText()); });
-    Plat().SetStatusSink([this](const std::string& text) {
-        statusLine->setText(ToQt(text));
-        statusLine->repaint();
-    });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGToolsDistribution::~CDLGToolsDistribution() { Plat().SetStatusSink(nullptr); }
+CDLGToolsDistribution::~CDLGToolsDistribution() = default;
 
 QLayout* CDLGToolsDistribution::BuildFileRows() {
     QGridLayout* grid = BuildInputRows(this, session_.inputs);

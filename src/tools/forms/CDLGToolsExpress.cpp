@@ -43,14 +43,11 @@ CDLGToolsExpress::CDLGToolsExpress(Session& session, QWidget* parent)
     connect(linearOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(linearEdit); });
     connect(fusionOpenButton, &QPushButton::clicked, this, [this] { OpenExpressionFile(fusionEdit); });
     connect(drawButton, &QPushButton::clicked, this, &CDLGToolsExpress::OnDraw);
-    Plat().SetStatusSink([this](const std::string& text) {
-        statusLine->setText(ToQt(text));
-        statusLine->repaint();
-    });
+    statusSink_.emplace(statusLine);
     CenterOnScreen();
 }
 
-CDLGToolsExpress::~CDLGToolsExpress() { Plat().SetStatusSink(nullptr); }
+CDLGToolsExpress::~CDLGToolsExpress() = default;
 
 QLayout* CDLGToolsExpress::BuildFileRows() {
     annotationEdit = new QLineEdit;

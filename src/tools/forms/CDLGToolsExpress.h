@@ -4,6 +4,9 @@
 
 #include "app/forms/FormDialog.h"
 #include "app/forms/SiteFieldRow.h"
+#include "app/forms/StatusLine.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -38,6 +41,7 @@ private:
 
 private:
     Session& session_;
+    std::optional<StatusLineSink> statusSink_;
     qsizetype chromLength_ = 0;  // of the Chrom field's text before its last change
 };
 
