@@ -56,14 +56,24 @@ TEST_F(ChromLengthToolTest, AMissingListedFileIsReportedAndTheOthersAreStillRead
                                         "Reading reference file:\n" + folder + "chr3.fa", ""}));
 }
 
-TEST_F(ChromLengthToolTest, ANameInTwoFilesIsListedTwiceAndTheIndexKeepsTheFirst) {
+// One name for two sequences, in one file or in two files of a set: no length of that name is
+// right, and circos refuses the picture.
+TEST_F(ChromLengthToolTest, ANameGivenTwiceIsRefusedByName) {
     const std::string folder = workspace + "set/";
     WriteFile(folder + "a.fa", ">chrX\nACGT\n");
-    WriteFile(folder + "b.fa", ">chrX\nACGTACGT\n");
+    WriteFile(folder + "b.fa", ">chrY\nAC\n>chrX\nACGTACGT\n");
     WriteFile(folder + "list.txt", "a.fa\nb.fa\n");
-    ASSERT_TRUE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, Set(folder + "list.txt")));
-    EXPECT_EQ(session.tools.chromListCache.at(folder + "list.txt"), (ChromosomeLengthList{{"chrX", 4}, {"chrX", 8}}));
-    EXPECT_EQ((session.chromosomeLengths.Find(folder + "list.txt", "chrX")), 4);
+    WriteFile(folder + "one.fa", ">chrX first\nACGT\n>chrY\nA\n>chrX second\nACGTACGT\n");
+    for (const DatabaseChoice& database :
+         {Set(folder + "list.txt"), {folder + "one.fa", DatabaseFormat::SingleFasta}}) {
+        platform->Clear();
+        EXPECT_FALSE(PrepareChromosomeLengths(session.tools, session.chromosomeLengths, database));
+        EXPECT_EQ(platform->MessageTexts(),
+                  std::vector<std::string>{"The sequence name chrX is used twice in " + database.path +
+                                           "; each sequence needs a name of its own."});
+        EXPECT_EQ(session.tools.chromListCache.count(database.path), 0u);
+        EXPECT_FALSE(session.chromosomeLengths.Find(database.path, "chrX"));
+    }
 }
 
 TEST_F(ChromLengthToolTest, ADatabaseIsReadOncePerRunWhateverItsFormatBecomes) {
