@@ -8,8 +8,9 @@
 
 namespace tallowby {
 
-// The text with every line of over 4096 bytes cut to its first 4000 and "...": whatever a file
-// holds (a list entry of 100 MB, a path of a million characters), a message stays readable.
+// The text with every run of over 4000 non-blank bytes (a path, an id, a list entry) cut to its
+// first 4000 and "...", and every line still over 16384 bytes cut likewise: whatever a file holds,
+// a message stays readable. A names list of whole names within 4000 characters is kept whole.
 [[nodiscard]] std::string ReadableMessage(std::string_view text);
 
 inline void ShowNotice(const std::string& text) { Plat().Message(MessageKind::Notice, ReadableMessage(text)); }

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedQuery{"DuplicateLongId",
                                    ">" + std::string(5000, 'q') + "\nACGT\n>" + std::string(5000, 'q') + "\nA\n",
                                    MessageKind::Notice,
-                                   "There are more than one query id '" + std::string(5000, 'q') + "'."}),
+                                   "There are more than one query id '" + std::string(3999, 'q') + "..."}),
     [](const ::testing::TestParamInfo<RefusedQuery>& info) { return std::string(info.param.name); });
 
 // An id given twice before it has sequence lines is one record to blastn: not a duplicate.
