@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,18 @@ long PartOwner(const std::string& entry, const std::string& name, const std::str
     return std::stol(digits);
 }
 
-bool IsRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+// A killed run's programs linger as zombies until someone reaps them, which a container's first
+// process may never do: those have ended too.
+bool IsRunning(long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= line.size()) return true;
+    const char state = line[nameEnd + 2];
+    return state != 'Z' && state != 'X';
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "base/Workspace.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -86,6 +87,21 @@ TEST_F(BlastIndexTest, AListWithFoldersNamesTheCopiesInTheSetFolder) {
     EXPECT_EQ(ReadFile(*path), "chr1.fa\nchr2.fa\n");
     ExpectIndexed(workspace + "database/genome/chr1.fa");
     ExpectIndexed(workspace + "database/genome/chr2.fa");
+    fs::remove_all(source);
+}
+
+// A list naming its files by absolute paths into its own folder reads like one of bare names, but
+// its own list in the set folder must name the copies: the database would otherwise be the
+// unindexed originals. (It used to be copied as it was.)
+TEST_F(BlastIndexTest, AListWithAbsolutePathsIntoItsOwnFolderNamesTheCopies) {
+    const std::string source = MakeTempFolder("list-source");
+    for (const char* name : {"chr1.fa", "chr2.fa"}) fs::copy_file(kChromSetFolder + name, source + name);
+    WriteFile(source + "set.txt", source + "chr1.fa\n" + source + "chr2.fa\n");
+    std::optional<std::string> path = Build(source + "set.txt", DatabaseFormat::ChromosomeSet);
+    ASSERT_EQ(path, workspace + "database/set/set.txt") << platform->MessageTexts().front();
+    EXPECT_EQ(ReadFile(*path), "chr1.fa\nchr2.fa\n");
+    ExpectIndexed(workspace + "database/set/chr1.fa");
+    ExpectIndexed(workspace + "database/set/chr2.fa");
     fs::remove_all(source);
 }
 
@@ -179,6 +195,69 @@ TEST_F(BlastIndexTest, AFailedRebuildLeavesNoIndexOfThatName) {
     EXPECT_FALSE(Build(source, DatabaseFormat::SingleFasta));
     EXPECT_EQ(FolderEntries(workspace + "database"), (std::vector<std::string>{"genome.fa", "genome.fa.notes"}));
     EXPECT_FALSE(CheckBlastIndex(copy));
+}
+
+// The genome copy changed after its index was built (in size, or in time alone): searching it would
+// place hits on the old sequence, so the index is refused until it is built again.
+struct GenomeChange {
+    const char* name;
+    void (*change)(const std::string& genome);
+};
+
+class ChangedGenome : public BlastIndexTest, public ::testing::WithParamInterface<GenomeChange> {};
+
+TEST_P(ChangedGenome, IsRefusedUntilItsIndexIsBuiltAgain) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    ExpectIndexed(*path);
+    platform->Clear();
+    GetParam().change(*path);
+    EXPECT_FALSE(CheckBlastIndex(*path));
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(platform->messages[0].text, "The BLAST index of " + *path + " is older than the file; build it again.");
+    platform->Clear();
+    ASSERT_EQ(Build(*path, DatabaseFormat::SingleFasta), path);
+    EXPECT_TRUE(CheckBlastIndex(*path)) << platform->MessageTexts().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedGenome,
+                         ::testing::Values(GenomeChange{"MoreBases",
+                                                        [](const std::string& genome) {
+                                                            WriteFile(genome, ReadFile(genome) + ">extra\nACGTACGT\n");
+                                                        }},
+                                           GenomeChange{"SameSizeLaterTime",
+                                                        [](const std::string& genome) {
+                                                            fs::last_write_time(genome, fs::last_write_time(genome) +
+                                                                                            std::chrono::seconds(5));
+                                                        }}),
+                         [](const ::testing::TestParamInfo<GenomeChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// An index made before the build kept a record, or by hand with makeblastdb, is taken as it is: a
+// researcher's existing workspace stays usable.
+TEST_F(BlastIndexTest, AnIndexWithoutARecordIsTakenAsItIs) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    fs::remove(*path + ".index-state");
+    EXPECT_TRUE(CheckBlastIndex(*path));
+    EXPECT_TRUE(platform->messages.size() == 1u);  // the build's own message
+}
+
+// A record that is not a finished build's (cut, or left saying "building") is an unfinished index.
+TEST_F(BlastIndexTest, AnIndexWhoseRecordIsNotCompleteIsRefused) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    const std::string record = ReadFile(*path + ".index-state");
+    for (const std::string& text :
+         {std::string("building\n"), record.substr(0, record.find("modified")), std::string()}) {
+        platform->Clear();
+        WriteFile(*path + ".index-state", text);
+        EXPECT_FALSE(CheckBlastIndex(*path)) << text;
+        EXPECT_EQ(platform->MessageTexts(),
+                  std::vector<std::string>{"The BLAST index of " + *path + " is incomplete; build it again."});
+    }
 }
 
 struct BlankCase {

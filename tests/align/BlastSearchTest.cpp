@@ -119,6 +119,18 @@ TEST_F(BlastSearchTest, ASetSearchThatStopsPartWayKeepsTheRowsOfTheRunsBefore) {
     EXPECT_FALSE(fs::exists(BlastTempPath()));
 }
 
+// A list that names no file has nothing to search: refused as index refuses it, and nothing is
+// written. (The search used to write a table of its two header lines.)
+TEST_F(BlastSearchTest, ASetListNamingNoFileIsRefused) {
+    WriteFile(workspace + "empty.txt", "\n\r\n");
+    WriteFile(BlastResultPath(), "the result of an earlier search");
+    EXPECT_EQ(Search(ChromSetQuery(), workspace + "empty.txt", DatabaseFormat::ChromosomeSet), BlastStatus::Stopped);
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"The list " + workspace + "empty.txt names no file."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_EQ(ReadFile(BlastResultPath()), "the result of an earlier search");
+    EXPECT_FALSE(fs::exists(BlastQueryPath()));
+}
+
 TEST_F(BlastSearchTest, ADatabaseWithoutItsNsqFileNamesItWithTheBuildHint) {
     const std::string database = BuildDatabase(kExampleGenome, DatabaseFormat::SingleFasta);
     fs::remove(database + ".nsq");

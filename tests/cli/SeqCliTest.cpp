@@ -3,6 +3,8 @@
 
 #include "support/CliRun.h"
 
+#include <filesystem>
+
 namespace tallowby::test {
 namespace {
 
@@ -63,6 +65,19 @@ TEST_F(SeqCliTest, ReadsThatReachNoSiteAreListedAsNone) {
     CommandOutput result = Seq("ws", folder + "q.fa");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "circle\tHIPK3:29740..30839\tSRR2923169.1868584_1\t3\nnone\tunrelated\n");
+}
+
+// A chromosome-set list that names no file has nothing to search: refused as index refuses it,
+// before anything is written. (Every read used to come out as none, with exit status 0.)
+TEST_F(SeqCliTest, AChromosomeSetListNamingNoFileIsRefused) {
+    ASSERT_EQ(RunCli("--workspace ws workspace").status, 0);
+    WriteFile(folder + "empty.txt", "\n");
+    CommandOutput result = RunCli("--workspace ws seq --chromosome-set --database empty.txt --annotation " + kExamples +
+                                  "/CFLAR_HIPK3.gtf --type gtf --query " + kExamples + "/demo_queries.fa");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "status: start blast...\nTallowby-Error: The list " + folder + "empty.txt names no file.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "ws/output/blast_result/seq_to_blast.txt"));
 }
 
 TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {

@@ -255,6 +255,17 @@ TEST_F(DrawDistributionTest, AFailedCircosRunIsReportedAndNoOlderPictureIsOpened
     EXPECT_TRUE(platform->opened.empty());
 }
 
+// circos fails after it began writing its picture: neither that start nor a picture is left for a
+// viewer. (It wrote straight under the picture's name.)
+TEST_F(DrawDistributionTest, ACircosRunThatFailsPartWayLeavesNoPicture) {
+    platform->fakeExitStatus = 1;  // the fake still writes what circos had begun
+    platform->answers = {true};
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
+    EXPECT_EQ(platform->MessageTexts().back().rfind("Failed when running\n\"circos\" -conf ", 0), 0u);
+    EXPECT_TRUE(fs::is_empty(workspace + "output/tools/circle_distribution/png"));
+    EXPECT_TRUE(platform->opened.empty());
+}
+
 // The real circos on real CIRI2 calls of chromosome 9, in a workspace whose path holds a blank (the
 // command then names the configuration relative to the workspace).
 TEST_F(DistributionTest, RealCircosDrawsTheIdeogramsAndBothTracks) {
