@@ -3,11 +3,7 @@
 // process, and programs started while it is held.
 
 #include "base/WorkspaceLock.h"
-#include "support/TestWorkspace.h"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/OtherRun.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,36 +13,6 @@ namespace tallowby::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Whether a process other than this one could take the lock now.
-bool LockIsFree(const std::string& workspace) {
-    return RunShell("flock -n " + ShellQuote(workspace + kWorkspaceLockFile) + " true").status == 0;
-}
-
-// Another run holding a workspace's lock until Stop (or the end of the test).
-class OtherRun {
-public:
-    explicit OtherRun(const std::string& workspace) {
-        const std::string lockFile = workspace + kWorkspaceLockFile;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setpgid(0, 0);
-            ::execlp("flock", "flock", lockFile.c_str(), "sleep", "60", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int tries = 0; tries < 500 && LockIsFree(workspace); ++tries) std::this_thread::sleep_for(10ms);
-    }
-    ~OtherRun() { Stop(); }
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(-pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-};
 
 class WorkspaceLockTest : public WorkspaceTest {};
 
