@@ -72,6 +72,19 @@ TEST_F(WorkspaceLockTest, NestedHoldsInOneProcessShareTheLock) {
     EXPECT_TRUE(platform->messages.empty());
 }
 
+// Where no lock can be had (a file system that refuses locks; here the lock file cannot be opened),
+// the run says so once and goes on without.
+TEST_F(WorkspaceLockTest, AWorkspaceThatCannotBeLockedIsSaidOnceAndTheRunGoesOn) {
+    std::filesystem::create_directory(workspace + kWorkspaceLockFile);
+    std::optional<WorkspaceLock> lock = TryHoldWorkspace(workspace);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->Holds());
+    EXPECT_EQ(platform->statuses, std::vector<std::string>{"The workspace " + workspace +
+                                                           " cannot be locked (Is a directory); runs on it at the "
+                                                           "same time are not kept apart."});
+    EXPECT_TRUE(platform->messages.empty());
+}
+
 // A program the run starts must not keep the workspace locked after the run has ended (killed,
 // with the program still running): it never gets the lock's file.
 TEST_F(WorkspaceLockTest, ProgramsStartedWhileItIsHeldDoNotInheritIt) {

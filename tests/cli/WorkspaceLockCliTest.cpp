@@ -5,6 +5,7 @@
 #include "support/CliRun.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,12 +29,21 @@ protected:
         ASSERT_EQ(RunCli("--workspace ws workspace").status, 0);
     }
 
-    // Shell text that starts another run holding the workspace's lock for `seconds` (through
-    // flock(1), the same lock the program takes) and goes on once it holds it; $! is that run, and
-    // "kill $!" ends it.
-    static std::string OtherRunHolding(const std::string& workspace, const std::string& seconds) {
-        return "( flock 9 && touch held-" + workspace + " && exec sleep " + seconds + " ) 9>" + workspace +
-               "/.tallowby-lock & while [ ! -e held-" + workspace + " ]; do sleep 0.02; done; ";
+    // Shell text that starts another run holding the workspace's lock (through flock(1), the same
+    // lock the program takes) and goes on once it holds it; "kill $holder" ends it.
+    static std::string OtherRunHolding(const std::string& workspace) {
+        return "( flock 9 && touch held-" + workspace + " && exec sleep 60 ) 9>" + workspace +
+               "/.tallowby-lock & holder=$!; while [ ! -e held-" + workspace + " ]; do sleep 0.02; done; ";
+    }
+
+    // Shell text that waits until each named background run says it waits (for at most 30 seconds),
+    // then ends the holding run, so that they all met the held lock however slow the machine.
+    static std::string EndHolderOnceWaiting(const std::vector<std::string>& names) {
+        std::string waiting;
+        for (const std::string& name : names)
+            waiting += (waiting.empty() ? "" : " && ") + ("grep -q Waiting " + name + ".err");
+        return "i=0; until " + waiting +
+               "; do [ $i -ge 600 ] && break; sleep 0.05; i=$((i+1)); done 2>/dev/null; kill $holder; ";
     }
 
     // Shell text that runs the CLI with `arguments` in the background, its output in NAME.out,
@@ -74,8 +84,8 @@ TEST_F(WorkspaceLockCliTest, TwoSeqRunsAtOnceGiveWhatTheyGiveOneAfterTheOther) {
     ASSERT_EQ(circHipk3Alone.status, 0) << circHipk3Alone.err;
     ASSERT_NE(demoAlone.out, circHipk3Alone.out);
 
-    ASSERT_EQ(RunScript(OtherRunHolding("ws", "1") + Background("demo", SeqArguments(demo)) +
-                        Background("circ", SeqArguments(circHipk3)) + "wait")
+    ASSERT_EQ(RunScript(OtherRunHolding("ws") + Background("demo", SeqArguments(demo)) +
+                        Background("circ", SeqArguments(circHipk3)) + EndHolderOnceWaiting({"demo", "circ"}) + "wait")
                   .status,
               0);
     const CommandOutput demoRun = Result("demo"), circRun = Result("circ");
@@ -91,8 +101,8 @@ TEST_F(WorkspaceLockCliTest, TwoSeqRunsAtOnceGiveWhatTheyGiveOneAfterTheOther) {
 // search. (Side by side, a later build's cleanup deleted the index another had just reported built.)
 TEST_F(WorkspaceLockCliTest, ThreeIndexRunsAtOnceLeaveOneWholeIndex) {
     const std::string index = "--workspace ws index --database " + kExamples + "/CFLAR_HIPK3.fa";
-    ASSERT_EQ(RunScript(OtherRunHolding("ws", "0.5") + Background("a", index) + Background("b", index) +
-                        Background("c", index) + "wait")
+    ASSERT_EQ(RunScript(OtherRunHolding("ws") + Background("a", index) + Background("b", index) +
+                        Background("c", index) + EndHolderOnceWaiting({"a", "b", "c"}) + "wait")
                   .status,
               0);
     for (const char* name : {"a", "b", "c"}) {
@@ -110,8 +120,8 @@ TEST_F(WorkspaceLockCliTest, ThreeIndexRunsAtOnceLeaveOneWholeIndex) {
 
 TEST_F(WorkspaceLockCliTest, NoWaitRefusesWhileAnotherRunWritesAndChangesNothing) {
     const CommandOutput refused =
-        RunScript(OtherRunHolding("ws", "30") + ShellQuote(kCli) + " --no-wait --workspace ws index --database " +
-                  kExamples + "/CFLAR_HIPK3.fa; status=$?; kill $!; exit $status");
+        RunScript(OtherRunHolding("ws") + ShellQuote(kCli) + " --no-wait --workspace ws index --database " + kExamples +
+                  "/CFLAR_HIPK3.fa; status=$?; kill $holder; exit $status");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "Tallowby-Error: Another run is using the workspace " + folder + "ws/; nothing was done.\n");
@@ -125,14 +135,14 @@ TEST_F(WorkspaceLockCliTest, NoWaitRefusesWhileAnotherRunWritesAndChangesNothing
 TEST_F(WorkspaceLockCliTest, RunsOnAnotherWorkspaceAndRunsThatOnlyReadDoNotWait) {
     ASSERT_EQ(RunCli("--workspace other workspace").status, 0);
     const CommandOutput elsewhere =
-        RunScript(OtherRunHolding("other", "30") + ShellQuote(kCli) + " --no-wait --workspace ws index --database " +
-                  kExamples + "/CFLAR_HIPK3.fa; status=$?; kill $!; exit $status");
+        RunScript(OtherRunHolding("other") + ShellQuote(kCli) + " --no-wait --workspace ws index --database " +
+                  kExamples + "/CFLAR_HIPK3.fa; status=$?; kill $holder; exit $status");
     EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
     EXPECT_EQ(elsewhere.err.find("Waiting"), std::string::npos) << elsewhere.err;
 
-    const CommandOutput reading = RunScript(OtherRunHolding("ws", "30") + ShellQuote(kCli) +
+    const CommandOutput reading = RunScript(OtherRunHolding("ws") + ShellQuote(kCli) +
                                             " --no-wait --workspace ws model --annotation " + kExamples +
-                                            "/CFLAR_HIPK3.gtf --type gtf --chrom HIPK3; status=$?; kill $!; exit "
+                                            "/CFLAR_HIPK3.gtf --type gtf --chrom HIPK3; status=$?; kill $holder; exit "
                                             "$status");
     EXPECT_EQ(reading.status, 0) << reading.err;
     EXPECT_NE(reading.out.find("HIPK3"), std::string::npos);
