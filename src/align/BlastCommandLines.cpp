@@ -7,13 +7,21 @@
 
 namespace tallowby {
 
+namespace {
+// database/<subfolder/>name, relative to the workspace when its path holds a blank.
+std::string DatabaseArgument(const std::string& subfolder, const std::string& name) {
+    std::string relative = "database/" + (subfolder.empty() ? name : subfolder + "/" + name);
+    return HasNoSpace(WorkspacePath()) ? WorkspaceFile(relative) : relative;
+}
+}  // namespace
+
 std::optional<std::string> BuildMakeBlastDbCommand(const std::string& program, const std::string& subfolder,
-                                                   const std::string& fileName) {
-    std::string relative = "database/" + (subfolder.empty() ? fileName : subfolder + "/" + fileName);
-    std::string input = HasNoSpace(WorkspacePath()) ? WorkspaceFile(relative) : relative;
-    std::optional<std::string> quoted = QuoteForCommand(input);
-    if (!quoted) return std::nullopt;
-    return program + " -in " + *quoted + " -dbtype nucl -parse_seqids";
+                                                   const std::string& fileName, const std::string& partFolder) {
+    std::optional<std::string> input = QuoteForCommand(DatabaseArgument(subfolder, fileName));
+    std::optional<std::string> output =
+        input ? QuoteForCommand(DatabaseArgument(subfolder, partFolder + "/" + fileName)) : std::nullopt;
+    if (!output) return std::nullopt;
+    return program + " -in " + *input + " -dbtype nucl -parse_seqids -out " + *output;
 }
 
 std::optional<std::string> BuildBlastSearchCommand(const std::string& program, const BlastSearchRequest& request) {

@@ -7,11 +7,14 @@
 
 namespace tallowby {
 
-// makeblastdb on database/<subfolder/>fileName of the workspace; relative to the workspace when its
-// path holds a blank. subfolder may be empty.
+// makeblastdb on database/<subfolder/>fileName of the workspace, writing the index files under their
+// final names into the folder partFolder beside it (database/<subfolder/>partFolder/fileName.nhr ...),
+// from where the build moves them in; paths relative to the workspace when its path holds a blank.
+// subfolder may be empty.
 [[nodiscard]] std::optional<std::string> BuildMakeBlastDbCommand(const std::string& program,
                                                                  const std::string& subfolder,
-                                                                 const std::string& fileName);
+                                                                 const std::string& fileName,
+                                                                 const std::string& partFolder);
 
 struct BlastSearchRequest {
     std::string database, query, output;

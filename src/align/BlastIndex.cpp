@@ -1,10 +1,12 @@
 #include "align/BlastIndex.h"
 
 #include "align/BlastCommandLines.h"
+#include "base/BlastIndexRecord.h"
 #include "base/Checks.h"
 #include "base/CommandLines.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/PartFiles.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "base/WholeFile.h"
@@ -32,23 +34,11 @@ bool CheckIndexInputPath(const std::string& subfolder, const std::string& fileNa
     return CheckNoSpace(HasNoSpace(WorkspacePath()) ? WorkspaceFile(relative) : relative, "database");
 }
 
-// When a file was last written, or nothing when there is none.
-std::optional<fs::file_time_type> LastWritten(const std::string& path) {
-    std::error_code error;
-    fs::file_time_type written = fs::last_write_time(path, error);
-    if (error) return std::nullopt;
-    return written;
-}
-
-// Runs cp; a copy it left cut short (a full disk) is no genome and goes. A file cp did not touch
-// stays: an earlier copy when the source could not be read, or the source itself when it already
-// stood there (cp refuses to copy a file onto itself).
-bool RunCopy(const std::string& command, const std::string& copy) {
-    const std::optional<fs::file_time_type> before = LastWritten(copy);
+// Runs cp onto a part name; what it left of a copy it could not finish goes.
+bool RunCopy(const std::string& command, const std::string& part) {
     if (RunCommand(command)) return true;
-    const std::optional<fs::file_time_type> after = LastWritten(copy);
     std::error_code error;
-    if (after && after != before) fs::remove(copy, error);
+    fs::remove(part, error);
     return false;
 }
 
@@ -74,6 +64,31 @@ void RemoveIndexFiles(const std::string& folder, const std::string& fileName) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
         if (IsIndexFileOf(entry.path().filename().string(), fileName)) fs::remove(entry.path(), error);
+}
+
+// Moves the index files makeblastdb wrote into the part folder in beside the genome copy, under the
+// same names: the database finds its volumes by their names, so they are never renamed.
+bool MoveIndexFilesIn(const std::string& partFolder, const std::string& folder, const std::string& fileName) {
+    std::error_code error;
+    std::vector<fs::path> built;
+    for (const fs::directory_entry& entry : fs::directory_iterator(partFolder, error))
+        if (IsIndexFileOf(entry.path().filename().string(), fileName)) built.push_back(entry.path());
+    if (error || built.empty()) return false;
+    RemoveIndexFiles(folder, fileName);
+    for (const fs::path& file : built) {
+        fs::rename(file, fs::path(folder) / file.filename(), error);
+        if (error) return false;
+    }
+    return true;
+}
+
+// The genome copy stands under its final name; its old index files and record go, so that nothing
+// passes for an index of it. The part folder goes too.
+void AbandonIndex(const std::string& folder, const std::string& fileName, const std::string& partFolder) {
+    RemoveIndexFiles(folder, fileName);
+    RemoveIndexRecord(folder + "/" + fileName);
+    std::error_code error;
+    fs::remove_all(partFolder, error);
 }
 
 bool RunStep(const std::string& command) {
@@ -106,14 +121,13 @@ bool CheckDistinctNames(const std::vector<std::string>& names) {
 }
 
 // The set's own list beside the copies. A list that names its files by their bare names is copied
-// as it is; one that gives folders (or absolute paths) is written naming the copies instead, so the
-// set database never points back at the unindexed originals.
+// as it is; one that gives folders or absolute paths (even into its own folder) is written naming
+// the copies instead, so the set database never points back at the unindexed originals. Either way
+// it reaches its name whole.
 bool CopySetList(const std::string& list, const std::string& listName, const std::vector<ListedFile>& files,
                  const std::vector<std::string>& names) {
-    const std::string listFolder = PathPart(list, 1);
     bool bareNames = true;
-    for (size_t i = 0; i < files.size(); ++i)
-        bareNames = bareNames && files[i].path == (listFolder.empty() ? names[i] : listFolder + "/" + names[i]);
+    for (size_t i = 0; i < files.size(); ++i) bareNames = bareNames && files[i].listed == names[i];
     const std::string target = DatabaseFolder(listName) + "/" + PathPart(list, 2);
     if (!bareNames) {
         std::string text;
@@ -122,20 +136,22 @@ bool CopySetList(const std::string& list, const std::string& listName, const std
         ReportWriteFailure(target);
         return false;
     }
-    std::optional<std::string> copy = BuildCopyCommand(list, DatabaseFolder(listName));
+    RemoveLeftoverParts(target);
+    const std::string part = PartName(target);
+    std::optional<std::string> copy = BuildCopyCommand(list, part);
     if (!copy) return false;
-    if (RunCopy(*copy, target)) return true;
-    ReportRunFailure(*copy);
+    if (!RunCopy(*copy, part)) {
+        ReportRunFailure(*copy);
+        return false;
+    }
+    if (MoveIntoPlace(part, target)) return true;
+    ReportWriteFailure(target);
     return false;
 }
 
 std::optional<std::string> CreateSetIndex(const std::string& list, const ToolPathChoice& tools) {
-    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(list);
+    std::optional<std::vector<ListedFile>> files = ReadFilledChromosomeSetList(list);
     if (!files) return std::nullopt;
-    if (files->empty()) {
-        ShowError(Format("The list %s names no file.", list.c_str()));
-        return std::nullopt;
-    }
     const std::string listName = PathPart(list, 4);
     std::vector<std::string> names;
     for (const ListedFile& file : *files) names.push_back(PathPart(file.path, 2));
@@ -158,22 +174,51 @@ bool BuildBlastDatabase(const ToolPathChoice& tools, const std::string& source, 
     std::optional<std::string> program = ResolveBlastTool(tools, BlastTool::MakeBlastDb);
     if (!program) return false;
     const std::string folder = DatabaseFolder(subfolder);
-    std::optional<std::string> copy = BuildCopyCommand(source, folder);
-    std::optional<std::string> build = copy ? BuildMakeBlastDbCommand(*program, subfolder, fileName) : std::nullopt;
+    const std::string genome = folder + "/" + fileName;
+    const std::string copyPart = PartName(genome);
+    const std::string indexPartName = PathPart(copyPart, 2) + ".index";
+    const std::string indexPart = folder + "/" + indexPartName;
+    std::optional<std::string> copy = BuildCopyCommand(source, copyPart);
+    std::optional<std::string> build =
+        copy ? BuildMakeBlastDbCommand(*program, subfolder, fileName, indexPartName) : std::nullopt;
     if (!build) return false;
+    // Killed builds of this name may have left a copy or an index half made.
+    RemoveLeftoverParts(genome);
+    RemoveLeftoverParts(genome, ".index");
+
     std::string shownFolder = WorkspacePath() + "database" + (subfolder.empty() ? "" : "/" + subfolder);
     SetStatusText(Format("Copying file %s to %s", fileName.c_str(), shownFolder.c_str()));
-    if (!RunCopy(*copy, folder + "/" + fileName)) {
+    if (!RunCopy(*copy, copyPart)) {
         SetStatusText("");
         ReportRunFailure(*copy);
         return false;
     }
-    SetStatusText(Format("Making database %s.", fileName.c_str()));
-    RemoveIndexFiles(folder, fileName);
-    if (!RunStep(*build)) {
-        RemoveIndexFiles(folder, fileName);
+    // From here until the record says complete, the index of this name counts as unfinished.
+    std::error_code error;
+    if (!RecordIndexBuilding(genome)) {
+        SetStatusText("");
+        ReportWriteFailure(IndexRecordPath(genome));
+        fs::remove(copyPart, error);
         return false;
     }
+    if (!MoveIntoPlace(copyPart, genome) || !fs::create_directory(indexPart, error)) {
+        SetStatusText("");
+        ReportWriteFailure(error ? indexPart : genome);
+        AbandonIndex(folder, fileName, indexPart);
+        return false;
+    }
+    SetStatusText(Format("Making database %s.", fileName.c_str()));
+    if (!RunStep(*build)) {
+        AbandonIndex(folder, fileName, indexPart);
+        return false;
+    }
+    if (!MoveIndexFilesIn(indexPart, folder, fileName) || !RecordIndexComplete(genome)) {
+        SetStatusText("");
+        ReportWriteFailure(genome);
+        AbandonIndex(folder, fileName, indexPart);
+        return false;
+    }
+    fs::remove_all(indexPart, error);
     SetStatusText("Done!");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/PartFiles.h"
 #include "base/Text.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
@@ -27,7 +28,7 @@ bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0
 
 // The files of a set as blastn's -db gets them, refused when one would reach it with a blank.
 std::optional<std::vector<std::string>> ReadSetDatabases(const std::string& list) {
-    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(list);
+    std::optional<std::vector<ListedFile>> files = ReadFilledChromosomeSetList(list);
     if (!files) return std::nullopt;
     std::vector<std::string> databases;
     for (const ListedFile& file : *files) {
@@ -44,8 +45,9 @@ bool WriteResult(const std::string& output, const std::string& text) {
     return false;
 }
 
-bool AppendResult(const std::string& output, const std::string& rows) {
-    if (AppendWhole(output, rows)) return true;
+// Appends to the part the output grows under; a failure names the output.
+bool AppendResult(const std::string& part, const std::string& output, const std::string& rows) {
+    if (AppendWhole(part, rows)) return true;
     ReportWriteFailure(output);
     return false;
 }
@@ -65,17 +67,24 @@ std::string DatabaseForBlast(const std::string& databasePath) {
 bool RunBlastSearch(const std::string& program, const std::string& database, const std::string& query,
                     const std::string& output, const BlastSettings& settings, bool tableLayout) {
     if (!CheckBlastIndex(database)) return false;
-    BlastSearchRequest request{database,         query,       output,     settings.evalue, settings.number,
+    // blastn writes its report bit by bit: it takes the output's name only once blastn has finished.
+    RemoveLeftoverParts(output);
+    const std::string part = PartName(output);
+    BlastSearchRequest request{database,         query,       part,       settings.evalue, settings.number,
                                settings.penalty, tableLayout, tableLayout};
     std::optional<std::string> command = BuildBlastSearchCommand(program, request);
     if (!command) return false;
     SetStatusText(database);
     const bool succeeded = RunCommand(*command);
     SetStatusText("");
-    if (succeeded) return true;
+    if (succeeded && MoveIntoPlace(part, output)) return true;
     // What a failed run wrote is no result.
+    RemoveFile(part);
     RemoveFile(output);
-    ReportRunFailure(*command);
+    if (succeeded)
+        ReportWriteFailure(output);
+    else
+        ReportRunFailure(*command);
     return false;
 }
 
@@ -106,20 +115,32 @@ BlastStatus RunBlastOnSet(const std::string& program, const std::string& list, c
     header +=
         "# Fields: query acc., subject acc., evalue, alignment length, % identity, q. start, q. end, s. start, "
         "s. end\n";
-    if (!WriteResult(output, header)) return BlastStatus::Stopped;
+    // The table grows under a part name and takes the output's name when the runs have ended, so a
+    // search that is killed part-way leaves no table that looks finished.
+    RemoveLeftoverParts(output);
+    const std::string part = PartName(output);
+    if (!WriteWholeFile(part, header)) {
+        ReportWriteFailure(output);
+        return BlastStatus::Stopped;
+    }
     const std::string temp = BlastTempPath();
+    BlastStatus status = BlastStatus::Done;
     for (const std::string& database : *databases) {
         // The file holds the runs that succeeded: each run's rows join it whole or not at all.
         std::string rows;
         if (!RunBlastSearch(program, database, query, temp, settings, true) || !AppendAsTabs(temp, rows) ||
-            !AppendResult(output, rows)) {
-            RemoveFile(temp);
-            return BlastStatus::PartialResult;
+            !AppendResult(part, output, rows)) {
+            status = BlastStatus::PartialResult;
+            break;
         }
     }
     RemoveFile(temp);
-    OpenWithDefaultViewer(output);
-    return BlastStatus::Done;
+    if (!MoveIntoPlace(part, output)) {
+        ReportWriteFailure(output);
+        return status == BlastStatus::Done ? BlastStatus::Stopped : status;
+    }
+    if (status == BlastStatus::Done) OpenWithDefaultViewer(output);
+    return status;
 }
 
 BlastStatus SearchBlast(const BlastRequest& request) {
@@ -128,6 +149,8 @@ BlastStatus SearchBlast(const BlastRequest& request) {
     const std::string database = DatabaseForBlast(request.database.path);
     const bool set = request.database.format == DatabaseFormat::ChromosomeSet;
     if (!set && !CheckNoSpace(database, "database")) return BlastStatus::Stopped;
+    // A list that names no file (or a missing one) is refused before anything is written.
+    if (set && !ReadSetDatabases(database)) return BlastStatus::Stopped;
     std::optional<std::string> program = ResolveBlastTool(request.tools, BlastTool::Blastn);
     if (!program) return BlastStatus::Stopped;
 

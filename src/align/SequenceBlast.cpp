@@ -6,6 +6,7 @@
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/PartFiles.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
 #include "genome/ChromosomeSetList.h"
@@ -24,10 +25,18 @@ bool RunBlastn(const std::string& blastn, const std::string& database, const std
     // blastn would read a blank in -db as the start of a second database.
     if (!CheckNoSpace(database, "database")) return false;
     if (!CheckBlastIndex(database)) return false;
-    std::optional<std::string> command = BuildSequenceBlastCommand(blastn, database, query, output);
+    // blastn writes as it goes: its output takes its name only once blastn has finished.
+    RemoveLeftoverParts(output);
+    const std::string part = PartName(output);
+    std::optional<std::string> command = BuildSequenceBlastCommand(blastn, database, query, part);
     if (!command) return false;
-    if (RunCommand(*command)) return true;
-    ReportRunFailure(*command);
+    if (!RunCommand(*command)) {
+        std::remove(part.c_str());
+        ReportRunFailure(*command);
+        return false;
+    }
+    if (MoveIntoPlace(part, output)) return true;
+    ReportWriteFailure(output);
     return false;
 }
 
@@ -46,23 +55,36 @@ bool AppendFileLines(const std::string& source, const std::string& destination) 
 
 bool RunBlastnOnList(const std::string& blastn, const std::string& listPath, const std::string& query,
                      const std::string& output) {
-    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(listPath);
+    std::optional<std::vector<ListedFile>> files = ReadFilledChromosomeSetList(listPath);
     if (!files) return false;
     std::vector<std::string> databases;
     for (const ListedFile& file : *files) {
         databases.push_back(DatabaseForBlast(file.path));
         if (!CheckNoSpace(databases.back(), "database")) return false;
     }
+    // The runs' lines gather under a part name; the output gets its name when every run has ended.
+    RemoveLeftoverParts(output);
+    const std::string part = PartName(output);
+    if (!WriteWholeFile(part, "")) {
+        ReportWriteFailure(output);
+        return false;
+    }
     const std::string temporary = WorkspaceFile("output/blast_result/seq_blast_temp.txt");
+    bool joined = true;
     for (const std::string& database : databases) {
         std::remove(temporary.c_str());
-        if (!RunBlastn(blastn, database, query, temporary) || !AppendFileLines(temporary, output)) {
-            std::remove(temporary.c_str());
-            return false;
+        if (!RunBlastn(blastn, database, query, temporary) || !AppendFileLines(temporary, part)) {
+            joined = false;
+            break;
         }
     }
     std::remove(temporary.c_str());
-    return true;
+    // After a failed run the output keeps the runs before it, as a failed search shows them.
+    if (!MoveIntoPlace(part, output)) {
+        if (joined) ReportWriteFailure(output);
+        return false;
+    }
+    return joined;
 }
 
 bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request) {
@@ -70,6 +92,9 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;
     const std::string database = DatabaseForBlast(request.database.path);
+    const bool set = request.database.format == DatabaseFormat::ChromosomeSet;
+    // A list that names no file (or a missing one) is refused before anything is written.
+    if (set && !ReadFilledChromosomeSetList(database)) return false;
     const std::string query = SequenceQueryFile();
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());
@@ -78,14 +103,7 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
         return false;
     }
     if (!ParseQueryFasta(query, results.querySequences)) return false;
-    if (request.database.format == DatabaseFormat::ChromosomeSet) {
-        // Every run appends; the output starts empty so that a search of no hits still leaves one.
-        if (!WriteWholeFile(output, "")) {
-            ReportWriteFailure(output);
-            return false;
-        }
-        return RunBlastnOnList(*blastn, database, query, output);
-    }
+    if (set) return RunBlastnOnList(*blastn, database, query, output);
     return RunBlastn(*blastn, database, query, output);
 }
 

@@ -29,8 +29,9 @@ std::string SequenceBlastOutput();  // output/blast_result/seq_blast.out
 [[nodiscard]] bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,
                              const std::string& output);
 
-// One run per file of the list, in list order, each run's lines appended to `output`. Every listed
-// file is checked before the first run; a failed run ends it, the output keeping the runs before.
+// One run per file of the list, in list order, the runs' lines joined into `output` (empty when no
+// run found anything). Every listed file is checked before the first run, and a list that names no
+// file is refused; a failed run ends it, the output keeping the runs before.
 [[nodiscard]] bool RunBlastnOnList(const std::string& blastn, const std::string& listPath, const std::string& query,
                                    const std::string& output);
 

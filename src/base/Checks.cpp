@@ -1,5 +1,6 @@
 #include "base/Checks.h"
 
+#include "base/BlastIndexRecord.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 
@@ -94,11 +95,22 @@ bool PathExists(const std::string& path) {
 }  // namespace
 
 bool CheckBlastIndex(const std::string& databasePath) {
+    const IndexState state = ReadIndexState(databasePath);
+    // A build that did not finish may have left any mix of old and new files, or none.
+    if (state == IndexState::Incomplete) {
+        ShowError(Format("The BLAST index of %s is incomplete; build it again.", databasePath.c_str()));
+        return false;
+    }
     for (const char* extension : {".nhr", ".nin", ".nsq"}) {
         std::string indexFile = databasePath + extension;
         if (PathExists(indexFile)) continue;
         ShowNotice(Format("Blast index file %s doesn't exist. %s", indexFile.c_str(),
                           "Please go to menu->build->blast index to make blast database."));
+        return false;
+    }
+    // Searched, the index would give places on the genome it was built from, not on the file as it is.
+    if (state == IndexState::Stale) {
+        ShowError(Format("The BLAST index of %s is older than the file; build it again.", databasePath.c_str()));
         return false;
     }
     return true;

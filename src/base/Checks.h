@@ -27,7 +27,9 @@ enum class InputKind {
 };
 [[nodiscard]] bool CheckInput(const std::string& value, const std::string& label, InputKind kind);
 
-// The .nhr, .nin and .nsq files of a BLAST database, in that order.
+// The .nhr, .nin and .nsq files of a BLAST database, in that order; and, where the build left a record
+// (base/BlastIndexRecord.h), that the build finished and the genome file is still the one it was
+// built from.
 [[nodiscard]] bool CheckBlastIndex(const std::string& databasePath);
 
 // What RequireFile adds to its message: a line saying where to make or reset the file, or, for

@@ -15,9 +15,8 @@ std::optional<std::string> QuoteForCommand(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& folder) {
+std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& target) {
     std::optional<std::string> quotedSource = QuoteForCommand(source);
-    std::string target = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     std::optional<std::string> quotedTarget = quotedSource ? QuoteForCommand(target) : std::nullopt;
     if (!quotedTarget) return std::nullopt;
     return "cp " + *quotedSource + " " + *quotedTarget;

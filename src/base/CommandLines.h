@@ -12,7 +12,7 @@ namespace tallowby {
 // "\"path\"", or nothing after "The path %s should not contain a double quote.".
 [[nodiscard]] std::optional<std::string> QuoteForCommand(const std::string& path);
 
-// cp "source" "folder/": copies a file into a folder.
-[[nodiscard]] std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& folder);
+// cp "source" "target": copies a file onto the file name target.
+[[nodiscard]] std::optional<std::string> BuildCopyCommand(const std::string& source, const std::string& target);
 
 }  // namespace tallowby

@@ -10,9 +10,14 @@
 // A run function is called after start-up with the run's session and returns the exit status (0
 // success, 1 failure).
 // It writes only its result lines to stdout; messages reach stderr through the platform.
+//
+// A subcommand writes into the workspace unless it says otherwise: main then holds the workspace's
+// lock (base/WorkspaceLock.h) while it runs. One that only reads is chosen as
+//   chosen = CliRun(RunModel, WorkspaceUse::ReadsOnly);
 
 #include <CLI/CLI.hpp>
 
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -20,7 +25,24 @@ namespace tallowby {
 
 struct Session;
 
-using CliRun = std::function<int(Session& session)>;
+enum class WorkspaceUse {
+    Writes,     // waits for any other run that writes into the workspace, and holds it off
+    ReadsOnly,  // runs beside them
+};
+
+struct CliRun {
+    CliRun() = default;
+    template <typename Function>
+    requires std::is_invocable_r_v<int, Function, Session&> CliRun(Function function,
+                                                                   WorkspaceUse use = WorkspaceUse::Writes)
+        : run(std::move(function)), use(use) {}
+
+    explicit operator bool() const { return static_cast<bool>(run); }
+    int operator()(Session& session) const { return run(session); }
+
+    std::function<int(Session& session)> run;
+    WorkspaceUse use = WorkspaceUse::Writes;
+};
 using CliSetup = std::function<void(CLI::App& root, CliRun& chosen)>;
 
 struct CliRegistration {

@@ -68,7 +68,7 @@ const CliRegistration kExpress{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture (down-arrow for a negative number)")
         ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses));
     sub->add_option("--pan", options.pan, "Right-arrow presses (left for a negative number)");
-    sub->callback([&chosen] { chosen = RunExpress; });
+    sub->callback([&chosen] { chosen = CliRun(RunExpress, WorkspaceUse::ReadsOnly); });
 }};
 
 }  // namespace

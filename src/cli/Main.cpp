@@ -2,11 +2,13 @@
 
 #include "app/Session.h"
 #include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "cli/CliCommands.h"
 #include "cli/CliGlobalsSlot.h"
 #include "platform/ConsolePlatform.h"
 
 #include <iostream>
+#include <optional>
 
 using namespace tallowby;
 
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     CliGlobals& globals = MutableGlobals();
     root.add_flag("--yes", globals.yes, "Answer every question with OK (or Yes)");
     root.add_flag("--open", globals.open, "Open results with the desktop's default viewer");
+    bool noWait = false;
+    root.add_flag("--no-wait", noWait,
+                  "When another run is writing into the workspace, stop at once (exit 1) instead of waiting");
     root.require_subcommand(1);
     root.fallthrough();
 
@@ -51,6 +56,13 @@ int main(int argc, char** argv) {
     options.keepSettingsFiles = true;
     if (!StartWorkspace(options)) return 1;
     if (!chosen) return 2;
+    // Held until the run has ended: two runs writing into one workspace would share its result
+    // files and overwrite each other's.
+    std::optional<WorkspaceLock> lock;
+    if (chosen.use == WorkspaceUse::Writes) {
+        lock = noWait ? TryHoldWorkspace(WorkspacePath()) : HoldWorkspace(WorkspacePath());
+        if (!lock) return 1;
+    }
     Session session;
     return chosen(session);
 }

@@ -46,7 +46,7 @@ const CliRegistration kModel{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     AddAnnotationTypeOption(*sub, options.type, "File type: gff3, gtf or refFlat")->required();
     sub->add_option("--chrom", options.chrom, "Chromosome to load")->required();
-    sub->callback([&chosen] { chosen = RunModel; });
+    sub->callback([&chosen] { chosen = CliRun(RunModel, WorkspaceUse::ReadsOnly); });
 }};
 
 }  // namespace

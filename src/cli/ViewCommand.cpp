@@ -92,7 +92,7 @@ const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
     sub->add_flag("--single-colour", format.singleColour, "Flat colours instead of gradients");
     sub->add_option("--colour", options.colour, "The gene colours, as the linear format form lists them")
         ->check(CLI::IsMember(LinearSchemeNames()));
-    sub->callback([&chosen] { chosen = RunView; });
+    sub->callback([&chosen] { chosen = CliRun(RunView, WorkspaceUse::ReadsOnly); });
 }};
 
 }  // namespace

@@ -89,9 +89,16 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
             if (onMissing == MissingListedFile::Stop) return std::nullopt;
             continue;
         }
-        files.push_back({path, PathPart(name, 4), false});
+        files.push_back({path, PathPart(name, 4), false, name});
     }
     return files;
+}
+
+std::optional<std::vector<ListedFile>> ReadFilledChromosomeSetList(const std::string& listPath) {
+    std::optional<std::vector<ListedFile>> files = ReadChromosomeSetList(listPath);
+    if (!files || !files->empty()) return files;
+    ShowError(Format("The list %s names no file.", listPath.c_str()));
+    return std::nullopt;
 }
 
 ChromosomeSearchResult MeasureChromosomeInSet(ChromosomeLengthIndex& lengths, const std::string& listPath,

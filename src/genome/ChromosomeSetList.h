@@ -15,6 +15,7 @@ struct ListedFile {
     std::string path;  // absolute, or as listed when absolute already
     std::string stem;  // the file name without its extension: the chromosome it should hold
     bool searched = false;
+    std::string listed;  // the name as the list gives it
 };
 
 // What a listed file that is missing does: end the reading (a search needs every file), or be
@@ -25,5 +26,9 @@ enum class MissingListedFile { Stop, Skip };
 // been shown); no files when the list is not there.
 [[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetList(
     const std::string& listPath, MissingListedFile onMissing = MissingListedFile::Stop);
+
+// The same for a list to be indexed or searched, where a list that names no file is refused with
+// "The list %s names no file.": nothing would be built or searched.
+[[nodiscard]] std::optional<std::vector<ListedFile>> ReadFilledChromosomeSetList(const std::string& listPath);
 
 }  // namespace tallowby

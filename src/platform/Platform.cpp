@@ -18,6 +18,8 @@ ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments, co
     return RunProcess(arguments, workingFolder);
 }
 
+void Platform::WaitWhile(const std::function<void()>& blockingCall) { blockingCall(); }
+
 void Platform::SetStatus(const std::string& text) {
     statusText_ = text;
     if (!statusSinks_.empty() && statusSinks_.back().second) statusSinks_.back().second(text);

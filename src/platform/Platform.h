@@ -62,6 +62,10 @@ public:
     // Starts a program directly (no shell), waits for it, and reports how it ended.
     virtual ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder);
 
+    // Runs a call that blocks until something outside the program happens (another run lets go of a
+    // lock) and returns when it has. The GUI keeps its windows repainting meanwhile.
+    virtual void WaitWhile(const std::function<void()>& blockingCall);
+
     virtual int RunModal(ModalForm& form) { return form.ExecModal(); }
 
     // The status line of the form in front. Each open form with a status line adds its sink; the

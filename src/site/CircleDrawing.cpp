@@ -3,6 +3,7 @@
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/PartFiles.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "formats/CircleFormat.h"
@@ -37,8 +38,10 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 bool RunRDrawing(const std::string& command, const std::string& pdf) {
-    // An older picture must not pass for this run's when R fails before writing one.
+    // An older picture must not pass for this run's when R fails before writing one. Our scripts
+    // draw under a part name and rename it at their end; killed runs may have left parts.
     ::unlink(pdf.c_str());
+    RemoveLeftoverParts(pdf);
     RunResult result = RunCommandFor(command);
     if (result == RunResult::NotStarted) {
         // A program that cannot be started at all is most often an R that is not installed.

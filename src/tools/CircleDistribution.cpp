@@ -3,6 +3,7 @@
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/PartFiles.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "base/WholeFile.h"
@@ -122,18 +123,29 @@ std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std:
     std::optional<std::string> program = ResolveCircos(toolPaths);
     if (!program) return std::nullopt;
     const std::string name = DistributionPictureName(predictedPath);
-    std::optional<std::string> command = BuildCircosCommand(*program, name);
+    const std::string pictures = WorkspaceFile(kFolder + std::string("png/"));
+    const std::string picture = pictures + name + ".png";
+    // circos draws under a part name (png/NAME.part-<process id>.png), which takes the picture's name
+    // only after circos succeeded: a run stopped part-way never leaves a cut picture.
+    const std::string partName = PathPart(PartName(pictures + name), 2);
+    const std::string part = pictures + partName + ".png";
+    std::optional<std::string> command = BuildCircosCommand(*program, partName);
     if (!command) return std::nullopt;
-    const std::string picture = WorkspaceFile(kFolder + std::string("png/") + name + ".png");
     // An older picture must not pass for this run's when circos fails before writing one.
     std::error_code error;
     std::filesystem::remove(picture, error);
+    RemoveLeftoverParts(pictures + name, ".png");
     if (!RunCommand(*command)) {
+        std::filesystem::remove(part, error);
         ReportRunFailure(*command);
         return std::nullopt;
     }
-    if (!FileExists(picture)) {
+    if (!FileExists(part)) {
         ShowError(Format("circos finished but wrote no %s.", picture.c_str()));
+        return std::nullopt;
+    }
+    if (!MoveIntoPlace(part, picture)) {
+        ReportWriteFailure(picture);
         return std::nullopt;
     }
     OpenWithDefaultViewer(picture);

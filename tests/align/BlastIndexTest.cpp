@@ -7,12 +7,22 @@
 #include "base/Workspace.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace tallowby::test {
 namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class BlastIndexTest : public BlastWorkspaceTest {
 protected:
@@ -36,10 +46,17 @@ TEST_F(BlastIndexTest, OneFastaFileIsCopiedAndIndexedInTheDatabaseFolder) {
                                                                  workspace + "database as CFLAR_HIPK3.fa"});
     EXPECT_EQ(platform->statuses, (std::vector<std::string>{"Copying file CFLAR_HIPK3.fa to " + workspace + "database",
                                                             "Making database CFLAR_HIPK3.fa.", "Done!"}));
+    // The copy is made under a part name, the index in a part folder; both are moved in after.
     ASSERT_EQ(platform->programRuns.size(), 2u);
-    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"cp", kExampleGenome, workspace + "database/"}));
-    EXPECT_EQ(platform->programRuns[1], (std::vector<std::string>{workspace + "blast_bin/makeblastdb", "-in", *path,
-                                                                  "-dbtype", "nucl", "-parse_seqids"}));
+    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"cp", kExampleGenome, PartOf(*path)}));
+    EXPECT_EQ(platform->programRuns[1],
+              (std::vector<std::string>{workspace + "blast_bin/makeblastdb", "-in", *path, "-dbtype", "nucl",
+                                        "-parse_seqids", "-out", PartOf(*path) + ".index/CFLAR_HIPK3.fa"}));
+    EXPECT_EQ(FolderEntries(workspace + "database"),
+              (std::vector<std::string>{"CFLAR_HIPK3.fa", "CFLAR_HIPK3.fa.index-state", "CFLAR_HIPK3.fa.ndb",
+                                        "CFLAR_HIPK3.fa.nhr", "CFLAR_HIPK3.fa.nin", "CFLAR_HIPK3.fa.nog",
+                                        "CFLAR_HIPK3.fa.nos", "CFLAR_HIPK3.fa.not", "CFLAR_HIPK3.fa.nsq",
+                                        "CFLAR_HIPK3.fa.ntf", "CFLAR_HIPK3.fa.nto"}));
 }
 
 TEST_F(BlastIndexTest, AChromosomeSetGetsItsOwnFolderWithEveryCopyIndexedAndTheList) {
@@ -52,8 +69,9 @@ TEST_F(BlastIndexTest, AChromosomeSetGetsItsOwnFolderWithEveryCopyIndexedAndTheL
               std::vector<std::string>{"Database on your list for blast has been built under " + workspace +
                                        "database/chromosomes."});
     ASSERT_EQ(platform->programRuns.size(), 7u);
-    EXPECT_EQ(platform->programRuns[0], (std::vector<std::string>{"cp", kChromSetFolder + "chr1.fa", folder}));
-    EXPECT_EQ(platform->programRuns[6], (std::vector<std::string>{"cp", kChromSetList, folder}));
+    EXPECT_EQ(platform->programRuns[0],
+              (std::vector<std::string>{"cp", kChromSetFolder + "chr1.fa", PartOf(folder + "chr1.fa")}));
+    EXPECT_EQ(platform->programRuns[6], (std::vector<std::string>{"cp", kChromSetList, PartOf(*path)}));
     EXPECT_EQ(platform->statuses.front(), "Copying file chr1.fa to " + workspace + "database/chromosomes");
 }
 
@@ -69,6 +87,21 @@ TEST_F(BlastIndexTest, AListWithFoldersNamesTheCopiesInTheSetFolder) {
     EXPECT_EQ(ReadFile(*path), "chr1.fa\nchr2.fa\n");
     ExpectIndexed(workspace + "database/genome/chr1.fa");
     ExpectIndexed(workspace + "database/genome/chr2.fa");
+    fs::remove_all(source);
+}
+
+// A list naming its files by absolute paths into its own folder reads like one of bare names, but
+// its own list in the set folder must name the copies: the database would otherwise be the
+// unindexed originals. (It used to be copied as it was.)
+TEST_F(BlastIndexTest, AListWithAbsolutePathsIntoItsOwnFolderNamesTheCopies) {
+    const std::string source = MakeTempFolder("list-source");
+    for (const char* name : {"chr1.fa", "chr2.fa"}) fs::copy_file(kChromSetFolder + name, source + name);
+    WriteFile(source + "set.txt", source + "chr1.fa\n" + source + "chr2.fa\n");
+    std::optional<std::string> path = Build(source + "set.txt", DatabaseFormat::ChromosomeSet);
+    ASSERT_EQ(path, workspace + "database/set/set.txt") << platform->MessageTexts().front();
+    EXPECT_EQ(ReadFile(*path), "chr1.fa\nchr2.fa\n");
+    ExpectIndexed(workspace + "database/set/chr1.fa");
+    ExpectIndexed(workspace + "database/set/chr2.fa");
     fs::remove_all(source);
 }
 
@@ -93,15 +126,13 @@ TEST_F(BlastIndexTest, AListNamingNoFileIsRefused) {
     fs::remove_all(source);
 }
 
-// Choosing the copy itself again: cp refuses to copy a file onto itself, and the genome and its
-// index stay as they were.
+// Choosing the copy itself again (the original genome may be gone): the copy is copied onto a part
+// name beside itself and the index built again, and the genome stays as it was.
 TEST_F(BlastIndexTest, BuildingFromTheCopyItselfLosesNothing) {
     std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
     ASSERT_TRUE(path);
     platform->Clear();
-    EXPECT_FALSE(Build(*path, DatabaseFormat::SingleFasta));
-    EXPECT_EQ(platform->MessageTexts(),
-              std::vector<std::string>{"Failed when running\ncp \"" + *path + "\" \"" + workspace + "database/\"."});
+    EXPECT_EQ(Build(*path, DatabaseFormat::SingleFasta), path) << platform->MessageTexts().front();
     EXPECT_EQ(ReadFile(*path), ReadFile(kExampleGenome));
     ExpectIndexed(*path);
 }
@@ -123,7 +154,7 @@ TEST_F(BlastIndexTest, AFailingCopyStopsBeforeMakeblastdbAndLeavesNoCopy) {
     fs::remove_all(workspace + "database");
     WriteFile(workspace + "database", "a file where the database folder should be");
     EXPECT_FALSE(Build(kExampleGenome, DatabaseFormat::SingleFasta));
-    const std::string copy = "cp \"" + kExampleGenome + "\" \"" + workspace + "database/\"";
+    const std::string copy = "cp \"" + kExampleGenome + "\" \"" + PartOf(workspace + "database/CFLAR_HIPK3.fa") + "\"";
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed when running\n" + copy + "."});
     EXPECT_EQ(platform->messages[0].title, "Tallowby-Error");
     EXPECT_EQ(platform->programRuns.size(), 1u);
@@ -142,7 +173,8 @@ TEST_F(BlastIndexTest, AFailingMakeblastdbShowsItsCommandAndASetKeepsWhatWasBuil
     const std::string folder = workspace + "database/set/";
     EXPECT_EQ(platform->MessageTexts(),
               std::vector<std::string>{"Failed when running\n" + workspace + "blast_bin/makeblastdb -in \"" + folder +
-                                       "empty.fa\" -dbtype nucl -parse_seqids."});
+                                       "empty.fa\" -dbtype nucl -parse_seqids -out \"" + PartOf(folder + "empty.fa") +
+                                       ".index/empty.fa\"."});
     EXPECT_EQ(platform->statuses.back(), "");
     ExpectIndexed(folder + "chr1.fa");
     EXPECT_FALSE(fs::exists(folder + "chr3.fa"));
@@ -161,12 +193,71 @@ TEST_F(BlastIndexTest, AFailedRebuildLeavesNoIndexOfThatName) {
     WriteFile(workspace + "database/genome.fa.notes", "the user's own file");
     WriteFile(source, ">a\nACGTACGT\n>a\nACGTACGT\n");
     EXPECT_FALSE(Build(source, DatabaseFormat::SingleFasta));
-    std::vector<std::string> left;
-    for (const fs::directory_entry& entry : fs::directory_iterator(workspace + "database"))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"genome.fa", "genome.fa.notes"}));
+    EXPECT_EQ(FolderEntries(workspace + "database"), (std::vector<std::string>{"genome.fa", "genome.fa.notes"}));
     EXPECT_FALSE(CheckBlastIndex(copy));
+}
+
+// The genome copy changed after its index was built (in size, or in time alone): searching it would
+// place hits on the old sequence, so the index is refused until it is built again.
+struct GenomeChange {
+    const char* name;
+    void (*change)(const std::string& genome);
+};
+
+class ChangedGenome : public BlastIndexTest, public ::testing::WithParamInterface<GenomeChange> {};
+
+TEST_P(ChangedGenome, IsRefusedUntilItsIndexIsBuiltAgain) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    ExpectIndexed(*path);
+    platform->Clear();
+    GetParam().change(*path);
+    EXPECT_FALSE(CheckBlastIndex(*path));
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(platform->messages[0].text, "The BLAST index of " + *path + " is older than the file; build it again.");
+    platform->Clear();
+    ASSERT_EQ(Build(*path, DatabaseFormat::SingleFasta), path);
+    EXPECT_TRUE(CheckBlastIndex(*path)) << platform->MessageTexts().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedGenome,
+                         ::testing::Values(GenomeChange{"MoreBases",
+                                                        [](const std::string& genome) {
+                                                            WriteFile(genome, ReadFile(genome) + ">extra\nACGTACGT\n");
+                                                        }},
+                                           GenomeChange{"SameSizeLaterTime",
+                                                        [](const std::string& genome) {
+                                                            fs::last_write_time(genome, fs::last_write_time(genome) +
+                                                                                            std::chrono::seconds(5));
+                                                        }}),
+                         [](const ::testing::TestParamInfo<GenomeChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// An index made before the build kept a record, or by hand with makeblastdb, is taken as it is: a
+// researcher's existing workspace stays usable.
+TEST_F(BlastIndexTest, AnIndexWithoutARecordIsTakenAsItIs) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    fs::remove(*path + ".index-state");
+    EXPECT_TRUE(CheckBlastIndex(*path));
+    EXPECT_TRUE(platform->messages.size() == 1u);  // the build's own message
+}
+
+// A record that is not a finished build's (cut, or left saying "building") is an unfinished index.
+TEST_F(BlastIndexTest, AnIndexWhoseRecordIsNotCompleteIsRefused) {
+    std::optional<std::string> path = Build(kExampleGenome, DatabaseFormat::SingleFasta);
+    ASSERT_TRUE(path);
+    const std::string record = ReadFile(*path + ".index-state");
+    for (const std::string& text :
+         {std::string("building\n"), record.substr(0, record.find("modified")), std::string()}) {
+        platform->Clear();
+        WriteFile(*path + ".index-state", text);
+        EXPECT_FALSE(CheckBlastIndex(*path)) << text;
+        EXPECT_EQ(platform->MessageTexts(),
+                  std::vector<std::string>{"The BLAST index of " + *path + " is incomplete; build it again."});
+    }
 }
 
 struct BlankCase {

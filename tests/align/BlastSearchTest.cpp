@@ -95,7 +95,7 @@ TEST_F(BlastSearchTest, AChromosomeSetGivesOneTableInListOrder) {
         EXPECT_EQ(ValueOf(run, "-max_target_seqs"), "5");
         EXPECT_EQ(ValueOf(run, "-evalue"), "1e-10");
         EXPECT_EQ(ValueOf(run, "-penalty"), "-2");
-        EXPECT_EQ(ValueOf(run, "-out"), BlastTempPath());
+        EXPECT_EQ(ValueOf(run, "-out"), PartOf(BlastTempPath()));
         EXPECT_EQ(ValueOf(run, "-outfmt"), "10 qacc sacc evalue length pident qstart qend sstart send");
     }
     EXPECT_EQ(blastnRuns, 3);
@@ -119,6 +119,18 @@ TEST_F(BlastSearchTest, ASetSearchThatStopsPartWayKeepsTheRowsOfTheRunsBefore) {
     EXPECT_FALSE(fs::exists(BlastTempPath()));
 }
 
+// A list that names no file has nothing to search: refused as index refuses it, and nothing is
+// written. (The search used to write a table of its two header lines.)
+TEST_F(BlastSearchTest, ASetListNamingNoFileIsRefused) {
+    WriteFile(workspace + "empty.txt", "\n\r\n");
+    WriteFile(BlastResultPath(), "the result of an earlier search");
+    EXPECT_EQ(Search(ChromSetQuery(), workspace + "empty.txt", DatabaseFormat::ChromosomeSet), BlastStatus::Stopped);
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"The list " + workspace + "empty.txt names no file."});
+    EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_EQ(ReadFile(BlastResultPath()), "the result of an earlier search");
+    EXPECT_FALSE(fs::exists(BlastQueryPath()));
+}
+
 TEST_F(BlastSearchTest, ADatabaseWithoutItsNsqFileNamesItWithTheBuildHint) {
     const std::string database = BuildDatabase(kExampleGenome, DatabaseFormat::SingleFasta);
     fs::remove(database + ".nsq");
@@ -140,9 +152,10 @@ TEST_F(BlastSearchTest, AFailingBlastnShowsItsCommandAndLeavesNoResult) {
     const std::string command = Format(
         "%sblast_bin/blastn -db  \"%s\" -query  \"%s\" -out \"%s\" -evalue tiny -num_descriptions 10 -penalty "
         "-3 -word_size 20",
-        workspace.c_str(), database.c_str(), BlastQueryPath().c_str(), BlastResultPath().c_str());
+        workspace.c_str(), database.c_str(), BlastQueryPath().c_str(), PartOf(BlastResultPath()).c_str());
     EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Failed when running\n" + command + "."});
     EXPECT_FALSE(fs::exists(BlastResultPath()));
+    EXPECT_FALSE(fs::exists(PartOf(BlastResultPath())));
     EXPECT_TRUE(platform->opened.empty());
     EXPECT_EQ(platform->statuses.back(), "");
 }
@@ -253,7 +266,8 @@ TEST_F(BlastSearchTest, AWorkspaceWithABlankUsesRelativePaths) {
     ASSERT_EQ(platform->programRuns.size(), 2u);
     EXPECT_EQ(platform->programRuns[1],
               (std::vector<std::string>{"blast_bin/makeblastdb", "-in", "database/CFLAR_HIPK3.fa", "-dbtype", "nucl",
-                                        "-parse_seqids"}));
+                                        "-parse_seqids", "-out",
+                                        PartOf("database/CFLAR_HIPK3.fa") + ".index/CFLAR_HIPK3.fa"}));
     platform->Clear();
     EXPECT_EQ(Search(Hipk3Query(), *database, DatabaseFormat::SingleFasta), BlastStatus::Done)
         << platform->MessageTexts()[0];

@@ -2,6 +2,8 @@
 
 #include "base/Workspace.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 namespace tallowby::test {
@@ -24,6 +26,8 @@ std::string ChromSetQuery() {
     return ">fromChr1\n" + FileLines(kChromSetFolder + "chr1.fa", 200, 2) + ">fromChr3\n" +
            FileLines(kChromSetFolder + "chr3.fa", 300, 2);
 }
+
+std::string PartOf(const std::string& path) { return path + ".part-" + std::to_string(::getpid()); }
 
 std::string RunsText(const std::vector<std::vector<std::string>>& runs) {
     std::string text;

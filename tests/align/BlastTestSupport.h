@@ -22,6 +22,10 @@ std::string Hipk3Query(const std::string& id = "circHIPK3_piece");
 // ">fromChr1" with 160 bases of the set's chr1, and ">fromChr3" with 160 bases of its chr3.
 std::string ChromSetQuery();
 
+// The name an external program writes `path` under before it is renamed into place:
+// "<path>.part-<this process's id>".
+std::string PartOf(const std::string& path);
+
 // Every program run, each joined by blanks, for messages of failed expectations.
 std::string RunsText(const std::vector<std::vector<std::string>>& runs);
 

@@ -18,19 +18,22 @@ TEST_F(CommandLinesTest, RscriptArgumentsAreQuotedWithTwoBlanks) {
     EXPECT_EQ(BuildRscriptCommand("/opt/R/bin/Rscript", {"a b", ""}), "/opt/R/bin/Rscript  \"a b\"  \"\"");
 }
 
+// The index files go into a part folder beside the copy, under their final names.
 TEST_F(CommandLinesTest, MakeBlastDbUsesTheWorkspaceDatabaseFolder) {
-    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "", "g.fa"),
-              "mk -in \"" + workspace + "database/g.fa\" -dbtype nucl -parse_seqids");
-    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"),
-              "mk -in \"" + workspace + "database/set/chr1.fa\" -dbtype nucl -parse_seqids");
+    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "", "g.fa", "g.fa.part-7.index"),
+              "mk -in \"" + workspace + "database/g.fa\" -dbtype nucl -parse_seqids -out \"" + workspace +
+                  "database/g.fa.part-7.index/g.fa\"");
+    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa", "p"),
+              "mk -in \"" + workspace + "database/set/chr1.fa\" -dbtype nucl -parse_seqids -out \"" + workspace +
+                  "database/set/p/chr1.fa\"");
 }
 
 TEST_F(CommandLinesTest, MakeBlastDbIsRelativeWhenTheWorkspaceHasABlank) {
     SetWorkspacePath("/home/me/my work/");
-    EXPECT_EQ(BuildMakeBlastDbCommand("blast_bin/makeblastdb", "", "g.fa"),
-              "blast_bin/makeblastdb -in \"database/g.fa\" -dbtype nucl -parse_seqids");
-    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa"),
-              "mk -in \"database/set/chr1.fa\" -dbtype nucl -parse_seqids");
+    EXPECT_EQ(BuildMakeBlastDbCommand("blast_bin/makeblastdb", "", "g.fa", "p"),
+              "blast_bin/makeblastdb -in \"database/g.fa\" -dbtype nucl -parse_seqids -out \"database/p/g.fa\"");
+    EXPECT_EQ(BuildMakeBlastDbCommand("mk", "set", "chr1.fa", "p"),
+              "mk -in \"database/set/chr1.fa\" -dbtype nucl -parse_seqids -out \"database/set/p/chr1.fa\"");
 }
 
 TEST_F(CommandLinesTest, CircosTakesTheWorkspaceConfigurationAndAQuotedPictureName) {
@@ -70,9 +73,9 @@ TEST_F(CommandLinesTest, SequenceQuerySearch) {
               "-gapopen 15 -gapextend 3");
 }
 
-TEST_F(CommandLinesTest, CopyIntoAFolder) {
-    EXPECT_EQ(BuildCopyCommand("/data/my genome.fa", "/w/database"), "cp \"/data/my genome.fa\" \"/w/database/\"");
-    EXPECT_EQ(BuildCopyCommand("a.fa", "/w/database/"), "cp \"a.fa\" \"/w/database/\"");
+TEST_F(CommandLinesTest, CopyOntoAFileName) {
+    EXPECT_EQ(BuildCopyCommand("/data/my genome.fa", "/w/database/my genome.fa.part-7"),
+              "cp \"/data/my genome.fa\" \"/w/database/my genome.fa.part-7\"");
 }
 
 TEST_F(CommandLinesTest, DoubleQuoteInAnyQuotedPathRefusesTheCommand) {
@@ -80,7 +83,7 @@ TEST_F(CommandLinesTest, DoubleQuoteInAnyQuotedPathRefusesTheCommand) {
     EXPECT_FALSE(BuildBlastSearchCommand("blastn", request));
     EXPECT_FALSE(BuildSequenceBlastCommand("blastn", "d.fa", "q.fa", "o\"ut"));
     EXPECT_FALSE(BuildCopyCommand("a\".fa", "/w"));
-    EXPECT_FALSE(BuildMakeBlastDbCommand("mk", "", "x\".fa"));
+    EXPECT_FALSE(BuildMakeBlastDbCommand("mk", "", "x\".fa", "p"));
     ASSERT_EQ(platform->messages.size(), 4u);
     EXPECT_EQ(platform->messages[0].text, "The path q\".fa should not contain a double quote.");
     EXPECT_EQ(platform->messages[1].text, "The path o\"ut should not contain a double quote.");

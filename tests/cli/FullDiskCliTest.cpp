@@ -80,12 +80,13 @@ TEST_F(FullDiskCliTest, ASiteFolderIsNotLeftWithEmptyStructureFiles) {
 TEST_F(FullDiskCliTest, AnIndexWhoseCopyDoesNotFitLeavesNoCutGenome) {
     CommandOutput result = RunWithRoomFor(64 * 1024, "index --database " + kExamples + "/CFLAR_HIPK3.fa");
     EXPECT_EQ(result.status, 1);
+    // The copy is made under a part name ending in the run's process id.
     EXPECT_NE(result.err.find("Tallowby-Error: Failed when running\ncp \"" + kExamples + "/CFLAR_HIPK3.fa\" \"" + disk +
-                              "/ws/database/\"."),
+                              "/ws/database/CFLAR_HIPK3.fa.part-"),
               std::string::npos)
         << result.err;
     EXPECT_EQ(result.err.find("Making database"), std::string::npos) << result.err;
-    EXPECT_FALSE(fs::exists(disk + "/ws/database/CFLAR_HIPK3.fa"));
+    EXPECT_TRUE(fs::is_empty(disk + "/ws/database"));
     EXPECT_EQ(result.out, "");
 }
 

@@ -3,6 +3,8 @@
 
 #include "support/CliRun.h"
 
+#include <filesystem>
+
 namespace tallowby::test {
 namespace {
 
@@ -81,6 +83,19 @@ TEST_F(SeqCliTest, AReadRoundItsCircleElevenTimesIsCutShortAndSaidOnce) {
     EXPECT_EQ(result.err,
               "status: start blast...\nstatus: looking for site...\nstatus: 1 read had too many hits on one "
               "chromosome to try every combination; only its best hits were chained.\n");
+}
+
+// A chromosome-set list that names no file has nothing to search: refused as index refuses it,
+// before anything is written. (Every read used to come out as none, with exit status 0.)
+TEST_F(SeqCliTest, AChromosomeSetListNamingNoFileIsRefused) {
+    ASSERT_EQ(RunCli("--workspace ws workspace").status, 0);
+    WriteFile(folder + "empty.txt", "\n");
+    CommandOutput result = RunCli("--workspace ws seq --chromosome-set --database empty.txt --annotation " + kExamples +
+                                  "/CFLAR_HIPK3.gtf --type gtf --query " + kExamples + "/demo_queries.fa");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "status: start blast...\nTallowby-Error: The list " + folder + "empty.txt names no file.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "ws/output/blast_result/seq_to_blast.txt"));
 }
 
 TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {

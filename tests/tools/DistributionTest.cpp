@@ -6,6 +6,8 @@
 #include "tools/CircleDistribution.h"
 #include "tools/GeneDistribution.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -194,7 +196,9 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
     EXPECT_EQ(platform->programRuns[0],
               (std::vector<std::string>{"circos", "-conf", workspace + "output/tools/circle_distribution/circos.conf",
                                         "-outputdir", workspace + "output/tools/circle_distribution/png/",
-                                        "-outputfile", "ENCODE_HeartF_rep1_sites"}));
+                                        "-outputfile", "ENCODE_HeartF_rep1_sites.part-" + std::to_string(::getpid())}));
+    // What circos wrote under the part name took the picture's name.
+    EXPECT_EQ(ReadFile(png), "picture");
     EXPECT_EQ(ReadFile(madeFiles + "chrom_len.txt"), "chr - 9 9 0 1000000 grey\n");
     // find_circ's header is passed over; 29 junctions on chr2 (all in bin 40), 3 on chr15 (bin 64).
     const std::string circles = ReadFile(madeFiles + "circ_num.txt");
@@ -279,6 +283,17 @@ TEST_F(DrawDistributionTest, AFailedCircosRunIsReportedAndNoOlderPictureIsOpened
     EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
     EXPECT_EQ(platform->MessageTexts().back().rfind("Failed when running\n\"circos\" -conf ", 0), 0u);
     EXPECT_FALSE(fs::exists(png));
+    EXPECT_TRUE(platform->opened.empty());
+}
+
+// circos fails after it began writing its picture: neither that start nor a picture is left for a
+// viewer. (It wrote straight under the picture's name.)
+TEST_F(DrawDistributionTest, ACircosRunThatFailsPartWayLeavesNoPicture) {
+    platform->fakeExitStatus = 1;  // the fake still writes what circos had begun
+    platform->answers = {true};
+    EXPECT_FALSE(DrawDistribution(session.tools, session.chromosomeLengths, request));
+    EXPECT_EQ(platform->MessageTexts().back().rfind("Failed when running\n\"circos\" -conf ", 0), 0u);
+    EXPECT_TRUE(fs::is_empty(workspace + "output/tools/circle_distribution/png"));
     EXPECT_TRUE(platform->opened.empty());
 }
 

@@ -4,6 +4,7 @@
 #
 # Command line: <site folder> <circle format file> <PDF> [info file name, default info.txt]
 
+# The part name the picture is being drawn under, while it is.
 pdf_in_progress <- NULL
 
 # One line on stderr and a non-zero exit; a half-drawn PDF is removed so nobody opens it.
@@ -14,6 +15,24 @@ fail <- function(fmt, ...) {
     unlink(pdf_in_progress)
   }
   quit(save = "no", status = 1)
+}
+
+# A picture is drawn under a part name beside its own ("circle.pdf.part-<process id>") and takes its
+# name only when it is whole: a run stopped part-way, even killed, never leaves a cut PDF where a
+# viewer would open it. The folder must exist; the scripts fail before drawing otherwise.
+open_pdf <- function(path, width, height) {
+  part <- paste0(path, ".part-", Sys.getpid())
+  opened <- tryCatch({ pdf(part, width = width, height = height); TRUE }, error = function(e) FALSE,
+                     warning = function(w) FALSE)
+  if (!opened) fail("cannot write the PDF %s.", path)
+  pdf_in_progress <<- part
+}
+
+close_pdf <- function(path) {
+  invisible(dev.off())
+  if (!file.exists(pdf_in_progress)) fail("the PDF %s was not written.", path)
+  if (!suppressWarnings(file.rename(pdf_in_progress, path))) fail("the PDF %s could not be put in place.", path)
+  pdf_in_progress <<- NULL
 }
 
 # Nine shades per name (three groups: colour, lighter, darker), components 0..255.
@@ -334,9 +353,7 @@ run_circle_script <- function(three_d) {
     fail("the R package circlize is not installed.")
   suppressPackageStartupMessages(library(circlize))
 
-  opened <- tryCatch({ pdf(args[3], width = 11, height = 7.2); TRUE }, error = function(e) FALSE, warning = function(w) FALSE)
-  if (!opened) fail("cannot write the PDF %s.", args[3])
-  pdf_in_progress <<- args[3]
+  open_pdf(args[3], 11, 7.2)
   layout(matrix(c(1, 2), nrow = 1), widths = c(7.2, 3.8))
   par(oma = c(0, 0, 3.2, 0), mar = c(0, 0, 0, 0))
   labels <- if (info$no_gene) "no gene: intergenic site" else info$names
@@ -347,9 +364,7 @@ run_circle_script <- function(three_d) {
   mtext(sprintf("%d circle%s, segments in genomic order %s from the back-splice junction (top)",
                 length(entries), if (length(entries) == 1) "" else "s", direction),
         side = 3, outer = TRUE, line = 0.3, cex = 0.85, col = "grey30", adj = 0.03)
-  invisible(dev.off())
-  pdf_in_progress <<- NULL
-  if (!file.exists(args[3])) fail("the PDF %s was not written.", args[3])
+  close_pdf(args[3])
 }
 
 main_with_one_line_errors <- function(three_d) {

@@ -188,17 +188,3 @@ mark_summary <- function(pieces) {
   gaps <- sum(vapply(pieces, function(p) length(p$gaps), 0))
   sprintf("%d mismatch%s, %d gap%s", mismatches, if (mismatches == 1) "" else "es", gaps, if (gaps == 1) "" else "s")
 }
-
-# An output file name whose folder must exist; the sequence scripts fail before drawing otherwise.
-open_pdf <- function(path, width, height) {
-  opened <- tryCatch({ pdf(path, width = width, height = height); TRUE }, error = function(e) FALSE,
-                     warning = function(w) FALSE)
-  if (!opened) fail("cannot write the PDF %s.", path)
-  pdf_in_progress <<- path
-}
-
-close_pdf <- function(path) {
-  invisible(dev.off())
-  pdf_in_progress <<- NULL
-  if (!file.exists(path)) fail("the PDF %s was not written.", path)
-}

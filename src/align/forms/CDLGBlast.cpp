@@ -6,6 +6,8 @@
 #include "app/FileChoosers.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -125,6 +127,7 @@ void CDLGBlast::OnDatabaseOpen() {
 }
 
 void CDLGBlast::OnBlast() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     session_.blastQuery.blastQueryText = queryEdit->toPlainText().toStdString();
     FormState& state = session_.inputs;
     state.databasePath = databaseEdit->text().toStdString();

@@ -5,6 +5,8 @@
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -90,9 +92,13 @@ void CDLGDrawSeq::OnDraw() {
     request.annotationPath = state.annotationPath;
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
-    if (!DrawSequenceQueries(session_.sequenceResults, session_.sequenceAnnotation, session_.sequenceReference,
-                             session_.chromosomeLengths, request))
-        return;
+    {
+        // Held for the search's files only: the result window may stay open as long as the user likes.
+        const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
+        if (!DrawSequenceQueries(session_.sequenceResults, session_.sequenceAnnotation, session_.sequenceReference,
+                                 session_.chromosomeLengths, request))
+            return;
+    }
     RunForm(FormId::SequenceInfo, session_);
 }
 

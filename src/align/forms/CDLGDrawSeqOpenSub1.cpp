@@ -7,6 +7,8 @@
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "viewer/forms/ViewerLaunch.h"
@@ -90,6 +92,7 @@ bool CDLGDrawSeqOpenSub1::PrepareCircleDrawing() {
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawCircle() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     if (!ChooseDrawIds()) return;
     const QueryCircleDrawing drawing =
         CircleDrawingOf(session_.sequenceResults, *SelectedPosition(), session_.sequenceDraw.circleDrawList);
@@ -116,6 +119,7 @@ void CDLGDrawSeqOpenSub1::OnDrawLinear() {
 }
 
 void CDLGDrawSeqOpenSub1::OnDrawSeq() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     SetSiteFromPosition();
     const SiteKey* position = SelectedPosition();
     if (!position) return;

@@ -6,6 +6,7 @@
 #include "app/forms/FormCatalog.h"
 #include "base/ExternalRun.h"
 #include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -66,6 +67,7 @@ void CDLGDrawSeqOpenSub3::OnBlast() {
 }
 
 void CDLGDrawSeqOpenSub3::OnGetText() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     std::vector<std::string> order;
     for (int row = 0; row < queryList->count(); ++row) order.push_back(queryList->item(row)->text().toStdString());
     const std::string path = WorkspaceFile("output/blast_result/query_info.txt");

@@ -3,6 +3,8 @@
 #include "align/BlastIndex.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,6 +54,7 @@ void CDLGIndex::OnOpen() {
 }
 
 void CDLGIndex::OnCreate() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     FormState& state = session_.inputs;
     if (std::optional<std::string> path =
             CreateBlastIndex(pathEdit->text().toStdString(), state.databaseFormat, state.toolPaths))

@@ -1,6 +1,8 @@
 #include "app/forms/CDLGErrCircConfig.h"
 
 #include "app/forms/FormCatalog.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -67,6 +69,7 @@ CDLGErrCircConfig::CDLGErrCircConfig(Session& session, Notice notice, QWidget* p
 }
 
 void CDLGErrCircConfig::OnOk() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     accept();
     RunNoticeAction(notice_.kind, session_);
 }

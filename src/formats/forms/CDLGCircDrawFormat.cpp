@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "formats/ColourNames.h"
 #include "formats/ColourSwatch.h"
 #include "formats/forms/ColourSwatchView.h"
@@ -160,12 +162,14 @@ void CDLGCircDrawFormat::OnDrawModeClicked() {
 }
 
 void CDLGCircDrawFormat::OnApply() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     CircleFormatChoice choice = ReadChoice();
     SaveCircleFormat(session_.formats.circle, choice, CircleSaveMode::Apply);
     ShowListSelections(choice.lists);
 }
 
 void CDLGCircDrawFormat::OnDefault() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     ShowChoice(ChoiceFromState(CircleFormat{}));
     CircleFormatChoice choice = ReadChoice();
     StoreCircleToggles(choice, session_.formats.circle);

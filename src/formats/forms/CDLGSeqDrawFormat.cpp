@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "formats/ColourNames.h"
 #include "formats/SequenceColours.h"
 #include "formats/forms/ColourSwatchView.h"
@@ -136,6 +138,7 @@ void CDLGSeqDrawFormat::BuildLinearColours() {
 }
 
 void CDLGSeqDrawFormat::OnApply() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     ReadFlags();
     SequenceFormatChoice choice = ReadChoice();
     SaveSequenceFormat(session_.formats.sequence, choice, SequenceSaveMode::Apply);

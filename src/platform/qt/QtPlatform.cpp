@@ -153,17 +153,24 @@ private:
 }  // namespace
 
 ProcessResult QtPlatform::RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) {
-    if (!QApplication::instance()) return RunProcess(arguments, workingFolder);
-    InputPause pause;
     ProcessResult result;
+    WaitWhile([&] { result = RunProcess(arguments, workingFolder); });
+    return result;
+}
+
+void QtPlatform::WaitWhile(const std::function<void()>& blockingCall) {
+    if (!QApplication::instance()) {
+        blockingCall();
+        return;
+    }
+    InputPause pause;
     QEventLoop loop;
     std::thread worker([&] {
-        result = RunProcess(arguments, workingFolder);
+        blockingCall();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
-    return result;
 }
 
 }  // namespace tallowby

@@ -5,6 +5,8 @@
 #include "app/forms/FormCatalog.h"
 #include "base/Checks.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "site/SiteCircleDraw.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
@@ -126,6 +128,7 @@ void CDLGDrawSite::OnDraw() {
 }
 
 void CDLGDrawSite::DrawCircle() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     const FormState& state = session_.inputs;
     const SiteCircleRequest request{session_.site, state.annotationPath, state.annotationType};
     const SiteCircleTarget target{session_.annotation, session_.sitePipeline, session_.formats.circle, state.toolPaths};

@@ -5,6 +5,8 @@
 #include "app/forms/FormCatalog.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "site/SiteInfo.h"
 #include "site/forms/CDLGDrawSite.h"
 
@@ -71,6 +73,7 @@ CDLGSiteInfo* CDLGSiteInfo::OpenForm() { return gOpenForm; }
 void CDLGSiteInfo::ShowInputSite() { inputSiteLabel->setText(ToQt(session_.siteInfo.inputSiteText)); }
 
 void CDLGSiteInfo::OnGetSequence() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     const SiteInfoReference reference{session_.siteInfoReference, session_.chromosomeLengths};
     if (std::optional<std::string> path = WriteSiteSequence(reference, session_.site, session_.inputs.Database()))
         OpenWithDefaultViewer(*path);
@@ -84,6 +87,7 @@ void CDLGSiteInfo::OnGetSplice() {
 }
 
 void CDLGSiteInfo::OnSearch() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     const FormState& state = session_.inputs;
     std::optional<SiteSearchResult> result =
         SearchSiteShift(session_.siteInfo, {session_.siteInfoReference, session_.chromosomeLengths}, session_.site,

@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "formats/CircleFormat.h"
 #include "site/CustomCircle.h"
 #include "site/SiteDraw.h"
@@ -56,6 +58,7 @@ void CDLGToolsCustomCircStruct::OnOpen() {
 }
 
 void CDLGToolsCustomCircStruct::OnDraw() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     DrawOutcome outcome = DrawCustomCircles(infoEdit->text().toStdString(),
                                             SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))

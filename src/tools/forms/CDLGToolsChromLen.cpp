@@ -2,6 +2,8 @@
 
 #include "app/FileChoosers.h"
 #include "app/Session.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "tools/ChromosomeLengths.h"
 #include "viewer/ChromLengthChart.h"
 #include "viewer/ViewerInputs.h"
@@ -60,6 +62,7 @@ bool CDLGToolsChromLen::Prepare() {
 }
 
 void CDLGToolsChromLen::OnGetLength() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     session_.inputs.databasePath = databaseEdit->text().toStdString();
     (void)GetChromosomeLengthTable(session_.tools, session_.chromosomeLengths, session_.inputs.Database());
 }

@@ -3,6 +3,8 @@
 #include "app/FileChoosers.h"
 #include "app/Session.h"
 #include "base/Messages.h"
+#include "base/Workspace.h"
+#include "base/WorkspaceLock.h"
 #include "tools/CircleDistribution.h"
 
 #include <QComboBox>
@@ -75,6 +77,7 @@ void CDLGToolsDistribution::OnOpenPredicted() {
 }
 
 void CDLGToolsDistribution::OnDraw() {
+    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     FormState& state = session_.inputs;
     // Typed paths count as much as chosen ones.
     state.annotationPath = annotationEdit->text().toStdString();

@@ -10,6 +10,7 @@
 #include "app/Session.h"
 #include "app/forms/CTallowbyDlg.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/OtherRun.h"
 #include "support/QtApp.h"
 
 #include <QAction>
@@ -21,6 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace tallowby::test {
 namespace {
@@ -71,6 +76,27 @@ TEST_F(BlastFormsTest, IndexFormOpensAFastaAndCreatesTheDatabaseTheBlastFormThen
 
     CDLGBlast blast(session);
     EXPECT_EQ(blast.databaseEdit->text().toStdString(), workspace + "database/CFLAR_HIPK3.fa");
+}
+
+// Create while another run writes into the workspace: the form says on its status line that it
+// waits, builds once the other run has ended, and lets the workspace go when its action ends, not
+// when the form closes.
+TEST_F(BlastFormsTest, CreateWaitsForAnotherRunAndHoldsTheWorkspaceOnlyWhileItBuilds) {
+    CDLGIndex index(session);
+    index.pathEdit->setText(QString::fromStdString(kExampleGenome));
+    OtherRun other(workspace);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Stop();
+    });
+    index.createButton->click();
+    ending.join();
+    EXPECT_EQ(session.inputs.databasePath, workspace + "database/CFLAR_HIPK3.fa") << RunsText(platform->programRuns);
+    ASSERT_FALSE(platform->statuses.empty());
+    EXPECT_EQ(platform->statuses.front(), kWaitingForWorkspace);
+    EXPECT_EQ(std::count(platform->statuses.begin(), platform->statuses.end(), kWaitingForWorkspace), 1);
+    EXPECT_EQ(index.statusLine->text().toStdString(), "Done!");
+    EXPECT_TRUE(LockIsFree(workspace));
 }
 
 TEST_F(BlastFormsTest, IndexFormBuildsAChromosomeSetUnderItsListLabel) {
