@@ -11,9 +11,13 @@
 #include "base/Text.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
+#include "genome/ByteSource.h"
 #include "genome/ChromosomeSetList.h"
+#include "genome/ReadProblems.h"
+#include "genome/ReferenceReading.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -40,6 +44,52 @@ bool RunCopy(const std::string& command, const std::string& part) {
     std::error_code error;
     fs::remove(part, error);
     return false;
+}
+
+// makeblastdb reads neither gzip nor a byte-order mark: such a genome's workspace copy is written
+// plain (under the same name, so that searches naming the original still find it).
+bool NeedsPlainCopy(const std::string& path) {
+    unsigned char head[3] = {0, 0, 0};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(head), 3);
+    const bool gzip = file.gcount() >= 2 && head[0] == 0x1f && head[1] == 0x8b;
+    const bool byteOrderMark = file.gcount() == 3 && head[0] == 0xef && head[1] == 0xbb && head[2] == 0xbf;
+    return gzip || byteOrderMark;
+}
+
+bool WritePlainCopy(const std::string& source, const std::string& part) {
+    ByteSource bytes;
+    if (!bytes.Open(source)) {
+        ReportUnreadableFile(source, bytes);
+        return false;
+    }
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    std::vector<char> buffer(1 << 20);
+    while (out) {
+        const size_t count = bytes.Read(buffer.data(), buffer.size());
+        if (count == 0) break;
+        out.write(buffer.data(), static_cast<std::streamsize>(count));
+    }
+    out.close();
+    std::error_code error;
+    if (!CheckReadWhole(source, bytes)) {
+        fs::remove(part, error);
+        return false;
+    }
+    if (!out) {
+        fs::remove(part, error);
+        ReportWriteFailure(part);
+        return false;
+    }
+    return true;
+}
+
+// Two sequences of one name would give one database id to both.
+bool CheckGenomeNames(const std::vector<std::string>& files, const std::string& shownPath) {
+    ChromosomeLengthList list;
+    for (const std::string& file : files)
+        if (!ReadChromosomeLengths(file, list)) return false;
+    return CheckSequenceNamesUnique(list, shownPath);
 }
 
 // The database files makeblastdb writes beside its input (one volume, or "NAME.00.nhr" ... for a
@@ -101,6 +151,7 @@ bool RunStep(const std::string& command) {
 std::optional<std::string> CreateSingleIndex(const std::string& source, const ToolPathChoice& tools) {
     const std::string name = PathPart(source, 2);
     if (!CheckIndexInputPath("", name)) return std::nullopt;
+    if (!CheckGenomeNames({source}, source)) return std::nullopt;
     if (!BuildBlastDatabase(tools, source, "", name)) return std::nullopt;
     ShowInformation(
         Format("A database for blast has been built under %sdatabase as %s", WorkspacePath().c_str(), name.c_str()));
@@ -158,6 +209,9 @@ std::optional<std::string> CreateSetIndex(const std::string& list, const ToolPat
     if (!CheckDistinctNames(names)) return std::nullopt;
     for (const std::string& name : names)
         if (!CheckIndexInputPath(listName, name)) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const ListedFile& file : *files) paths.push_back(file.path);
+    if (!CheckGenomeNames(paths, list)) return std::nullopt;
     MakeWorkspaceDir("database/" + listName);
     for (size_t i = 0; i < files->size(); ++i)
         if (!BuildBlastDatabase(tools, (*files)[i].path, listName, names[i])) return std::nullopt;
@@ -188,7 +242,12 @@ bool BuildBlastDatabase(const ToolPathChoice& tools, const std::string& source, 
 
     std::string shownFolder = WorkspacePath() + "database" + (subfolder.empty() ? "" : "/" + subfolder);
     SetStatusText(Format("Copying file %s to %s", fileName.c_str(), shownFolder.c_str()));
-    if (!RunCopy(*copy, copyPart)) {
+    if (NeedsPlainCopy(source)) {
+        if (!WritePlainCopy(source, copyPart)) {
+            SetStatusText("");
+            return false;
+        }
+    } else if (!RunCopy(*copy, copyPart)) {
         SetStatusText("");
         ReportRunFailure(*copy);
         return false;

@@ -32,12 +32,9 @@ std::optional<std::string> ReadQueryFile(const std::string& path) {
     return text;
 }
 
-bool CheckBlastQuery(const std::string& path) {
+bool CheckBlastQueryText(std::string_view text) {
     LineReader lines(1 << 16);
-    if (!lines.Open(path)) {
-        ReportUnreadableFile(path, lines.Source());
-        return false;
-    }
+    lines.OpenMemory(text);
     bool firstIsHeader = false, seenLine = false, hasId = false;
     std::string id, duplicate;
     std::set<std::string> idsWithSequence;
@@ -54,7 +51,6 @@ bool CheckBlastQuery(const std::string& path) {
             idsWithSequence.insert(id);
         }
     }
-    if (!CheckReadWhole(path, lines.Source())) return false;
     if (!firstIsHeader) {
         ShowNotice("There should be '>' at the begining of queried sequence ID.");
         return false;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tallowby {
 
@@ -20,8 +21,9 @@ struct BlastQueryState {
 // error naming the file (missing, a folder, unreadable).
 [[nodiscard]] std::optional<std::string> ReadQueryFile(const std::string& path);
 
-// The FASTA query file blastn will read: its first non-empty line must be a "> id" header, and no id
-// may come back once it has sequence lines. False after the notice that says which.
-[[nodiscard]] bool CheckBlastQuery(const std::string& path);
+// The FASTA query text blastn will read: its first non-empty line must be a "> id" header, and no
+// id may come back once it has sequence lines. False after the notice that says which. Checked
+// before anything is written, so that a refused search changes nothing.
+[[nodiscard]] bool CheckBlastQueryText(std::string_view text);
 
 }  // namespace tallowby

@@ -154,12 +154,14 @@ BlastStatus SearchBlast(const BlastRequest& request) {
     std::optional<std::string> program = ResolveBlastTool(request.tools, BlastTool::Blastn);
     if (!program) return BlastStatus::Stopped;
 
+    // Checked before anything is written or removed: a refused search leaves the last result as it was.
+    if (!CheckBlastQueryText(request.queryText)) return BlastStatus::Stopped;
+
     const std::string output = BlastResultPath(), query = BlastQueryPath();
     MakeWorkspaceDir("output");
     MakeWorkspaceDir(kResultFolder);
     RemoveFile(output);
     if (!WriteResult(query, request.queryText)) return BlastStatus::Stopped;
-    if (!CheckBlastQuery(query)) return BlastStatus::Stopped;
 
     if (set) return RunBlastOnSet(*program, database, query, output, request.settings);
     if (!RunBlastSearch(*program, database, query, output, request.settings, false)) return BlastStatus::Stopped;

@@ -153,6 +153,15 @@ bool StartWorkspace(const StartOptions& options) {
     std::optional<std::string> chosen = GetWorkspacePath(options.workspace);
     if (!chosen) return false;
     const std::string& path = *chosen;
+    // The info files, tables and R's and circos's settings name workspace files in TAB-separated
+    // lines: a TAB or line break in the path would split those fields.
+    if (path.find_first_of("\t\n\r") != std::string::npos) {
+        ShowError(
+            Format("The workspace path %s holds a TAB or a line break, which the files written there "
+                   "use to separate their fields; choose a folder whose path has none.",
+                   path.c_str()));
+        return false;
+    }
     std::error_code error;
     fs::path missing = FirstMissingFolder(fs::path(path).lexically_normal().parent_path());
     if (!fs::create_directories(path, error) && error) {

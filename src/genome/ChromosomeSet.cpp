@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include <filesystem>
+
 namespace tallowby {
 
 namespace {
@@ -77,14 +79,25 @@ std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& 
         return files;
     }
     const std::string folder = PathPart(listPath, 1);
-    std::vector<std::string> names;
+    std::vector<std::pair<uint64_t, std::string>> names;  // (line number, name)
     for (std::string_view line; lines.Next(line);)
-        if (!line.empty()) names.emplace_back(line);
+        if (!line.empty()) names.emplace_back(lines.LineNumber(), line);
     // A list that failed part-way names files it does not hold: none of it is used.
     if (!CheckReadWhole(listPath, lines.Source())) return std::nullopt;
-    for (const std::string& name : names) {
+    for (const auto& [lineNumber, name] : names) {
+        if (name.find_first_not_of(" \t") == std::string::npos) {
+            ShowError(Format("Line %llu of the list %s holds only blanks; each line names one chromosome file.",
+                             static_cast<unsigned long long>(lineNumber), listPath.c_str()));
+            return std::nullopt;
+        }
         // A list named without a folder (relative to the current folder) has its files beside it.
         std::string path = name.front() == '/' || folder.empty() ? name : folder + "/" + name;
+        std::error_code error;
+        if (std::filesystem::equivalent(path, listPath, error)) {
+            ShowError(Format("The list %s names itself (line %llu); it should name the chromosome files.",
+                             listPath.c_str(), static_cast<unsigned long long>(lineNumber)));
+            return std::nullopt;
+        }
         if (!CheckListedFile(path)) {
             if (onMissing == MissingListedFile::Stop) return std::nullopt;
             continue;

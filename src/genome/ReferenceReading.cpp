@@ -3,12 +3,17 @@
 
 #include "genome/ReferenceReading.h"
 
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "genome/ChromosomeNames.h"
 #include "genome/FaiIndex.h"
 #include "genome/FastaReader.h"
 #include "genome/ReadProblems.h"
 #include "genome/ReferenceReading_internal.h"
 
 #include <climits>
+#include <set>
+#include <string_view>
 
 namespace tallowby {
 
@@ -134,6 +139,17 @@ bool ReadChromosomeLengths(const std::string& filePath, std::vector<std::pair<st
     }
     if (!CheckReadWhole(filePath, fasta.Source())) return false;
     lengths.insert(lengths.end(), found.begin(), found.end());
+    return true;
+}
+
+bool CheckSequenceNamesUnique(const ChromosomeLengthList& list, const std::string& path) {
+    std::set<std::string_view> names;
+    for (const auto& [chrom, length] : list)
+        if (!names.insert(chrom).second) {
+            ShowError(Format("The sequence name %s is used twice in %s; each sequence needs a name of its own.",
+                             PrintableText(chrom).c_str(), PrintableText(path).c_str()));
+            return false;
+        }
     return true;
 }
 

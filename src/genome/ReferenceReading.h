@@ -17,6 +17,7 @@
 
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ChromosomeSearch.h"
+#include "genome/ChromosomeValues.h"
 #include "genome/DatabaseFormat.h"
 #include "genome/ReferenceHandle.h"
 
@@ -76,5 +77,9 @@ struct SequenceWindows {
 // the file cannot be read.
 [[nodiscard]] bool ReadChromosomeLengths(const std::string& filePath,
                                          std::vector<std::pair<std::string, int>>& lengths);
+
+// False after an error naming the first name two sequences of the genome at `path` share: no
+// length, index or picture of that name could be right.
+[[nodiscard]] bool CheckSequenceNamesUnique(const ChromosomeLengthList& list, const std::string& path);
 
 }  // namespace tallowby

@@ -6,12 +6,8 @@
 #include "base/Text.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
-#include "genome/ChromosomeNames.h"
 #include "genome/ChromosomeSetList.h"
 #include "genome/ReferenceReading.h"
-
-#include <set>
-#include <string_view>
 
 namespace tallowby {
 
@@ -33,14 +29,7 @@ bool CollectChromosomeLengths(ToolState& tools, ChromosomeLengthIndex& lengths, 
     const bool read = database.format == DatabaseFormat::SingleFasta ? ReadChromosomeLengths(database.path, list)
                                                                      : ReadChromosomeSetLengths(database.path, list);
     if (!read) return false;
-    // Two sequences of one name make every length and picture of that name wrong (circos refuses them).
-    std::set<std::string_view> names;
-    for (const auto& [chrom, length] : list)
-        if (!names.insert(chrom).second) {
-            ShowError(Format("The sequence name %s is used twice in %s; each sequence needs a name of its own.",
-                             PrintableText(chrom).c_str(), PrintableText(database.path).c_str()));
-            return false;
-        }
+    if (!CheckSequenceNamesUnique(list, database.path)) return false;
     for (const auto& [chrom, length] : list) lengths.RecordIfUnknown(database.path, chrom, length);
     tools.chromListCache.emplace(database.path, std::move(list));
     return true;

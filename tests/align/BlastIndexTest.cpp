@@ -137,6 +137,73 @@ TEST_F(BlastIndexTest, BuildingFromTheCopyItselfLosesNothing) {
     ExpectIndexed(*path);
 }
 
+// makeblastdb reads neither: the workspace copy is written plain, under the name chosen.
+TEST_F(BlastIndexTest, GzipAndByteOrderMarkGenomesAreCopiedPlainAndIndexed) {
+    const std::string source = MakeTempFolder("packed");
+    ASSERT_EQ(RunShell("gzip -c " + ShellQuote(kExampleGenome) + " > " + ShellQuote(source + "loci.fa.gz")).status, 0);
+    WriteFile(source + "marked.fa", "\xEF\xBB\xBF" + ReadFile(kExampleGenome));
+    for (const char* name : {"loci.fa.gz", "marked.fa"}) {
+        platform->Clear();
+        std::optional<std::string> path = Build(source + name, DatabaseFormat::SingleFasta);
+        ASSERT_EQ(path, workspace + "database/" + name)
+            << (platform->messages.empty() ? "" : platform->MessageTexts()[0]);
+        EXPECT_TRUE(ReadFile(*path) == ReadFile(kExampleGenome)) << name;
+        ExpectIndexed(*path);
+        EXPECT_EQ(platform->programRuns.size(), 1u) << "only makeblastdb runs";
+    }
+    // A truncated gzip is reported and leaves no copy.
+    ASSERT_EQ(RunShell("head -c 20000 " + ShellQuote(source + "loci.fa.gz") + " > " + ShellQuote(source + "cut.fa.gz"))
+                  .status,
+              0);
+    platform->Clear();
+    EXPECT_FALSE(Build(source + "cut.fa.gz", DatabaseFormat::SingleFasta));
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].text.rfind("Failed to read " + source + "cut.fa.gz", 0), 0u)
+        << platform->messages[0].text;
+    EXPECT_FALSE(fs::exists(workspace + "database/cut.fa.gz"));
+    fs::remove_all(source);
+}
+
+// One name for two sequences, in one file or across a set's files, would give both one database id.
+TEST_F(BlastIndexTest, ASequenceNameUsedTwiceIsRefusedByNameBeforeAnythingIsCopied) {
+    const std::string source = MakeTempFolder("twice");
+    WriteFile(source + "genome.fa", ">chr1\nACGT\n>chr2 x\nAC\n>chr1\nGG\n");
+    WriteFile(source + "chr1.fa", ">chr1\nACGT\n");
+    WriteFile(source + "chr1b.fa", ">chr2\nA\n>chr1\nACGT\n");
+    WriteFile(source + "set.txt", "chr1.fa\nchr1b.fa\n");
+    struct Case {
+        std::string path;
+        DatabaseFormat format;
+    };
+    for (const Case& c : {Case{source + "genome.fa", DatabaseFormat::SingleFasta},
+                          Case{source + "set.txt", DatabaseFormat::ChromosomeSet}}) {
+        platform->Clear();
+        EXPECT_FALSE(Build(c.path, c.format));
+        EXPECT_EQ(platform->MessageTexts(),
+                  std::vector<std::string>{"The sequence name chr1 is used twice in " + c.path +
+                                           "; each sequence needs a name of its own."});
+        EXPECT_TRUE(platform->programRuns.empty());
+    }
+    EXPECT_EQ(FolderEntries(workspace + "database"), std::vector<std::string>{});
+    fs::remove_all(source);
+}
+
+TEST_F(BlastIndexTest, AListNamingItselfOrHoldingALineOfBlanksIsRefusedWithTheLine) {
+    const std::string source = MakeTempFolder("lists");
+    WriteFile(source + "chr1.fa", ">chr1\nACGT\n");
+    WriteFile(source + "self.txt", "chr1.fa\nself.txt\n");
+    WriteFile(source + "blanks.txt", "chr1.fa\n \t \n");
+    EXPECT_FALSE(Build(source + "self.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_FALSE(Build(source + "blanks.txt", DatabaseFormat::ChromosomeSet));
+    EXPECT_EQ(
+        platform->MessageTexts(),
+        (std::vector<std::string>{
+            "The list " + source + "self.txt names itself (line 2); it should name the chromosome files.",
+            "Line 2 of the list " + source + "blanks.txt holds only blanks; each line names one chromosome file."}));
+    EXPECT_TRUE(platform->programRuns.empty());
+    fs::remove_all(source);
+}
+
 TEST_F(BlastIndexTest, TwoListedFilesOfOneNameAreRefused) {
     const std::string source = MakeTempFolder("list-source");
     WriteFile(source + "a/chr1.fa", ">chr1\nACGT\n");
@@ -182,7 +249,7 @@ TEST_F(BlastIndexTest, AFailingMakeblastdbShowsItsCommandAndASetKeepsWhatWasBuil
     fs::remove_all(source);
 }
 
-// A rebuild that makeblastdb refuses (two sequences of one id) leaves no index of that name: neither
+// A rebuild that makeblastdb refuses (an id over its 50 characters) leaves no index of that name: neither
 // the earlier build's files nor the pieces of the failed one, so no search runs on the old genome.
 TEST_F(BlastIndexTest, AFailedRebuildLeavesNoIndexOfThatName) {
     const std::string source = MakeTempFolder("rebuild") + "genome.fa";
@@ -191,7 +258,7 @@ TEST_F(BlastIndexTest, AFailedRebuildLeavesNoIndexOfThatName) {
     const std::string copy = workspace + "database/genome.fa";
     ExpectIndexed(copy);
     WriteFile(workspace + "database/genome.fa.notes", "the user's own file");
-    WriteFile(source, ">a\nACGTACGT\n>a\nACGTACGT\n");
+    WriteFile(source, ">" + std::string(60, 'a') + "\nACGTACGT\n");
     EXPECT_FALSE(Build(source, DatabaseFormat::SingleFasta));
     EXPECT_EQ(FolderEntries(workspace + "database"), (std::vector<std::string>{"genome.fa", "genome.fa.notes"}));
     EXPECT_FALSE(CheckBlastIndex(copy));

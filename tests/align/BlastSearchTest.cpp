@@ -172,11 +172,13 @@ class RefusedQueries : public BlastSearchTest, public ::testing::WithParamInterf
 TEST_P(RefusedQueries, StopBeforeBlastnRuns) {
     const RefusedQuery& c = GetParam();
     WriteFile(workspace + "genome.fa", ">g\nACGT\n");
+    WriteFile(BlastResultPath(), "the last search's result\n");
     EXPECT_EQ(Search(c.text, workspace + "genome.fa", DatabaseFormat::SingleFasta), BlastStatus::Stopped);
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, c.kind);
     EXPECT_EQ(platform->messages[0].text, c.message);
     EXPECT_TRUE(platform->programRuns.empty());
+    EXPECT_EQ(ReadFile(BlastResultPath()), "the last search's result\n") << "a refused search removed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An id given twice before it has sequence lines is one record to blastn: not a duplicate.
 TEST_F(BlastSearchTest, AnIdRepeatedBeforeItsSequenceIsNoDuplicate) {
-    WriteFile(workspace + "q.fa", ">a\n>a\nACGT\n>b\nACGT\n");
-    EXPECT_TRUE(CheckBlastQuery(workspace + "q.fa"));
+    EXPECT_TRUE(CheckBlastQueryText(">a\n>a\nACGT\n>b\nACGT\n"));
     EXPECT_TRUE(platform->messages.empty());
 }
 

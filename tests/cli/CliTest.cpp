@@ -54,6 +54,16 @@ TEST_F(CliTest, SeqDrawingOptionsAreCheckedAsTheCommandLineIsRead) {
     }
 }
 
+TEST_F(CliTest, AWorkspacePathWithATabIsRefusedAndNotMade) {
+    CommandOutput result = Run(kCli + " --workspace \"$(printf 'my\\twork')\" workspace");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Tallowby-Error: The workspace path " + folder +
+                              "my\twork/ holds a TAB or a line break, which the files written there use to separate "
+                              "their fields; choose a folder whose path has none.\n");
+    EXPECT_FALSE(fs::exists(folder + "my\twork"));
+}
+
 TEST_F(CliTest, RelativeWorkspaceIsMadeAbsoluteAndPrepared) {
     CommandOutput result = Run(kCli + " --workspace 'my work/ä' workspace");
     ASSERT_EQ(result.status, 0) << result.err;
