@@ -225,7 +225,10 @@ std::string_view ByteSource::NextChunk() {
 // whose first part was handed out; read() would have ended early without a word.
 std::string_view ByteSource::MappedChunk() {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) return CopiedChunk();
+    if (::fstat(fd_, &status) != 0) {
+        mapping_ = false;
+        return CopiedChunk();
+    }
     const uint64_t size = static_cast<uint64_t>(status.st_size);
     if (CutShorter(size)) return {};
     const uint64_t limit = std::min(end_, size);

@@ -9,7 +9,7 @@ namespace {
 
 // A mapped file's bytes come from main memory, and the processor's own prefetching stops at every
 // page boundary: asking for the bytes this far ahead of the line search keeps it from waiting on
-// memory at each page, which made a quarter of the time of reading a big file.
+// memory at each page (without it, finding the lines of a big mapped file took a third longer).
 constexpr size_t kPrefetchAhead = 1024;
 constexpr size_t kCacheLine = 64;
 
