@@ -52,6 +52,15 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
 
 bool IsSkipped(std::string_view line) { return line.empty() || line.front() == '#'; }
 
+// Whether the line's first column is name (followed by a TAB). Compared byte by byte: names are a
+// few bytes long, shorter than what a call to memcmp costs on every line of a big file.
+bool StartsWithColumn(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || line[name.size()] != '\t') return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (line[i] != name[i]) return false;
+    return true;
+}
+
 // The names up to the requested chromosome (all of them when the file lacks it), empty ones left out.
 std::vector<std::string> NamesBefore(const std::vector<std::string>& names, const std::string& chrom) {
     std::vector<std::string> seen;
@@ -78,24 +87,27 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
     std::set<std::string, std::less<>> known;
     std::vector<ByteRange>* run = nullptr;
     std::string_view runName;
+    bool runIsWanted = false;
     size_t rangeCount = 0;
     bool found = false;
     for (std::string_view line; lines.Next(line);) {
         if (IsSkipped(line)) continue;
-        // Most lines continue the run of the line before: a prefix test settles them.
-        bool sameRun = run && chromColumn == 0 && line.size() > runName.size() && line[runName.size()] == '\t' &&
-                       line.compare(0, runName.size(), runName) == 0;
-        std::string_view name = sameRun ? runName : ColumnAt(line, chromColumn);
-        if (!run || name != runName) {
-            auto [entry, added] = known.emplace(name);
-            if (added) blocks.names.emplace_back(name);
-            run = &blocks.ranges[*entry];
-            runName = *entry;
-            run->push_back({lines.LineStart(), lines.LineEnd(), lines.LineNumber()});
-            ++rangeCount;
+        // Most lines continue the run of the line before: a prefix test settles them, and the lines
+        // of other chromosomes go no further.
+        if (!run || !(chromColumn == 0 ? StartsWithColumn(line, runName) : ColumnAt(line, chromColumn) == runName)) {
+            std::string_view name = ColumnAt(line, chromColumn);
+            if (!run || name != runName) {
+                auto [entry, added] = known.emplace(name);
+                if (added) blocks.names.emplace_back(name);
+                run = &blocks.ranges[*entry];
+                runName = *entry;
+                runIsWanted = runName == chrom;
+                run->push_back({lines.LineStart(), lines.LineEnd(), lines.LineNumber()});
+                ++rangeCount;
+            }
         }
         run->back().end = lines.LineEnd();
-        if (name == chrom) {
+        if (runIsWanted) {
             found = true;
             onLine(line, lines.LineNumber());
         }

@@ -1,6 +1,7 @@
 #include "genome/ByteSource.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,6 +14,7 @@ namespace tallowby {
 namespace {
 
 constexpr unsigned char kByteOrderMark[3] = {0xef, 0xbb, 0xbf};
+constexpr const char* kCutShorter = "the file was cut shorter while it was read";
 
 bool IsByteOrderMark(const char* bytes, size_t count) {
     return count >= 3 && std::memcmp(bytes, kByteOrderMark, 3) == 0;
@@ -48,9 +50,15 @@ std::string GzipProblem(gzFile gz, int savedErrno) {
 
 }  // namespace
 
+ByteSource::ByteSource(size_t chunkSize) : chunkSize_(chunkSize < 16 ? 16 : chunkSize), window_(chunkSize_) {}
+
 ByteSource::~ByteSource() { Close(); }
 
 void ByteSource::Close() {
+    if (window_.Cut()) Fail(kCutShorter);  // kept for Failed() until the next Open
+    window_.Unmap();
+    window_.ForgetCut();
+    mapping_ = false;
     if (gz_)
         gzclose(static_cast<gzFile>(gz_));
     else if (fd_ >= 0)
@@ -83,6 +91,7 @@ bool ByteSource::Open(const std::string& path) {
     if (!OpenFile(path)) return false;
     if (!StartsWithGzipMagic(fd_)) {
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+        UseMappingWhenPlainFile();
         SkipByteOrderMark();
         return true;
     }
@@ -108,8 +117,16 @@ bool ByteSource::OpenRange(const std::string& path, uint64_t begin, uint64_t end
     }
     position_ = startOffset_ = begin;
     end_ = std::max(begin, end);
+    UseMappingWhenPlainFile();
     if (begin == 0) SkipByteOrderMark();
     return true;
+}
+
+// Only a regular file has pages to map; a pipe, a FIFO or a device is copied as it comes.
+void ByteSource::UseMappingWhenPlainFile() {
+    struct stat status {};
+    mapping_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    sizeAtOpen_ = mapping_ ? static_cast<uint64_t>(status.st_size) : 0;
 }
 
 void ByteSource::OpenMemory(std::string_view text) {
@@ -190,6 +207,63 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         position_ += static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
+}
+
+std::string_view ByteSource::NextChunk() {
+    if (Failed()) return {};
+    if (inMemory_) {
+        std::string_view chunk = memory_.substr(std::min<uint64_t>(position_, memory_.size()), chunkSize_);
+        position_ += chunk.size();
+        return chunk;
+    }
+    if (mapping_) return MappedChunk();
+    return CopiedChunk();
+}
+
+// The size is taken again before every window: a window must not reach past the file's present
+// end, and a file that shrank while it was read (another program wrote it anew) is not the file
+// whose first part was handed out; read() would have ended early without a word.
+std::string_view ByteSource::MappedChunk() {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        mapping_ = false;
+        return CopiedChunk();
+    }
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
+    if (CutShorter(size)) return {};
+    const uint64_t limit = std::min(end_, size);
+    if (position_ >= limit) {
+        window_.Unmap();
+        return {};
+    }
+    std::string_view chunk;
+    if (window_.Map(fd_, position_, limit, chunk)) {
+        position_ += chunk.size();
+        return chunk;
+    }
+    // read() reports what went wrong, or ends where the file now ends.
+    mapping_ = false;
+    if (::fstat(fd_, &status) == 0 && CutShorter(static_cast<uint64_t>(status.st_size))) return {};
+    return CopiedChunk();
+}
+
+bool ByteSource::CutShorter(uint64_t sizeNow) {
+    if (!window_.Cut() && sizeNow >= std::min(end_, sizeAtOpen_)) return false;
+    window_.Unmap();
+    Fail(kCutShorter);
+    return true;
+}
+
+std::string_view ByteSource::CopiedChunk() {
+    window_.Unmap();
+    if (copied_.size() < chunkSize_) copied_.resize(chunkSize_);
+    size_t got = Read(copied_.data(), chunkSize_);
+    return {copied_.data(), got};
+}
+
+const std::string& ByteSource::Problem() const {
+    static const std::string cut = kCutShorter;
+    return problem_.empty() && window_.Cut() ? cut : problem_;
 }
 
 }  // namespace tallowby

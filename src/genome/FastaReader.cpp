@@ -18,11 +18,12 @@ std::string_view FastaName(std::string_view header) {
     return cut == std::string_view::npos ? header : header.substr(0, cut);
 }
 
-FastaReader::FastaReader(size_t bufferSize) : buffer_(bufferSize < 16 ? 16 : bufferSize) {}
+FastaReader::FastaReader(size_t bufferSize) : source_(bufferSize) {}
 
 void FastaReader::Restart(uint64_t offset) {
+    chunk_ = {};
     pos_ = end_ = 0;
-    bufferOffset_ = offset;
+    chunkOffset_ = offset;
     atLineStart_ = true;
     pendingReturn_ = false;
     nextFeed_ = nextBlank_ = nextTab_ = nextNul_ = kUnknown;
@@ -50,24 +51,24 @@ void FastaReader::OpenMemory(std::string_view text) {
 
 bool FastaReader::Refill() {
     if (atEnd_) return false;
-    if (end_ > 0) atLineStart_ = buffer_[end_ - 1] == '\n';
-    bufferOffset_ += end_;
+    if (end_ > 0) atLineStart_ = chunk_[end_ - 1] == '\n';
+    chunkOffset_ += end_;
     pos_ = end_ = 0;
     nextFeed_ = nextBlank_ = nextTab_ = nextNul_ = kUnknown;
-    size_t got = source_.Read(buffer_.data(), buffer_.size());
-    if (got == 0) {
+    chunk_ = source_.NextChunk();
+    if (chunk_.empty()) {
         atEnd_ = true;
-        dataEnd_ = bufferOffset_;
+        dataEnd_ = chunkOffset_;
         return false;
     }
-    end_ = got;
+    end_ = chunk_.size();
     return true;
 }
 
 size_t FastaReader::NextOf(char byte, size_t& cached) {
     if (cached == kUnknown || cached < pos_) {
-        const void* hit = std::memchr(buffer_.data() + pos_, byte, end_ - pos_);
-        cached = hit ? static_cast<size_t>(static_cast<const char*>(hit) - buffer_.data()) : end_;
+        const void* hit = std::memchr(chunk_.data() + pos_, byte, end_ - pos_);
+        cached = hit ? static_cast<size_t>(static_cast<const char*>(hit) - chunk_.data()) : end_;
     }
     return cached;
 }
@@ -78,21 +79,21 @@ bool FastaReader::NextHeader() {
     for (;;) {
         if (pos_ == end_ && !Refill()) return false;
         // Sequence lines never hold '>', so the next header is found by searching for it alone.
-        const char* at = buffer_.data() + pos_;
-        const char* stop = buffer_.data() + end_;
+        const char* at = chunk_.data() + pos_;
+        const char* stop = chunk_.data() + end_;
         while (at < stop) {
             const char* hit = static_cast<const char*>(std::memchr(at, '>', stop - at));
             if (!hit) break;
-            bool lineStart = hit == buffer_.data() + pos_ ? atLineStart_ : hit[-1] == '\n';
+            bool lineStart = hit == chunk_.data() + pos_ ? atLineStart_ : hit[-1] == '\n';
             if (lineStart) {
-                pos_ = hit - buffer_.data();
+                pos_ = hit - chunk_.data();
                 headerStart_ = Offset();
                 ++pos_;
                 return ReadHeaderLine();
             }
             at = hit + 1;
         }
-        atLineStart_ = buffer_[end_ - 1] == '\n';
+        atLineStart_ = chunk_[end_ - 1] == '\n';
         pos_ = end_;
     }
 }
@@ -102,7 +103,7 @@ bool FastaReader::ReadHeaderLine() {
     header_.clear();
     for (;;) {
         if (pos_ == end_ && !Refill()) break;
-        const char* start = buffer_.data() + pos_;
+        const char* start = chunk_.data() + pos_;
         const void* feed = std::memchr(start, '\n', end_ - pos_);
         if (feed) {
             size_t length = static_cast<const char*>(feed) - start;
@@ -129,7 +130,7 @@ bool FastaReader::NextPiece(std::string_view& piece) {
             inRecord_ = pendingReturn_ = false;  // a '\r' at the very end closes the last line
             return false;
         }
-        char first = buffer_[pos_];
+        char first = chunk_[pos_];
         if (pendingReturn_) {
             pendingReturn_ = false;
             if (first != '\n') {
@@ -149,11 +150,11 @@ bool FastaReader::NextPiece(std::string_view& piece) {
         atLineStart_ = false;
         const size_t lineEnd = NextOf('\n', nextFeed_);  // end_ when the line goes on in the next chunk
         if (IsNoBase(first)) {
-            while (pos_ < lineEnd && IsNoBase(buffer_[pos_])) ++pos_;
+            while (pos_ < lineEnd && IsNoBase(chunk_[pos_])) ++pos_;
             continue;
         }
         const size_t cut = std::min({lineEnd, NextOf(' ', nextBlank_), NextOf('\t', nextTab_), NextOf('\0', nextNul_)});
-        const char* start = buffer_.data() + pos_;
+        const char* start = chunk_.data() + pos_;
         size_t length = cut - pos_;
         pos_ = cut;
         if (cut == lineEnd && start[length - 1] == '\r') {

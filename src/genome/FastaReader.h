@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tallowby {
 
@@ -49,21 +48,21 @@ public:
     const ByteSource& Source() const { return source_; }
 
 private:
-    bool Refill();  // drops the buffer's content and reads the next chunk; false at the end
-    uint64_t Offset() const { return bufferOffset_ + pos_; }
+    bool Refill();  // drops the chunk read and takes the next one; false at the end
+    uint64_t Offset() const { return chunkOffset_ + pos_; }
     bool ReadHeaderLine();
     size_t NextOf(char byte, size_t& cached);
     void Restart(uint64_t offset);
 
     ByteSource source_;
-    std::vector<char> buffer_;
-    size_t pos_ = 0, end_ = 0;
-    uint64_t bufferOffset_ = 0;
-    bool atLineStart_ = true;  // pos_ is the first byte of a line
+    std::string_view chunk_;    // the source's current chunk
+    size_t pos_ = 0, end_ = 0;  // read up to pos_; end_ is the chunk's size
+    uint64_t chunkOffset_ = 0;  // data offset of the chunk's first byte
+    bool atLineStart_ = true;   // pos_ is the first byte of a line
     bool inRecord_ = false;
     bool pendingReturn_ = false;  // a chunk ended with '\r' whose line feed is not read yet
     bool atEnd_ = false;
-    // Where the next line feed, blank, TAB and NUL of the buffer stand at or after pos_ (end_ when
+    // Where the next line feed, blank, TAB and NUL of the chunk stand at or after pos_ (end_ when
     // there is none). Each is searched again only once passed, so a chunk is searched once per
     // byte value however many pieces a line of it gives.
     size_t nextFeed_ = 0, nextBlank_ = 0, nextTab_ = 0, nextNul_ = 0;

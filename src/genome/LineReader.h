@@ -1,7 +1,8 @@
 #pragma once
-// Text lines of a file (plain or gzip-compressed), one per call, through one big reused buffer.
-// A line is handed out without its line feed and without a carriage return before it; it may be of
-// any length (the buffer grows to hold it). The view is valid until the next call. A byte-order
+// Text lines of a file (plain or gzip-compressed), one per call, read in chunks of the buffer size.
+// A line is handed out without its line feed and without a carriage return before it, straight
+// from the chunk that holds it; a line that goes on past its chunk is put together in a buffer that
+// grows to hold it, so it may be of any length. The view is valid until the next call. A byte-order
 // mark at the start of the file is not part of the first line (ByteSource skips it).
 //
 // After the last line, Source().Failed() tells whether the data ended because reading failed: the
@@ -14,13 +15,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tallowby {
 
 class LineReader {
 public:
-    explicit LineReader(size_t bufferSize = 1 << 20);
+    explicit LineReader(size_t bufferSize = 1 << 20) : source_(bufferSize) {}
 
     [[nodiscard]] bool Open(const std::string& path) { return Reset(source_.Open(path), 1); }
     // The lines of the byte range [begin, end) of a plain file; begin must be a line start, whose
@@ -48,10 +48,15 @@ private:
     bool Reset(bool opened, uint64_t firstLine);
     bool Refill();
 
+    void PrefetchAfter(size_t searched);
+    std::string_view HandOut(std::string_view line);
+
     ByteSource source_;
-    std::vector<char> buffer_;
-    size_t begin_ = 0, end_ = 0;  // unread bytes of the buffer
-    uint64_t bufferOffset_ = 0;   // data offset of buffer_[0]
+    std::string_view chunk_;            // unread bytes of the source's current chunk
+    uint64_t chunkOffset_ = 0;          // data offset of chunk_'s first byte
+    const char* prefetched_ = nullptr;  // the chunk's bytes before it were asked for ahead of use
+    std::string pending_;               // the start of a line that goes on past its chunk
+    bool pendingHandedOut_ = false;     // the line last handed out is pending_
     uint64_t lineStart_ = 0, lineEnd_ = 0;
     uint64_t lineNumber_ = 0;
     bool atEnd_ = true;
