@@ -49,12 +49,8 @@ bool RunCopy(const std::string& command, const std::string& part) {
 // makeblastdb reads neither gzip nor a byte-order mark: such a genome's workspace copy is written
 // plain (under the same name, so that searches naming the original still find it).
 bool NeedsPlainCopy(const std::string& path) {
-    unsigned char head[3] = {0, 0, 0};
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(head), 3);
-    const bool gzip = file.gcount() >= 2 && head[0] == 0x1f && head[1] == 0x8b;
-    const bool byteOrderMark = file.gcount() == 3 && head[0] == 0xef && head[1] == 0xbb && head[2] == 0xbf;
-    return gzip || byteOrderMark;
+    ByteSource bytes;
+    return bytes.Open(path) && (bytes.Compressed() || bytes.StartOffset() > 0);
 }
 
 bool WritePlainCopy(const std::string& source, const std::string& part) {
