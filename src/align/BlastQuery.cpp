@@ -38,6 +38,10 @@ bool CheckBlastQuery(const std::string& path) {
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return CheckBlastQueryLines(lines, path);
+}
+
+bool CheckBlastQueryLines(LineReader& lines, const std::string& path) {
     bool firstIsHeader = false, seenLine = false, hasId = false;
     std::string id, duplicate;
     std::set<std::string> idsWithSequence;

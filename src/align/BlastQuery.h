@@ -9,6 +9,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // The query texts of the Blast form: the one taken at the last search (emptied by Clean), and one
 // handed over by another form, shown and emptied when the Blast form opens.
 struct BlastQueryState {
@@ -23,5 +25,7 @@ struct BlastQueryState {
 // The FASTA query file blastn will read: its first non-empty line must be a "> id" header, and no id
 // may come back once it has sequence lines. False after the notice that says which.
 [[nodiscard]] bool CheckBlastQuery(const std::string& path);
+// The same over lines already opened (a query text in memory); path names them in messages.
+[[nodiscard]] bool CheckBlastQueryLines(LineReader& lines, const std::string& path);
 
 }  // namespace tallowby

@@ -112,6 +112,10 @@ std::optional<HitGroups> ReadBlastHits(const std::string& path, const QuerySeque
         if (OpenFailure(path, lines.Source()) == SearchOutcome::Missing) return HitGroups{};
         return std::nullopt;
     }
+    return ReadBlastHitLines(lines, path, queries);
+}
+
+std::optional<HitGroups> ReadBlastHitLines(LineReader& lines, const std::string& path, const QuerySequences& queries) {
     HitGroups hits;
     SkippedLines skipped;
     for (std::string_view line; lines.Next(line);) {

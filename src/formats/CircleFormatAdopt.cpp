@@ -21,6 +21,10 @@ bool ReadNumber(const std::string& text, double& value) {
 
 bool AdoptCircleFormatFile(const std::string& path, CircleFormat& format) {
     std::ifstream in(path, std::ios::binary);
+    return AdoptCircleFormat(in, format);
+}
+
+bool AdoptCircleFormat(std::istream& in, CircleFormat& format) {
     std::vector<std::string> lines;
     for (std::string line; lines.size() < 6 && std::getline(in, line);) lines.emplace_back(DropCarriageReturn(line));
     if (lines.size() < 6 || (lines[5] != "3D" && lines[5] != "2D")) return false;

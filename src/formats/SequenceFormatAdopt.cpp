@@ -23,6 +23,10 @@ std::optional<double> WholeNumber(const std::string& text) {
 
 bool AdoptSequenceFormatFile(const std::string& path, SequenceFormat& format) {
     std::ifstream in(path, std::ios::binary);
+    return AdoptSequenceFormat(in, format);
+}
+
+bool AdoptSequenceFormat(std::istream& in, SequenceFormat& format) {
     std::vector<std::string> lines;
     for (std::string line; lines.size() < 5 && std::getline(in, line);) lines.emplace_back(DropCarriageReturn(line));
     if (lines.size() < 5) return false;

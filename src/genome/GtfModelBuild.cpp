@@ -25,7 +25,8 @@ void PlaceCds(const StructurePart& cds, ExonSet& exons, std::vector<StructurePar
         exact->second.free = false;
         return;
     }
-    for (auto& [bounds, exon] : exons) {
+    for (auto& entry : exons) {
+        ExonUse& exon = entry.second;  // named, not bound: the lambda below captures it
         int xs = exon.start, xe = exon.end;
         if (!(xs <= cds.end && cds.start <= xe)) continue;
         auto utr = [&](int from, int to) { result.push_back({from, to, kTypeUtr, exon.strand}); };
@@ -69,7 +70,9 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
 }
 
 void BuildGtfExonIndex(AnnotationModel& model) {
-    for (const auto& [id, parts] : model.partsByTranscript) {
+    for (const auto& entry : model.partsByTranscript) {
+        const int id = entry.first;  // named, not bound: the lambda below captures it
+        const std::vector<StructurePart>& parts = entry.second;
         if (parts.empty()) continue;
         int number = 1;
         auto index = [&](const StructurePart& part) {

@@ -78,6 +78,10 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return CountPredictedCircleLines(lines, path, tool, counts);
+}
+
+bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
     const int chromField = tool == PredictTool::Ciri ? 1 : 0;
     BinCounts found;
     SkippedLines skipped;

@@ -16,6 +16,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 
 // "find_circ", "CIRI", "CIRCexplorer", "custom".
@@ -32,5 +34,8 @@ enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 // negative bin and starts beyond 2147483647 are skipped and counted once on the status line.
 // False, with counts untouched, after a read error.
 [[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
+// The same over lines already opened (a prediction text in memory); path names them in messages.
+[[nodiscard]] bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool,
+                                             BinCounts& counts);
 
 }  // namespace tallowby
