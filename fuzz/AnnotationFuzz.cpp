@@ -22,10 +22,17 @@ std::vector<std::string> ChromosomesToLoad(std::string_view text, AnnotationType
     return names;
 }
 
+// Every span of the model starts at or before its end, whatever the lines said.
 void CheckModel(const AnnotationModel& model) {
     for (const auto& [chrom, genes] : model.genesByChrom)
-        for (const auto& gene : genes)
+        for (const FeatureSpan& gene : genes)
             if (gene.start > gene.end) Broken("a gene that ends before it starts");
+    for (const auto& [gene, transcripts] : model.transcriptsByGene)
+        for (const FeatureSpan& transcript : transcripts)
+            if (transcript.start > transcript.end) Broken("a transcript that ends before it starts");
+    for (const auto& [transcript, parts] : model.partsByTranscript)
+        for (const StructurePart& part : parts)
+            if (part.start > part.end) Broken("a piece of a transcript that ends before it starts");
 }
 
 const char* NameOf(AnnotationType type) {
