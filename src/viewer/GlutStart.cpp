@@ -47,8 +47,8 @@ void OnGlutError(const char* format, va_list arguments) {
     if (gGlutRecovery) std::longjmp(*gGlutRecovery, 1);
 }
 
-// In a build with the leak checker: what the X and GL libraries allocate while freeglut starts,
-// opens a window and serves its events stays theirs for the rest of the process, and the GL driver
+// In a build with the leak checker: what freeglut and the GL driver allocate while freeglut starts,
+// opens a window and serves its events stays theirs for the rest of the process, and the driver
 // that holds pointers to it is unloaded before the check at exit, which then calls it lost (and
 // cannot name the unloaded driver in a suppression). Those calls are left out of the check.
 void PauseLeakChecks() {
@@ -91,9 +91,9 @@ void CreateTitledWindow() { gNewWindow = glutCreateWindow(gNewWindowTitle); }
 // Under load an X server may refuse a connection for a moment; a few tries ride that out.
 constexpr int kConnectTries = 20;
 void WaitBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+}  // namespace
 
-// An X display can be opened, and it offers GLX.
-bool DisplayWithGlx() {
+bool ViewerDisplayAvailable() {
     Display* display = XOpenDisplay(nullptr);
     for (int attempt = 1; !display && attempt < kConnectTries && std::getenv("DISPLAY"); ++attempt) {
         WaitBeforeRetry();
@@ -104,15 +104,6 @@ bool DisplayWithGlx() {
     const bool glx = glXQueryExtension(display, &errorBase, &eventBase);
     XCloseDisplay(display);
     return glx;
-}
-
-}  // namespace
-
-bool ViewerDisplayAvailable() {
-    PauseLeakChecks();
-    const bool available = DisplayWithGlx();
-    ResumeLeakChecks();
-    return available;
 }
 
 bool GlutStartedHere() { return gGlutStartedIn != 0 && gGlutStartedIn == getpid(); }
