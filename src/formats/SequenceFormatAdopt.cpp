@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "formats/SequenceFormat.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -11,12 +12,13 @@
 namespace tallowby {
 
 namespace {
-// A decimal number that is the whole text.
+// A finite decimal number that is the whole text. strtod also reads "nan" and "inf", which would
+// pass every range check below (a NaN compares false with any bound) and reach the drawings.
 std::optional<double> WholeNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 }  // namespace

@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AdoptCase{"NegativeInterval", "Red\n2_-1\nshow_mis\nshow_gap\n0.8\n", false, 0.08f, 0.8f},
                       AdoptCase{"RadiusText", "Red\n2_2\nshow_mis\nshow_gap\nwide\n", false, 0.08f, 0.8f},
                       AdoptCase{"RadiusBeyondTheCircle", "Red\n2_2\nshow_mis\nshow_gap\n1.2\n", false, 0.08f, 0.8f},
+                      // Found by fuzzing: strtod reads these, and a NaN passes every bound.
+                      AdoptCase{"RadiusNotANumber", "Red\n2_2\nshow_mis\nshow_gap\nnan\n", false, 0.08f, 0.8f},
+                      AdoptCase{"WidthNotANumber", "Red\nnan_2\nshow_mis\nshow_gap\n0.5\n", false, 0.08f, 0.8f},
+                      AdoptCase{"WidthInfinite", "Red\ninf_2\nshow_mis\nshow_gap\n0.5\n", false, 0.08f, 0.8f},
                       AdoptCase{"Empty", "", false, 0.08f, 0.8f}),
     [](const auto& info) { return std::string(info.param.name); });
 
