@@ -37,9 +37,14 @@ bool AdoptSequenceFormat(std::istream& in, SequenceFormat& format) {
     std::optional<double> width = WholeNumber(numbers[0]);
     std::optional<double> interval = WholeNumber(numbers[1]);
     std::optional<double> radius = WholeNumber(lines[4]);
-    if (!width || !interval || !radius || *width <= 0 || *interval < 0 || *radius <= 0 || *radius > 1) return false;
-    format.sequenceSpaceFraction = static_cast<float>((*width + *interval) / 50.0);
-    format.sequenceGeneRadius = static_cast<float>(*radius);
+    if (!width || !interval || !radius || *width <= 0 || *interval < 0) return false;
+    // The checks hold for the values as kept: a radius below float's range would be kept as 0, and
+    // a width beyond it would give an infinite fraction.
+    const float fraction = static_cast<float>((*width + *interval) / 50.0);
+    const float geneRadius = static_cast<float>(*radius);
+    if (!std::isfinite(fraction) || geneRadius <= 0 || geneRadius > 1) return false;
+    format.sequenceSpaceFraction = fraction;
+    format.sequenceGeneRadius = geneRadius;
     return true;
 }
 
