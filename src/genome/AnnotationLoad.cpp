@@ -8,6 +8,8 @@
 #include "genome/GeneModelBuild.h"
 #include "genome/ReadProblems.h"
 
+#include <functional>
+
 namespace tallowby {
 
 namespace {
@@ -15,17 +17,19 @@ namespace {
 constexpr int kChromColumnGffGtf = 0;
 constexpr int kChromColumnRefFlat = 2;
 
-ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                          SkippedLines& skipped) {
+// Hands the chromosome's lines of one annotation (a file, or a text in memory) to onLine, with the
+// chromosome's name in the given column.
+using ChromosomeScan = std::function<ChromosomeSearchResult(int chromColumn, const ChromosomeLine& onLine)>;
+
+ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const ChromosomeScan& scan, SkippedLines& skipped) {
     // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
     std::string text;
     std::vector<uint64_t> lineNumbers;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            text.append(line);
-            text += '\n';
-            lineNumbers.push_back(lineNumber);
-        });
+    ChromosomeSearchResult search = scan(kChromColumnGffGtf, [&](std::string_view line, uint64_t lineNumber) {
+        text.append(line);
+        text += '\n';
+        lineNumbers.push_back(lineNumber);
+    });
     if (search.outcome != SearchOutcome::Found) return search;
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
@@ -44,14 +48,13 @@ ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const std::str
     return search;
 }
 
-ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
+ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const ChromosomeScan& scan, const std::string& chrom,
                                          SkippedLines& skipped) {
     AnnotationLine fields;
     GtfChromosome chromosome;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
-        });
+    ChromosomeSearchResult search = scan(kChromColumnGffGtf, [&](std::string_view line, uint64_t lineNumber) {
+        if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
+    });
     if (search.outcome != SearchOutcome::Found) return search;
     BuildGtfExonIndex(model);
     JoinGtfStopCodons(model, chromosome.StopCodons());
@@ -59,13 +62,12 @@ ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const std::stri
     return search;
 }
 
-ChromosomeSearchResult LoadRefFlatChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                             SkippedLines& skipped) {
+ChromosomeSearchResult LoadRefFlatChromosome(AnnotationModel& model, const ChromosomeScan& scan,
+                                             const std::string& chrom, SkippedLines& skipped) {
     AnnotationLine fields;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnRefFlat, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
-        });
+    ChromosomeSearchResult search = scan(kChromColumnRefFlat, [&](std::string_view line, uint64_t lineNumber) {
+        if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
+    });
     if (search.outcome != SearchOutcome::Found) return search;
     BuildRefFlatModel(model, chrom);
     return search;
@@ -107,21 +109,24 @@ bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) 
     return false;
 }
 
-bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
-                    ChromosomePurpose purpose) {
-    if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
+namespace {
+
+// LoadAnnotation's work once it is known where the lines come from: path names the annotation in
+// messages.
+bool LoadAnnotationFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
+                        AnnotationType type, const std::string& chrom, ChromosomePurpose purpose) {
     model = AnnotationModel();
     SkippedLines skipped;
     ChromosomeSearchResult search;
     switch (type) {
         case AnnotationType::Gff3:
-            search = LoadGff3Chromosome(model, path, chrom, skipped);
+            search = LoadGff3Chromosome(model, scan, skipped);
             break;
         case AnnotationType::Gtf:
-            search = LoadGtfChromosome(model, path, chrom, skipped);
+            search = LoadGtfChromosome(model, scan, chrom, skipped);
             break;
         case AnnotationType::RefFlat:
-            search = LoadRefFlatChromosome(model, path, chrom, skipped);
+            search = LoadRefFlatChromosome(model, scan, chrom, skipped);
             break;
     }
     if (search.outcome == SearchOutcome::Found) {
@@ -131,6 +136,28 @@ bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationT
         model = AnnotationModel();  // nothing of a file that failed part-way is kept
     }
     return ReportChromosomeCheck(search, purpose, chrom, path);
+}
+
+}  // namespace
+
+bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
+                    ChromosomePurpose purpose) {
+    if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
+    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
+        return ScanChromosomeLines(path, chromColumn, chrom, onLine);
+    };
+    return LoadAnnotationFrom(model, scan, path, type, chrom, purpose);
+}
+
+bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std::string& name, AnnotationType type,
+                        const std::string& chrom, ChromosomePurpose purpose) {
+    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
+        return ScanTextChromosomeLines(text, chromColumn, chrom, onLine);
+    };
+    bool loaded = LoadAnnotationFrom(model, scan, name, type, chrom, purpose);
+    // The name is no file: a later load of a file so named must read it.
+    model.loadedAnnotationPath.clear();
+    return loaded;
 }
 
 }  // namespace tallowby

@@ -73,22 +73,15 @@ std::vector<std::string> NamesBefore(const std::vector<std::string>& names, cons
 
 ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
-// Reads the whole file, handing over the chromosome's lines and learning where every chromosome
-// stands. Remembers the file when it is plain, was read whole and did not change while it was read.
-ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
-                                     const ChromosomeLine& onLine) {
-    RememberedFiles().erase(path);
-    FileIdentity before;
-    LineReader lines;
-    if (!lines.Open(path)) return {OpenFailure(path, lines.Source()), {}};
-    bool identified = IdentityOf(path, before);
-    FileBlocks blocks;
+// Goes through every line, handing over the chromosome's lines and learning where every
+// chromosome stands. True when a line of chrom was met.
+bool ScanAllLines(LineReader& lines, int chromColumn, const std::string& chrom, const ChromosomeLine& onLine,
+                  FileBlocks& blocks, size_t& rangeCount) {
     blocks.chromColumn = chromColumn;
     std::set<std::string, std::less<>> known;
     std::vector<ByteRange>* run = nullptr;
     std::string_view runName;
     bool runIsWanted = false;
-    size_t rangeCount = 0;
     bool found = false;
     for (std::string_view line; lines.Next(line);) {
         if (IsSkipped(line)) continue;
@@ -112,12 +105,27 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
             onLine(line, lines.LineNumber());
         }
     }
+    return found;
+}
+
+// Reads the whole file, handing over the chromosome's lines and learning where every chromosome
+// stands. Remembers the file when it is plain, was read whole and did not change while it was read.
+ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
+                                     const ChromosomeLine& onLine) {
+    RememberedFiles().erase(path);
+    FileIdentity before;
+    LineReader lines;
+    if (!lines.Open(path)) return {OpenFailure(path, lines.Source()), {}};
+    bool identified = IdentityOf(path, before);
+    FileBlocks blocks;
+    size_t rangeCount = 0;
+    bool found = ScanAllLines(lines, chromColumn, chrom, onLine, blocks, rangeCount);
     if (!CheckReadWhole(path, lines.Source())) return ReadFailure();
     ChromosomeSearchResult search{found ? SearchOutcome::Found : SearchOutcome::Missing,
                                   NamesBefore(blocks.names, chrom)};
     FileIdentity after;
     bool unchanged = identified && IdentityOf(path, after) && after == before;
-    if (!lines.Compressed() && unchanged && rangeCount <= kMaxRanges) {
+    if (!lines.Compressed() && !lines.Source().Stream() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
     }
@@ -159,6 +167,16 @@ ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromCol
         return search;
     }
     return ScanWholeFile(path, chromColumn, chrom, onLine);
+}
+
+ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn, const std::string& chrom,
+                                               const ChromosomeLine& onLine) {
+    LineReader lines(1 << 16);  // the text is in memory already: a chunk's copy need not be large
+    lines.OpenMemory(text);
+    FileBlocks blocks;
+    size_t rangeCount = 0;
+    bool found = ScanAllLines(lines, chromColumn, chrom, onLine, blocks, rangeCount);
+    return {found ? SearchOutcome::Found : SearchOutcome::Missing, NamesBefore(blocks.names, chrom)};
 }
 
 void ResetAnnotationBlocks() { RememberedFiles().clear(); }

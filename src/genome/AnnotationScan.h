@@ -31,6 +31,10 @@ using ChromosomeLine = std::function<void(std::string_view line, uint64_t lineNu
 [[nodiscard]] ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromColumn,
                                                          const std::string& chrom, const ChromosomeLine& onLine);
 
+// The same over an annotation text held in memory (nothing is remembered of it).
+[[nodiscard]] ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn,
+                                                             const std::string& chrom, const ChromosomeLine& onLine);
+
 // Forgets every remembered file (tests call it).
 void ResetAnnotationBlocks();
 

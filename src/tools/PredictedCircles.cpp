@@ -5,6 +5,8 @@
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -65,6 +67,9 @@ std::optional<PredictTool> ParsePredictTool(std::string_view name) {
 const std::vector<PredictTool>& PredictTools() { return kTools; }
 
 bool CheckPredictedFileName(const std::string& path, PredictTool tool) {
+    // A pipe's name (/dev/fd/63 of a process substitution) says nothing about what it holds.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return true;
     if (tool == PredictTool::FindCirc && !EndsWith(path, ".bed"))
         return AskQuestion("The output file of find_circ should be *.bed.\nIgnore?");
     if ((tool == PredictTool::Ciri || tool == PredictTool::CircExplorer) && !EndsWith(path, ".txt"))
@@ -78,6 +83,10 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return CountPredictedCircleLines(lines, path, tool, counts);
+}
+
+bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
     const int chromField = tool == PredictTool::Ciri ? 1 : 0;
     BinCounts found;
     SkippedLines skipped;

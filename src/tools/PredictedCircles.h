@@ -16,6 +16,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 
 // "find_circ", "CIRI", "CIRCexplorer", "custom".
@@ -24,7 +26,8 @@ enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 [[nodiscard]] const std::vector<PredictTool>& PredictTools();  // in the form's order
 
 // Asks before reading a file whose name does not end as its tool writes it (find_circ ".bed",
-// CIRI and CIRCexplorer ".txt"); false when the user chose Cancel. Custom files are not asked about.
+// CIRI and CIRCexplorer ".txt"); false when the user chose Cancel. Custom files and pipes
+// are not asked about.
 [[nodiscard]] bool CheckPredictedFileName(const std::string& path, PredictTool tool);
 
 // Adds every circRNA of the file to counts. Empty and "#" lines and CIRI's first line are passed
@@ -32,5 +35,8 @@ enum class PredictTool { FindCirc, Ciri, CircExplorer, Custom };
 // negative bin and starts beyond 2147483647 are skipped and counted once on the status line.
 // False, with counts untouched, after a read error.
 [[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
+// The same over lines already opened (a prediction text in memory); path names them in messages.
+[[nodiscard]] bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool,
+                                             BinCounts& counts);
 
 }  // namespace tallowby
