@@ -154,6 +154,51 @@ TEST_F(CircleScriptTest, TheDirectionLaysTheSegmentsClockwiseOrAnticlockwise) {
     }
 }
 
+// The shaded rings are drawn through cell_rects, which works out the polygons of many rectangles
+// at once: it must draw exactly what circlize's circos.rect draws (the same points, the same
+// order), in either direction of the x axis, for gradient bands, full-ring seams, thin slivers and
+// rectangles on several tracks. Compared as uncompressed PDFs, without their dates.
+TEST_F(CircleScriptTest, CellRectsDrawWhatCircosRectDraws) {
+    const std::string script = workspace + "rects.R";
+    WriteFile(script, "source('" + kScripts + R"(circle_common.R')
+suppressPackageStartupMessages(library(circlize))
+draw <- function(path, rects, clockwise) {
+  pdf(path, compress = FALSE)
+  circos.par(xaxis.clock.wise = clockwise)
+  start_circle()
+  tops <- seq(1, by = -1 / 40, length.out = 40)
+  circos.track(ylim = c(0, 1), track.height = 0.3, bg.border = NA, panel.fun = function(x, y) {
+    rects(rep(0.1, 40), pmax(0, tops - 1.5 / 40), rep(0.6, 40), tops, col = rainbow(40), border = NA)
+    rects(c(0, 0.25, 0.5, 0.999), c(0, 0.2, 0.5, 0), c(0.25, 0.5, 0.999, 1), c(1, 0.9, 0.75, 1),
+          col = c("red", "green", "blue", "grey"), border = "white", lwd = 0.8)
+  })
+  circos.track(ylim = c(0, 1), track.height = 0.1, bg.border = NA, panel.fun = function(x, y) {
+    rects(0, 0, 1, 1, col = NA, border = "black")
+    rects(0.3, 0.1, 0.3001, 0.9, col = "orange", border = NA)
+  })
+  circos.clear()
+  invisible(dev.off())
+}
+args <- commandArgs(trailingOnly = TRUE)
+for (clockwise in c(TRUE, FALSE)) {
+  draw(paste0(args[1], clockwise), circos.rect, clockwise)
+  draw(paste0(args[2], clockwise), cell_rects, clockwise)
+}
+)");
+    const std::string byCircos = workspace + "circos-", byCell = workspace + "cell-";
+    CommandOutput run =
+        RunShell("timeout 120 Rscript " + ShellQuote(script) + " " + ShellQuote(byCircos) + " " + ShellQuote(byCell));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* clockwise : {"TRUE", "FALSE"}) {
+        auto withoutDates = [](const std::string& path) {
+            return RunShell("grep -av 'Date (' " + ShellQuote(path)).out;
+        };
+        const std::string expected = withoutDates(byCircos + clockwise);
+        ASSERT_GT(expected.size(), 100000u) << clockwise;
+        EXPECT_TRUE(withoutDates(byCell + clockwise) == expected) << "cell_rects drew other polygons, " << clockwise;
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* file;  // relative to the site folder ("" for none), replaced with `text`
