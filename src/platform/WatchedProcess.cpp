@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 extern char** environ;
 
@@ -72,6 +73,8 @@ WatchedResult RunWatchedProcess(const std::vector<std::string>& arguments, const
     if (arguments.empty() || arguments[0].empty()) return result;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return result;
+    // What this process wrote so far comes before anything the program writes to the same stream.
+    std::fflush(nullptr);
 
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

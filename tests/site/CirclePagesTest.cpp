@@ -171,6 +171,9 @@ TEST_F(CirclePagesTest, ASiteRCannotDrawGetsAPageThatSaysWhyAndTheOthersFollow) 
 // PDF of an earlier run nor a part of this one is left.
 TEST_F(CirclePagesTest, AFailedRunLeavesNoPdf) {
     WriteFile(pdf, "%PDF- an earlier run's\n");
+    // What a killed run left (its process is gone) is cleared as well.
+    WriteFile(pdf + ".part-999999", "%PDF- cut\n");
+    WriteFile(pdf + ".part-999999.pages/1/info.txt", "1\n");
     WriteFile(WorkspaceFile(kCircleFormatFile), "Cyan\n10_4\t5_5\nunclockwise\nshow_UTR\nno_gene_direction\n3D\n");
     CirclePagesOutcome outcome = Draw({Circles(kCircHipk3), Circles(kHipk3Long)});
 
