@@ -3,75 +3,11 @@
 #include "base/Messages.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "genome/AnnotationReaders.h"
+#include "genome/AnnotationChromosomeReader.h"
 #include "genome/AnnotationScan.h"
-#include "genome/GeneModelBuild.h"
 #include "genome/ReadProblems.h"
 
 namespace tallowby {
-
-namespace {
-
-constexpr int kChromColumnGffGtf = 0;
-constexpr int kChromColumnRefFlat = 2;
-
-ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                          SkippedLines& skipped) {
-    // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
-    std::string text;
-    std::vector<uint64_t> lineNumbers;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            text.append(line);
-            text += '\n';
-            lineNumbers.push_back(lineNumber);
-        });
-    if (search.outcome != SearchOutcome::Found) return search;
-    std::vector<std::string_view> lines;
-    for (size_t at = 0; at < text.size();) {
-        size_t feed = text.find('\n', at);
-        lines.emplace_back(text.data() + at, feed - at);
-        at = feed + 1;
-    }
-    Gff3Chromosome chromosome;
-    chromosome.LearnIds(lines, model);
-    AnnotationLine fields;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!ReadGff3Line(lines[i], model, chromosome, fields)) skipped.Add(lineNumbers[i]);
-    FinishGff3Transcripts(model, chromosome.ExonsByTranscript());
-    BuildGff3Model(model);
-    SortGenesByStart(model);
-    return search;
-}
-
-ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                         SkippedLines& skipped) {
-    AnnotationLine fields;
-    GtfChromosome chromosome;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnGffGtf, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
-        });
-    if (search.outcome != SearchOutcome::Found) return search;
-    BuildGtfExonIndex(model);
-    JoinGtfStopCodons(model, chromosome.StopCodons());
-    BuildGtfModel(model, chrom);
-    return search;
-}
-
-ChromosomeSearchResult LoadRefFlatChromosome(AnnotationModel& model, const std::string& path, const std::string& chrom,
-                                             SkippedLines& skipped) {
-    AnnotationLine fields;
-    ChromosomeSearchResult search =
-        ScanChromosomeLines(path, kChromColumnRefFlat, chrom, [&](std::string_view line, uint64_t lineNumber) {
-            if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
-        });
-    if (search.outcome != SearchOutcome::Found) return search;
-    BuildRefFlatModel(model, chrom);
-    return search;
-}
-
-}  // namespace
 
 std::string AnnotationFileExtension(const std::string& path) {
     constexpr std::string_view kCompressed = ".gz";
@@ -107,29 +43,30 @@ bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) 
     return false;
 }
 
+ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path, AnnotationType type,
+                                                const std::string& chrom, SkippedLines& skipped, ExonIndexes indexes) {
+    model = AnnotationModel();
+    SkippedLines found;
+    AnnotationChromosomeReader reader(type, model, found, indexes);
+    ChromosomeSearchResult search = ScanChromosomeLines(
+        path, ChromosomeColumn(type), chrom,
+        [&reader](std::string_view line, uint64_t lineNumber) { reader.AddLine(line, lineNumber); });
+    if (search.outcome != SearchOutcome::Found) {
+        model = AnnotationModel();  // nothing of a file that failed part-way is kept
+        return search;
+    }
+    reader.Finish(chrom);
+    model.loadedAnnotationPath = path;
+    skipped.Add(found);
+    return search;
+}
+
 bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
                     ChromosomePurpose purpose) {
     if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
-    model = AnnotationModel();
     SkippedLines skipped;
-    ChromosomeSearchResult search;
-    switch (type) {
-        case AnnotationType::Gff3:
-            search = LoadGff3Chromosome(model, path, chrom, skipped);
-            break;
-        case AnnotationType::Gtf:
-            search = LoadGtfChromosome(model, path, chrom, skipped);
-            break;
-        case AnnotationType::RefFlat:
-            search = LoadRefFlatChromosome(model, path, chrom, skipped);
-            break;
-    }
-    if (search.outcome == SearchOutcome::Found) {
-        model.loadedAnnotationPath = path;
-        ReportSkippedLines(skipped, path);
-    } else {
-        model = AnnotationModel();  // nothing of a file that failed part-way is kept
-    }
+    ChromosomeSearchResult search = ReadAnnotationChromosome(model, path, type, chrom, skipped);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
     return ReportChromosomeCheck(search, purpose, chrom, path);
 }
 

@@ -49,6 +49,11 @@ const std::string& AnnotationModel::NameOfId(int id) const {
     return id >= 0 && static_cast<size_t>(id) < idNames.size() ? idNames[static_cast<size_t>(id)] : kNoName;
 }
 
+const std::string& AnnotationModel::GeneNameOf(int geneId) const {
+    auto found = geneNames.find(geneId);
+    return found == geneNames.end() ? NameOfId(geneId) : found->second;
+}
+
 const std::string& AnnotationModel::TypeNameOf(short type) const {
     static const std::string kOther = "OOO";
     return type >= 0 && static_cast<size_t>(type) < typeNames.size() ? typeNames[static_cast<size_t>(type)] : kOther;

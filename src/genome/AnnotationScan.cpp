@@ -73,10 +73,16 @@ std::vector<std::string> NamesBefore(const std::vector<std::string>& names, cons
 
 ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
-// Reads the whole file, handing over the chromosome's lines and learning where every chromosome
-// stands. Remembers the file when it is plain, was read whole and did not change while it was read.
-ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
-                                     const ChromosomeLine& onLine) {
+// Reads the whole file, handing over the lines of the wanted chromosomes (asked once per block)
+// and learning where every chromosome stands. Remembers the file when it is plain, was read whole
+// and did not change while it was read. Found when a wanted chromosome has lines; the names are
+// every name of the file, in order of first appearance.
+struct WholeFileScan {
+    SearchOutcome outcome = SearchOutcome::Missing;
+    std::vector<std::string> names;
+};
+WholeFileScan ScanWholeFile(const std::string& path, int chromColumn, const WantedChromosome& wanted,
+                            const NamedChromosomeLine& onLine) {
     RememberedFiles().erase(path);
     FileIdentity before;
     LineReader lines;
@@ -101,7 +107,7 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
                 if (added) blocks.names.emplace_back(name);
                 run = &blocks.ranges[*entry];
                 runName = *entry;
-                runIsWanted = runName == chrom;
+                runIsWanted = wanted(runName);
                 run->push_back({lines.LineStart(), lines.LineEnd(), lines.LineNumber()});
                 ++rangeCount;
             }
@@ -109,19 +115,18 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
         run->back().end = lines.LineEnd();
         if (runIsWanted) {
             found = true;
-            onLine(line, lines.LineNumber());
+            onLine(runName, line, lines.LineNumber());
         }
     }
-    if (!CheckReadWhole(path, lines.Source())) return ReadFailure();
-    ChromosomeSearchResult search{found ? SearchOutcome::Found : SearchOutcome::Missing,
-                                  NamesBefore(blocks.names, chrom)};
+    if (!CheckReadWhole(path, lines.Source())) return {SearchOutcome::ReadFailed, {}};
+    WholeFileScan scan{found ? SearchOutcome::Found : SearchOutcome::Missing, blocks.names};
     FileIdentity after;
     bool unchanged = identified && IdentityOf(path, after) && after == before;
     if (!lines.Compressed() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
     }
-    return search;
+    return scan;
 }
 
 ChromosomeSearchResult ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
@@ -158,7 +163,21 @@ ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromCol
         if (search.outcome == SearchOutcome::ReadFailed) RememberedFiles().erase(path);
         return search;
     }
-    return ScanWholeFile(path, chromColumn, chrom, onLine);
+    WholeFileScan scan = ScanWholeFile(
+        path, chromColumn, [&chrom](std::string_view name) { return name == chrom; },
+        [&onLine](std::string_view, std::string_view line, uint64_t lineNumber) { onLine(line, lineNumber); });
+    if (scan.outcome == SearchOutcome::ReadFailed) return ReadFailure();
+    return {scan.outcome, NamesBefore(scan.names, chrom)};
+}
+
+ChromosomeSearchResult ScanEveryChromosome(const std::string& path, int chromColumn, const WantedChromosome& wanted,
+                                           const NamedChromosomeLine& onLine) {
+    WholeFileScan scan = ScanWholeFile(path, chromColumn, wanted, onLine);
+    if (scan.outcome == SearchOutcome::ReadFailed) return {SearchOutcome::ReadFailed, {}};
+    std::vector<std::string> names;
+    for (std::string& name : scan.names)
+        if (!name.empty()) names.push_back(std::move(name));
+    return {scan.outcome, std::move(names)};
 }
 
 void ResetAnnotationBlocks() { RememberedFiles().clear(); }
