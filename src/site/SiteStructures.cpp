@@ -69,10 +69,15 @@ void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<Feature
 }  // namespace
 
 SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType, const SiteRange& site) {
+    return FindSiteStructuresOfGenes(model, annotationType, site,
+                                     OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end));
+}
+
+SiteStructures FindSiteStructuresOfGenes(const AnnotationModel& model, AnnotationType annotationType,
+                                         const SiteRange& site, const std::vector<FeatureSpan>& overlappingGenes) {
     SiteStructures found;
     found.lookupSite = site;
-    AppendTranscriptsOf(model, OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end),
-                        found.overlapTranscripts);
+    AppendTranscriptsOf(model, overlappingGenes, found.overlapTranscripts);
     std::map<int, std::string> textById;
     for (const FeatureSpan& transcript : found.overlapTranscripts) {
         std::vector<StructurePart> overlapping;
