@@ -3,7 +3,7 @@
 // read of the file: for a batch that needs many chromosomes and must not hold them all at once.
 //
 // Each wanted chromosome is built once its block of lines ends (the next line names another
-// chromosome, or the file ends) and handed to use; only one model is held at a time. A chromosome
+// chromosome, or the file ends) and handed to use; the pass holds one model at a time. A chromosome
 // whose lines stand in several blocks is handed over at the end of its first block from those lines
 // alone, and once more after the pass, whole (read from the byte ranges the pass learnt), with
 // `again` set: whatever was made from the first model must be replaced. Malformed lines of the
@@ -36,8 +36,9 @@ struct AnnotationPass {
     std::vector<std::string> names;  // every chromosome the file names, in order of first appearance
 };
 
-// False stops the pass.
-using ChromosomeModelUse = std::function<bool(const std::string& chrom, const AnnotationModel& model, bool again)>;
+// False stops the pass. The model is the callee's to keep (it may move it away): the pass builds
+// the next chromosome into a model of its own.
+using ChromosomeModelUse = std::function<bool(const std::string& chrom, AnnotationModel& model, bool again)>;
 
 [[nodiscard]] AnnotationPass ForEachAnnotationChromosome(const std::string& path, AnnotationType type,
                                                          ExonIndexes indexes, const WantedChromosome& wanted,

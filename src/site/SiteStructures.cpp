@@ -33,14 +33,14 @@ std::string StructureText(const AnnotationModel& model, const std::vector<Struct
     }
     std::string text;
     if (clipped.front().start > start)
-        text += Format("%s\t%d\n", leading ? "intergenic" : "intron", clipped.front().start - start);
+        AppendPieces(text, leading ? "intergenic" : "intron", '\t', clipped.front().start - start, '\n');
     for (size_t k = 0; k < clipped.size(); ++k) {
         if (k >= 1 && clipped[k].start > clipped[k - 1].end)
-            text += Format("intron\t%d\n", clipped[k].start - clipped[k - 1].end);
-        text += Format("%s\t%d\n", model.TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
+            AppendPieces(text, "intron\t", clipped[k].start - clipped[k - 1].end, '\n');
+        AppendPieces(text, model.TypeNameOf(clipped[k].type), '\t', clipped[k].end - clipped[k].start, '\n');
     }
     if (clipped.back().end < end)
-        text += Format("%s\t%d\n", trailing ? "intergenic" : "intron", end - clipped.back().end);
+        AppendPieces(text, trailing ? "intergenic" : "intron", '\t', end - clipped.back().end, '\n');
     return text;
 }
 

@@ -23,14 +23,13 @@ std::string CircleBedLines(const JunctionCircles& circles) {
     std::string lines;
     for (const JunctionEntry& entry : circles.entries) {
         if (!HasCircleLines(circles, entry)) continue;
-        std::string sizes, starts;
-        for (const CircleBlock& block : entry.blocks) {
-            sizes += std::to_string(block.length) + ",";
-            starts += std::to_string(block.offset) + ",";
-        }
-        lines += Format("%s\t%d\t%d\t%s\t%d\t%c\t%d\t%d\t0\t%zu\t%s\t%s\n", junction.chrom.c_str(), junction.start,
-                        junction.end, CircleName(circles, entry).c_str(), Score(junction), circles.strand,
-                        junction.start, junction.start, entry.blocks.size(), sizes.c_str(), starts.c_str());
+        AppendPieces(lines, junction.chrom, '\t', junction.start, '\t', junction.end, '\t', CircleName(circles, entry),
+                     '\t', Score(junction), '\t', circles.strand, '\t', junction.start, '\t', junction.start, "\t0\t",
+                     entry.blocks.size(), '\t');
+        for (const CircleBlock& block : entry.blocks) AppendPieces(lines, block.length, ',');
+        lines += '\t';
+        for (const CircleBlock& block : entry.blocks) AppendPieces(lines, block.offset, ',');
+        lines += '\n';
     }
     return lines;
 }

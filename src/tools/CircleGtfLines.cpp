@@ -26,20 +26,20 @@ std::string CircleGtfLines(const JunctionCircles& circles) {
     std::string lines;
     for (const JunctionEntry& entry : circles.entries) {
         if (!HasCircleLines(circles, entry)) continue;
-        const std::string attributes =
-            Format("gene_id %s; transcript_id %s; gene_name %s; circ_id %s; isoforms %s;", Quoted(entry.geneId).c_str(),
-                   Quoted(CircleName(circles, entry)).c_str(), Quoted(entry.geneName).c_str(), Quoted(circId).c_str(),
-                   Quoted(entry.name).c_str());
-        lines += Format("%s\ttallowby\ttranscript\t%d\t%d\t.\t%c\t.\t%s\n", junction.chrom.c_str(), junction.start + 1,
-                        junction.end, circles.strand, attributes.c_str());
+        std::string attributes;
+        AppendPieces(attributes, "gene_id ", Quoted(entry.geneId), "; transcript_id ",
+                     Quoted(CircleName(circles, entry)), "; gene_name ", Quoted(entry.geneName), "; circ_id ",
+                     Quoted(circId), "; isoforms ", Quoted(entry.name), ';');
+        AppendPieces(lines, junction.chrom, "\ttallowby\ttranscript\t", junction.start + 1, '\t', junction.end, "\t.\t",
+                     circles.strand, "\t.\t", attributes, '\n');
         const size_t count = entry.blocks.size();
         for (size_t i = 0; i < count; ++i) {
             const CircleBlock& block = entry.blocks[i];
             // Exons are numbered in the circle's direction: from the end on the minus strand.
             const size_t number = circles.strand == '-' ? count - i : i + 1;
-            lines += Format("%s\ttallowby\texon\t%d\t%d\t.\t%c\t.\t%s exon_number \"%zu\";\n", junction.chrom.c_str(),
-                            junction.start + block.offset + 1, junction.start + block.offset + block.length,
-                            circles.strand, attributes.c_str(), number);
+            AppendPieces(lines, junction.chrom, "\ttallowby\texon\t", junction.start + block.offset + 1, '\t',
+                         junction.start + block.offset + block.length, "\t.\t", circles.strand, "\t.\t", attributes,
+                         " exon_number \"", number, "\";\n");
         }
     }
     return lines;

@@ -13,34 +13,42 @@ const char* const kCircleTableHeader =
 
 namespace {
 
-// The values joined by commas, "." for none.
+// The entries' values joined by commas, "." for none.
 template <typename Value>
-std::string Listed(const std::vector<JunctionEntry>& entries, Value value) {
-    std::string list;
-    for (const JunctionEntry& entry : entries) list += (list.empty() ? "" : ",") + value(entry);
-    return list.empty() ? "." : list;
+void AppendListed(std::string& line, const std::vector<JunctionEntry>& entries, Value value) {
+    if (entries.empty()) line += '.';
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i) line += ',';
+        AppendPieces(line, value(entries[i]));
+    }
 }
 
 }  // namespace
 
 std::string ReadsText(const PredictedJunction& junction) {
     if (!junction.HasReads()) return ".";
-    if (junction.reads == std::floor(junction.reads) && junction.reads < 1e15) return Format("%.0f", junction.reads);
+    if (junction.reads == std::floor(junction.reads) && junction.reads < 1e15) {
+        std::string text;
+        AppendPieces(text, static_cast<long long>(junction.reads));
+        return text;
+    }
     return Format("%g", junction.reads);
 }
 
 std::string CircleTableLine(const JunctionCircles& circles, PredictTool tool) {
     const PredictedJunction& junction = circles.junction;
-    std::string genes;
-    for (const std::string& gene : circles.genes) genes += (genes.empty() ? "" : ",") + gene;
-    const auto lengths = Listed(circles.entries, [](const JunctionEntry& e) { return std::to_string(e.length); });
-    const auto spliced = Listed(circles.entries, [](const JunctionEntry& e) { return std::to_string(e.spliced); });
-    return Format("%s\t%s\t%d\t%d\t%c\t%s\t%s\t%d\t%zu\t%s\t%s\t%s\t%s\t%s\t%s\n", CircleId(circles).c_str(),
-                  junction.chrom.c_str(), junction.start, junction.end, circles.strand,
-                  genes.empty() ? "." : genes.c_str(), JunctionTypeName(circles.type), circles.isoforms,
-                  circles.entries.size(), lengths.c_str(), spliced.c_str(),
-                  circles.motif.empty() ? "." : circles.motif.c_str(), BoundaryMatchName(circles.boundaries),
-                  ReadsText(junction).c_str(), PredictToolName(tool));
+    std::string line = CircleId(circles);
+    AppendPieces(line, '\t', junction.chrom, '\t', junction.start, '\t', junction.end, '\t', circles.strand, '\t');
+    if (circles.genes.empty()) line += '.';
+    for (size_t i = 0; i < circles.genes.size(); ++i) AppendPieces(line, i ? "," : "", circles.genes[i]);
+    AppendPieces(line, '\t', JunctionTypeName(circles.type), '\t', circles.isoforms, '\t', circles.entries.size(),
+                 '\t');
+    AppendListed(line, circles.entries, [](const JunctionEntry& entry) { return entry.length; });
+    line += '\t';
+    AppendListed(line, circles.entries, [](const JunctionEntry& entry) { return entry.spliced; });
+    AppendPieces(line, '\t', circles.motif.empty() ? "." : circles.motif, '\t', BoundaryMatchName(circles.boundaries),
+                 '\t', ReadsText(junction), '\t', PredictToolName(tool), '\n');
+    return line;
 }
 
 std::string CircleName(const JunctionCircles& circles, const JunctionEntry& entry) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <set>
 
 namespace tallowby {
@@ -28,8 +29,9 @@ std::vector<Segment> SegmentsOf(const std::string& structure) {
         size_t tab = line.find('\t');
         if (tab != std::string_view::npos) {
             std::string_view kind = line.substr(0, tab);
-            segments.push_back(
-                {kind != "intron" && kind != "intergenic", std::atoi(std::string(line.substr(tab + 1)).c_str())});
+            int length = 0;
+            std::from_chars(line.data() + tab + 1, line.data() + line.size(), length);
+            segments.push_back({kind != "intron" && kind != "intergenic", length});
         }
         at = feed + 1;
     }
@@ -61,17 +63,6 @@ void LayOut(const std::vector<Segment>& segments, JunctionEntry& entry) {
     }
     entry.length = offset;
     entry.exonic = !segments.empty() && segments.front().piece && segments.back().piece;
-}
-
-std::vector<std::string> IsoformsOf(const std::string& entry) {
-    std::vector<std::string> names;
-    for (size_t at = 0;;) {
-        size_t amp = entry.find('&', at);
-        names.push_back(entry.substr(at, amp == std::string::npos ? std::string::npos : amp - at));
-        if (amp == std::string::npos) break;
-        at = amp + 1;
-    }
-    return names;
 }
 
 bool Contains(const std::vector<int>& sorted, int position) {
@@ -114,7 +105,9 @@ bool HasCircleLines(const JunctionCircles& circles, const JunctionEntry& entry) 
 
 std::string CircleId(const JunctionCircles& circles) {
     const PredictedJunction& junction = circles.junction;
-    return Format("%s:%d-%d:%c", junction.chrom.c_str(), junction.start + 1, junction.end, circles.strand);
+    std::string id;
+    AppendPieces(id, junction.chrom, ':', junction.start + 1, '-', junction.end, ':', circles.strand);
+    return id;
 }
 
 std::string JunctionMotif(const std::string& sequence, const PredictedJunction& junction) {
@@ -134,17 +127,17 @@ JunctionCircles UnannotatedJunction(const PredictedJunction& junction, const std
 }
 
 ChromosomeCircles::ChromosomeCircles(const AnnotationModel& model, AnnotationType type, const std::string& chrom)
-    : model_(model), type_(type), genes_(GenesOf(model, chrom)), geneOfId_(model.idNames.size(), -1) {
+    : model_(model), type_(type), genes_(GenesOf(model, chrom)) {
     for (const auto& [gene, transcripts] : model.transcriptsByGene)
         for (const FeatureSpan& transcript : transcripts)
-            if (transcript.id >= 0 && static_cast<size_t>(transcript.id) < geneOfId_.size() &&
-                geneOfId_[static_cast<size_t>(transcript.id)] < 0)
-                geneOfId_[static_cast<size_t>(transcript.id)] = gene;
+            geneOfIsoform_.try_emplace(model.NameOfId(transcript.id),
+                                       GeneNames{&model.NameOfId(gene), &model.GeneNameOf(gene)});
     // An exon is a run of touching pieces: where one ends and the next begins there is no boundary.
+    std::vector<StructurePart> walk;
     for (const auto& [id, parts] : model.partsByTranscript) {
-        std::vector<StructurePart> walk = parts;
-        std::sort(walk.begin(), walk.end(),
-                  [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
+        walk = parts;
+        auto byStart = [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; };
+        if (!std::is_sorted(walk.begin(), walk.end(), byStart)) std::sort(walk.begin(), walk.end(), byStart);
         for (size_t i = 0; i < walk.size(); ++i) {
             if (i == 0 || walk[i - 1].end < walk[i].start) exonStarts_.push_back(walk[i].start);
             if (i + 1 == walk.size() || walk[i].end < walk[i + 1].start) exonEnds_.push_back(walk[i].end);
@@ -156,9 +149,9 @@ ChromosomeCircles::ChromosomeCircles(const AnnotationModel& model, AnnotationTyp
     }
 }
 
-int ChromosomeCircles::GeneOf(const std::string& isoform) const {
-    const int id = model_.LookUpNameId(isoform);
-    return id >= 0 && static_cast<size_t>(id) < geneOfId_.size() ? geneOfId_[static_cast<size_t>(id)] : -1;
+ChromosomeCircles::GeneNames ChromosomeCircles::GeneOf(const std::string& isoform) const {
+    auto found = geneOfIsoform_.find(isoform);
+    return found == geneOfIsoform_.end() ? GeneNames{} : found->second;
 }
 
 BoundaryMatch ChromosomeCircles::BoundariesOf(const PredictedJunction& junction) const {
@@ -184,7 +177,7 @@ JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const s
     for (const auto& [name, structure] : found.structureByEntry) {
         JunctionEntry entry;
         entry.name = name;
-        const std::vector<std::string> isoforms = IsoformsOf(name);
+        const std::vector<std::string> isoforms = SplitText(name, '&');
         entry.firstIsoform = isoforms.front();
         entry.isoforms = static_cast<int>(isoforms.size());
         LayOut(SegmentsOf(structure), entry);
@@ -193,14 +186,14 @@ JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const s
             auto strand = found.strandByIsoform.find(isoform);
             const bool plus = strand == found.strandByIsoform.end() || strand->second;
             allOther = allOther && plus != (circles.strand == '+');
-            const int gene = GeneOf(isoform);
-            if (gene >= 0) geneNames.insert(model_.GeneNameOf(gene));
+            const GeneNames gene = GeneOf(isoform);
+            if (gene.name) geneNames.insert(*gene.name);
         }
         entry.otherStrand = allOther;
-        const int gene = GeneOf(entry.firstIsoform);
-        if (gene >= 0) {
-            entry.geneId = model_.NameOfId(gene);
-            entry.geneName = model_.GeneNameOf(gene);
+        const GeneNames gene = GeneOf(entry.firstIsoform);
+        if (gene.id) {
+            entry.geneId = *gene.id;
+            entry.geneName = *gene.name;
         }
         circles.isoforms += entry.isoforms;
         if (entry.exonic) circles.type = JunctionType::Exon;

@@ -15,20 +15,24 @@ bool JunctionReference::Open(const DatabaseChoice& database) {
     return true;
 }
 
-const std::string* JunctionReference::Load(const std::string& chrom) {
-    if (held_.Holds(chrom)) return &held_.sequence;
-    held_ = ReferenceHandle{};
+std::optional<std::string> JunctionReference::Load(const std::string& chrom) {
+    ReferenceHandle held;
     auto loadFrom = [&](const std::string& path) {
-        SearchOutcome outcome = LoadChromosome(held_, path, chrom).outcome;
+        SearchOutcome outcome = LoadChromosome(held, path, chrom).outcome;
         failed_ = failed_ || outcome == SearchOutcome::ReadFailed;
         return outcome == SearchOutcome::Found;
     };
-    if (database_.format == DatabaseFormat::SingleFasta) return loadFrom(database_.path) ? &held_.sequence : nullptr;
-    // The file named like the chromosome first, then the others in list order.
-    for (int named = 1; named >= 0; --named)
-        for (const ListedFile& file : files_)
-            if ((file.stem == chrom) == (named == 1) && !failed_ && loadFrom(file.path)) return &held_.sequence;
-    return nullptr;
+    bool found = false;
+    if (database_.format == DatabaseFormat::SingleFasta) {
+        found = loadFrom(database_.path);
+    } else {
+        // The file named like the chromosome first, then the others in list order.
+        for (int named = 1; named >= 0 && !found; --named)
+            for (const ListedFile& file : files_)
+                if ((file.stem == chrom) == (named == 1) && !failed_ && (found = loadFrom(file.path))) break;
+    }
+    if (!found) return std::nullopt;
+    return std::move(held.sequence);
 }
 
 }  // namespace tallowby

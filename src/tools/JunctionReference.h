@@ -6,13 +6,14 @@
 //
 // Use: JunctionReference reference;
 //      if (!reference.Open(database)) fail;
-//      const std::string* sequence = reference.Load("chr1");   // nullptr: the database lacks it
-//      if (reference.Failed()) fail;                             // a read error, reported
+//      std::optional<std::string> sequence = reference.Load("chr1");   // nothing: the database lacks it
+//      if (reference.Failed()) fail;                                     // a read error, reported
 
 #include "genome/ChromosomeSetList.h"
 #include "genome/DatabaseFormat.h"
 #include "genome/ReferenceHandle.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,14 @@ class JunctionReference {
 public:
     // Checks the database ("database file") and reads a chromosome set's list; false after the message.
     [[nodiscard]] bool Open(const DatabaseChoice& database);
-    // The chromosome's sequence, valid until the next Load; nullptr when the database lacks it or
-    // could not be read (Failed()).
-    [[nodiscard]] const std::string* Load(const std::string& chrom);
+    // The chromosome's sequence, the caller's to keep; nothing when the database lacks it or could
+    // not be read (Failed()).
+    [[nodiscard]] std::optional<std::string> Load(const std::string& chrom);
     [[nodiscard]] bool Failed() const { return failed_; }
 
 private:
     DatabaseChoice database_;
     std::vector<ListedFile> files_;
-    ReferenceHandle held_;
     bool failed_ = false;
 };
 
