@@ -2,8 +2,10 @@
 
 #include "base/PartFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -15,6 +17,38 @@ constexpr size_t kBuffer = 1 << 20;
 const char* const kSpill = ".spill";
 
 bool Flushed(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+
+// Appends length bytes of from, starting at offset, to the end of what was written to `to`. The
+// kernel copies them where it can (no pass through this program's memory); otherwise they are read
+// and written.
+bool CopyRange(int from, uint64_t offset, uint64_t length, int to) {
+    auto start = static_cast<off_t>(offset);
+    while (length > 0) {
+        const ssize_t copied = ::copy_file_range(from, &start, to, nullptr, static_cast<size_t>(length), 0);
+        if (copied > 0) {
+            length -= static_cast<uint64_t>(copied);
+            continue;
+        }
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied == 0 || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)) return false;
+        break;  // this file system cannot: the bytes go through a buffer
+    }
+    std::vector<char> buffer(static_cast<size_t>(std::min<uint64_t>(length, kBuffer)));
+    while (length > 0) {
+        const ssize_t got =
+            ::pread(from, buffer.data(), static_cast<size_t>(std::min<uint64_t>(length, buffer.size())), start);
+        if (got <= 0) return false;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t written = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            done += written;
+        }
+        start += got;
+        length -= static_cast<uint64_t>(got);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -64,17 +98,10 @@ bool SectionedFile::Finish(std::string_view head) {
     std::FILE* part = std::fopen(partPath_.c_str(), "wb");
     if (!part) return false;
     std::setvbuf(part, nullptr, _IOFBF, kBuffer);
-    bool ok = std::fwrite(head.data(), 1, head.size(), part) == head.size();
-    std::vector<char> buffer(kBuffer);
+    bool ok = std::fwrite(head.data(), 1, head.size(), part) == head.size() && std::fflush(part) == 0;
     for (const auto& [key, range] : sections_) {
         if (!ok) break;
-        ok = std::fseek(spill_, static_cast<long>(range.first), SEEK_SET) == 0;
-        for (uint64_t left = range.second - range.first; ok && left > 0;) {
-            const size_t chunk = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
-            ok = std::fread(buffer.data(), 1, chunk, spill_) == chunk &&
-                 std::fwrite(buffer.data(), 1, chunk, part) == chunk;
-            left -= chunk;
-        }
+        ok = CopyRange(::fileno(spill_), range.first, range.second - range.first, ::fileno(part));
     }
     ok = Flushed(part) && ok;
     const int saved = errno;

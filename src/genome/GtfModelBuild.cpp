@@ -14,6 +14,18 @@ struct ExonUse {
     bool free = true;
 };
 
+// A stable sort for the few pieces of one transcript, mostly in order already: unlike
+// std::stable_sort it asks for no buffer, and a model sorts the pieces of every transcript.
+template <typename Item, typename Before>
+void SortFewStably(std::vector<Item>& items, Before before) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        Item item = items[i];
+        size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
 // A transcript's exons once each by their bounds, in bound order (an exon listed twice keeps its
 // first line's strand). A transcript has few exons: a sorted vector beats a tree of them.
 class ExonSet {
@@ -22,7 +34,7 @@ public:
         exons_.reserve(parts.size());
         for (const StructurePart& part : parts)
             if (part.type == kTypeExon) exons_.push_back({part.start, part.end, part.strand});
-        std::stable_sort(exons_.begin(), exons_.end(), Before);
+        SortFewStably(exons_, Before);
         exons_.erase(std::unique(exons_.begin(), exons_.end(),
                                  [](const ExonUse& a, const ExonUse& b) { return !Before(a, b) && !Before(b, a); }),
                      exons_.end());
@@ -101,8 +113,7 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
         result.push_back({part.start, part.end, kTypeUtr, part.strand});
         exon.free = false;  // an exon listed twice becomes one piece
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
+    SortFewStably(result, [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
     return result;
 }
 

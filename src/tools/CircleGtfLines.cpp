@@ -26,12 +26,13 @@ std::string CircleGtfLines(const JunctionCircles& circles) {
     std::string lines;
     for (const JunctionEntry& entry : circles.entries) {
         if (!HasCircleLines(circles, entry)) continue;
+        // The transcript line names the entry's isoforms; its exon lines carry what groups them.
         std::string attributes;
         AppendPieces(attributes, "gene_id ", Quoted(entry.geneId), "; transcript_id ",
                      Quoted(CircleName(circles, entry)), "; gene_name ", Quoted(entry.geneName), "; circ_id ",
-                     Quoted(circId), "; isoforms ", Quoted(entry.name), ';');
+                     Quoted(circId), ';');
         AppendPieces(lines, junction.chrom, "\ttallowby\ttranscript\t", junction.start + 1, '\t', junction.end, "\t.\t",
-                     circles.strand, "\t.\t", attributes, '\n');
+                     circles.strand, "\t.\t", attributes, " isoforms ", Quoted(entry.name), ";\n");
         const size_t count = entry.blocks.size();
         for (size_t i = 0; i < count; ++i) {
             const CircleBlock& block = entry.blocks[i];

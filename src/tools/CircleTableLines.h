@@ -6,7 +6,9 @@
 //   circles.bed  BED12, one line per circle of the junction (HasCircleLines): name
 //                "CIRC_ID|FIRST_ISOFORM", score min(reads, 1000), thickStart = thickEnd = start,
 //                itemRgb 0, the circle's blocks
-//   circles.gtf  per circle a transcript line and an exon line per block, as genome browsers load them
+//   circles.gtf  per circle a transcript line (gene_id, transcript_id "CIRC_ID|FIRST_ISOFORM",
+//                gene_name, circ_id, isoforms: the entry's name) and an exon line per block (the same
+//                but isoforms, and exon_number), as genome browsers load them
 //   circles.fa   per BED line the circle's spliced sequence, reverse-complemented on the minus
 //                strand, 60 bases a line
 

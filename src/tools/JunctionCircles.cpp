@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <set>
+#include <climits>
 
 namespace tallowby {
 
@@ -19,9 +19,9 @@ struct Segment {
     int length = 0;
 };
 
-// The lines of a structure text ("CDS\t120\nintron\t300\n...").
-std::vector<Segment> SegmentsOf(const std::string& structure) {
-    std::vector<Segment> segments;
+// The lines of a structure text ("CDS\t120\nintron\t300\n..."), into segments.
+void SegmentsInto(const std::string& structure, std::vector<Segment>& segments) {
+    segments.clear();
     for (size_t at = 0; at < structure.size();) {
         size_t feed = structure.find('\n', at);
         if (feed == std::string::npos) feed = structure.size();
@@ -35,7 +35,6 @@ std::vector<Segment> SegmentsOf(const std::string& structure) {
         }
         at = feed + 1;
     }
-    return segments;
 }
 
 // Lengths, blocks and the exonic flag of an entry from its segments.
@@ -63,10 +62,6 @@ void LayOut(const std::vector<Segment>& segments, JunctionEntry& entry) {
     }
     entry.length = offset;
     entry.exonic = !segments.empty() && segments.front().piece && segments.back().piece;
-}
-
-bool Contains(const std::vector<int>& sorted, int position) {
-    return std::binary_search(sorted.begin(), sorted.end(), position);
 }
 
 }  // namespace
@@ -127,40 +122,43 @@ JunctionCircles UnannotatedJunction(const PredictedJunction& junction, const std
 }
 
 ChromosomeCircles::ChromosomeCircles(const AnnotationModel& model, AnnotationType type, const std::string& chrom)
-    : model_(model), type_(type), genes_(GenesOf(model, chrom)) {
+    : model_(model), type_(type), genes_(GenesOf(model, chrom)), geneOfId_(model.idNames.size(), -1) {
     for (const auto& [gene, transcripts] : model.transcriptsByGene)
-        for (const FeatureSpan& transcript : transcripts)
-            geneOfIsoform_.try_emplace(model.NameOfId(transcript.id),
-                                       GeneNames{&model.NameOfId(gene), &model.GeneNameOf(gene)});
-    // An exon is a run of touching pieces: where one ends and the next begins there is no boundary.
-    std::vector<StructurePart> walk;
-    for (const auto& [id, parts] : model.partsByTranscript) {
-        walk = parts;
-        auto byStart = [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; };
-        if (!std::is_sorted(walk.begin(), walk.end(), byStart)) std::sort(walk.begin(), walk.end(), byStart);
-        for (size_t i = 0; i < walk.size(); ++i) {
-            if (i == 0 || walk[i - 1].end < walk[i].start) exonStarts_.push_back(walk[i].start);
-            if (i + 1 == walk.size() || walk[i].end < walk[i + 1].start) exonEnds_.push_back(walk[i].end);
+        for (const FeatureSpan& transcript : transcripts) {
+            const size_t id = static_cast<size_t>(transcript.id);
+            if (id < geneOfId_.size() && geneOfId_[id] < 0) geneOfId_[id] = gene;
         }
-    }
-    for (std::vector<int>* positions : {&exonStarts_, &exonEnds_}) {
-        std::sort(positions->begin(), positions->end());
-        positions->erase(std::unique(positions->begin(), positions->end()), positions->end());
-    }
 }
 
-ChromosomeCircles::GeneNames ChromosomeCircles::GeneOf(const std::string& isoform) const {
-    auto found = geneOfIsoform_.find(isoform);
-    return found == geneOfIsoform_.end() ? GeneNames{} : found->second;
+namespace {
+
+// Whether some transcript has an exon (a run of touching pieces) that starts at start, and one that
+// ends at end. A transcript with such an exon overlaps the junction, so its gene is among those
+// the junction's search found: no index of the whole chromosome is needed.
+BoundaryMatch BoundariesAmong(const AnnotationModel& model, const std::vector<FeatureSpan>& transcripts, int start,
+                              int end) {
+    bool startFound = false, endFound = false;
+    for (const FeatureSpan& transcript : transcripts) {
+        auto found = model.partsByTranscript.find(transcript.id);
+        if (found == model.partsByTranscript.end()) continue;
+        const std::vector<StructurePart>& parts = found->second;
+        auto endsAt = [&](int position) {
+            return std::any_of(parts.begin(), parts.end(), [&](const StructurePart& p) { return p.end == position; });
+        };
+        auto startsAt = [&](int position) {
+            return std::any_of(parts.begin(), parts.end(), [&](const StructurePart& p) { return p.start == position; });
+        };
+        startFound = startFound || (startsAt(start) && !endsAt(start));
+        endFound = endFound || (endsAt(end) && !startsAt(end));
+        if (startFound && endFound) break;
+    }
+    return startFound && endFound ? BoundaryMatch::Both
+           : startFound           ? BoundaryMatch::Start
+           : endFound             ? BoundaryMatch::End
+                                  : BoundaryMatch::None;
 }
 
-BoundaryMatch ChromosomeCircles::BoundariesOf(const PredictedJunction& junction) const {
-    const bool start = Contains(exonStarts_, junction.start), end = Contains(exonEnds_, junction.end);
-    return start && end ? BoundaryMatch::Both
-           : start      ? BoundaryMatch::Start
-           : end        ? BoundaryMatch::End
-                        : BoundaryMatch::None;
-}
+}  // namespace
 
 JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const std::string* sequence) const {
     JunctionCircles circles;
@@ -168,32 +166,53 @@ JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const s
     const std::vector<FeatureSpan> genes = genes_.Overlapping(junction.start, junction.end);
     const SiteStructures found =
         FindSiteStructuresOfGenes(model_, type_, {junction.chrom, junction.start, junction.end}, genes);
-    std::set<bool> strands;
-    for (const auto& [isoform, plus] : found.strandByIsoform) strands.insert(plus);
-    circles.strand = junction.strand != '.' ? junction.strand
-                     : strands.size() == 1  ? (*strands.begin() ? '+' : '-')
-                                            : '.';
-    std::set<std::string> geneNames;
+    bool anyPlus = false, anyMinus = false;
+    // The isoforms' strands by name (the map's order), to look them up by a view of a name.
+    std::vector<std::pair<std::string_view, bool>> strandOf;
+    strandOf.reserve(found.strandByIsoform.size());
+    for (const auto& [isoform, plus] : found.strandByIsoform) {
+        (plus ? anyPlus : anyMinus) = true;
+        strandOf.emplace_back(isoform, plus);
+    }
+    circles.strand = junction.strand != '.' ? junction.strand : anyPlus != anyMinus ? (anyPlus ? '+' : '-') : '.';
+    // The overlapping transcripts' names and genes, to look the entries' isoforms up in.
+    std::vector<std::pair<std::string_view, int>> geneOfName;
+    geneOfName.reserve(found.overlapTranscripts.size());
+    for (const FeatureSpan& transcript : found.overlapTranscripts) {
+        const size_t id = static_cast<size_t>(transcript.id);
+        geneOfName.emplace_back(model_.NameOfId(transcript.id), id < geneOfId_.size() ? geneOfId_[id] : -1);
+    }
+    std::sort(geneOfName.begin(), geneOfName.end());
+    auto geneOf = [&geneOfName](std::string_view isoform) {
+        auto found = std::lower_bound(geneOfName.begin(), geneOfName.end(), std::make_pair(isoform, INT_MIN));
+        return found != geneOfName.end() && found->first == isoform ? found->second : -1;
+    };
+    std::vector<int> entryGenes;
+    std::vector<Segment> segments;
+    circles.entries.reserve(found.structureByEntry.size());
     for (const auto& [name, structure] : found.structureByEntry) {
         JunctionEntry entry;
         entry.name = name;
-        const std::vector<std::string> isoforms = SplitText(name, '&');
-        entry.firstIsoform = isoforms.front();
-        entry.isoforms = static_cast<int>(isoforms.size());
-        LayOut(SegmentsOf(structure), entry);
+        SegmentsInto(structure, segments);
+        LayOut(segments, entry);
         bool allOther = circles.strand != '.';
-        for (const std::string& isoform : isoforms) {
-            auto strand = found.strandByIsoform.find(isoform);
-            const bool plus = strand == found.strandByIsoform.end() || strand->second;
+        // The isoforms: the names between the "&"s of the entry's name.
+        for (size_t at = 0; at <= name.size();) {
+            const size_t amp = std::min(name.find('&', at), name.size());
+            const std::string_view isoform(name.data() + at, amp - at);
+            if (entry.isoforms++ == 0) entry.firstIsoform.assign(isoform);
+            auto strand = std::lower_bound(strandOf.begin(), strandOf.end(), std::make_pair(isoform, false));
+            const bool plus = strand == strandOf.end() || strand->first != isoform || strand->second;
             allOther = allOther && plus != (circles.strand == '+');
-            const GeneNames gene = GeneOf(isoform);
-            if (gene.name) geneNames.insert(*gene.name);
+            const int gene = geneOf(isoform);
+            if (gene >= 0) entryGenes.push_back(gene);
+            at = amp + 1;
         }
         entry.otherStrand = allOther;
-        const GeneNames gene = GeneOf(entry.firstIsoform);
-        if (gene.id) {
-            entry.geneId = *gene.id;
-            entry.geneName = *gene.name;
+        const int gene = geneOf(entry.firstIsoform);
+        if (gene >= 0) {
+            entry.geneId = model_.NameOfId(gene);
+            entry.geneName = model_.GeneNameOf(gene);
         }
         circles.isoforms += entry.isoforms;
         if (entry.exonic) circles.type = JunctionType::Exon;
@@ -201,8 +220,12 @@ JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const s
     }
     if (circles.type != JunctionType::Exon)
         circles.type = genes.empty() ? JunctionType::Intergenic : JunctionType::Intron;
-    circles.genes.assign(geneNames.begin(), geneNames.end());
-    circles.boundaries = BoundariesOf(junction);
+    std::sort(entryGenes.begin(), entryGenes.end());
+    entryGenes.erase(std::unique(entryGenes.begin(), entryGenes.end()), entryGenes.end());
+    for (int gene : entryGenes) circles.genes.push_back(model_.GeneNameOf(gene));
+    std::sort(circles.genes.begin(), circles.genes.end());
+    circles.genes.erase(std::unique(circles.genes.begin(), circles.genes.end()), circles.genes.end());
+    circles.boundaries = BoundariesAmong(model_, found.overlapTranscripts, junction.start, junction.end);
     if (sequence) circles.motif = JunctionMotif(*sequence, junction);
     return circles;
 }

@@ -15,8 +15,6 @@
 #include "tools/PredictedJunction.h"
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tallowby {
@@ -88,19 +86,10 @@ public:
     [[nodiscard]] JunctionCircles Of(const PredictedJunction& junction, const std::string* sequence) const;
 
 private:
-    struct GeneNames {
-        const std::string* id = nullptr;  // nullptr: the isoform has no gene
-        const std::string* name = nullptr;
-    };
-    [[nodiscard]] GeneNames GeneOf(const std::string& isoform) const;
-    [[nodiscard]] BoundaryMatch BoundariesOf(const PredictedJunction& junction) const;
-
     const AnnotationModel& model_;
     AnnotationType type_;
     GeneIndex genes_;
-    std::vector<int> exonStarts_, exonEnds_;  // every transcript's exons (touching parts joined), sorted
-    // Transcript name -> its gene's id and name to show: looked up for every isoform of every junction.
-    std::unordered_map<std::string_view, GeneNames> geneOfIsoform_;
+    std::vector<int> geneOfId_;  // transcript id -> gene id, -1 for none
 };
 
 }  // namespace tallowby

@@ -196,11 +196,11 @@ TEST_F(CircleLayout, LinesOfTheFourFiles) {
     // Only A lies on the minus strand; the score is capped at 1000.
     EXPECT_EQ(CircleBedLines(circles), "c\t120\t350\tc:121-350:-|A\t1000\t-\t120\t120\t0\t2\t60,50,\t0,180,\n");
     const std::string attributes =
-        "gene_id \"AS\"; transcript_id \"c:121-350:-|A\"; gene_name \"AS\"; circ_id \"c:121-350:-\"; isoforms \"A\";";
-    EXPECT_EQ(CircleGtfLines(circles), "c\ttallowby\ttranscript\t121\t350\t.\t-\t.\t" + attributes + "\n" +
-                                           "c\ttallowby\texon\t121\t180\t.\t-\t.\t" + attributes +
-                                           " exon_number \"2\";\n" + "c\ttallowby\texon\t301\t350\t.\t-\t.\t" +
-                                           attributes + " exon_number \"1\";\n");
+        "gene_id \"AS\"; transcript_id \"c:121-350:-|A\"; gene_name \"AS\"; circ_id \"c:121-350:-\";";
+    EXPECT_EQ(CircleGtfLines(circles),
+              "c\ttallowby\ttranscript\t121\t350\t.\t-\t.\t" + attributes + " isoforms \"A\";\n" +
+                  "c\ttallowby\texon\t121\t180\t.\t-\t.\t" + attributes + " exon_number \"2\";\n" +
+                  "c\ttallowby\texon\t301\t350\t.\t-\t.\t" + attributes + " exon_number \"1\";\n");
     // The blocks joined and read on the minus strand, case kept.
     std::string sequence(400, 'N');
     for (int i = 120; i < 180; ++i) sequence[static_cast<size_t>(i)] = i < 140 ? 'a' : 'C';
