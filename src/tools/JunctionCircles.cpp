@@ -107,8 +107,12 @@ std::string CircleId(const JunctionCircles& circles) {
 
 std::string JunctionMotif(const std::string& sequence, const PredictedJunction& junction) {
     if (static_cast<size_t>(junction.end) > sequence.size()) return "";
+    // Soft-masked (lower-case) bases are read as the motif they are; "none" stays as it is.
     std::string motif = SplicePairs(sequence, junction.start, junction.end);
-    for (char& c : motif) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const size_t slash = motif.find('/');
+    for (size_t i = 0; i < motif.size(); ++i)
+        if (motif.compare(i < slash ? 0 : slash + 1, 4, "none") != 0)
+            motif[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(motif[i])));
     return motif;
 }
 

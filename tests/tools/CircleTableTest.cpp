@@ -65,7 +65,7 @@ protected:
     }
 };
 
-// The known circles, in every annotation format the examples come in.
+// circHIPK3 and CFLAR-001's circle over three exons, in every annotation format of the examples.
 TEST_F(CircleTableTest, KnownCirclesOfTheExampleLoci) {
     const struct {
         AnnotationType type;
@@ -212,6 +212,15 @@ TEST_F(CircleLayout, LinesOfTheFourFiles) {
     EXPECT_NE(CircleTableLine(circles, PredictTool::Bed).find("\tboth\t.\tbed\n"), std::string::npos);
     circles.junction.reads = 2.5;
     EXPECT_NE(CircleTableLine(circles, PredictTool::CiriQuant).find("\tboth\t2.5\tCIRIquant\n"), std::string::npos);
+}
+
+// The motif is read as Site Info reads the bases beside the ends, soft-masked bases upper-cased.
+TEST(JunctionMotifs, AreTheBasesBesideTheEnds) {
+    const std::string sequence = "ccagacgtgtcc";
+    EXPECT_EQ(JunctionMotif(sequence, Junction("c", 4, 8)), "AG/GT");
+    EXPECT_EQ(JunctionMotif(sequence, Junction("c", 1, 8)), "none/GT");
+    EXPECT_EQ(JunctionMotif(sequence, Junction("c", 4, 10)), "AG/none");
+    EXPECT_EQ(JunctionMotif(sequence, Junction("c", 4, 13)), "");  // beyond the sequence
 }
 
 TEST_F(CircleTableTest, UnannotatedChromosomesKeepTheirRowsAndAreNamedOnce) {
