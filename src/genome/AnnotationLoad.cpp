@@ -57,9 +57,9 @@ ChromosomeSearchResult ReadChromosomeFrom(AnnotationModel& model, const Chromoso
     model = AnnotationModel();
     SkippedLines found;
     AnnotationChromosomeReader reader(type, model, found, indexes);
-    ChromosomeSearchResult search =
-        scan(ChromosomeColumn(type),
-             [&reader](std::string_view line, uint64_t lineNumber) { reader.AddLine(line, lineNumber); });
+    ChromosomeSearchResult search = scan(ChromosomeColumn(type), [&reader](std::string_view line, uint64_t lineNumber) {
+        reader.AddLine(line, lineNumber);
+    });
     if (search.outcome != SearchOutcome::Found) {
         model = AnnotationModel();  // nothing of a file that failed part-way is kept
         return search;
