@@ -2,25 +2,21 @@
 
 #include "base/Messages.h"
 #include "base/Text.h"
+#include "genome/AnnotationColumns.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationModel.h"
 #include "genome/ChromosomeNames.h"
 #include "site/SiteDraw.h"
 #include "site/SitePipeline.h"
 
-#include <charconv>
 #include <map>
 
 namespace tallowby {
 
 namespace {
 
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+// A whole number of the table from 0 (a coordinate or a count), as annotation coordinates are read.
+std::optional<int> WholeNumber(std::string_view text) { return Coordinate(text, 0); }
 
 // The site of a row as the site form holds a typed one.
 std::optional<CurrentSite> RowSite(const CircleTableText& table, size_t row) {

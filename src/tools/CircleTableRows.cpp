@@ -5,9 +5,9 @@
 #include "genome/ChromosomeNames.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
+#include "tools/PredictionLines.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace tallowby {
 
@@ -49,11 +49,7 @@ std::optional<CircleTableText> ReadCircleTable(const std::string& path) {
 }
 
 std::optional<double> RowReads(const CircleTableText& table, size_t row) {
-    const std::string& text = table.Field(row, "reads");
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ReadCount(table.Field(row, "reads"));
 }
 
 std::vector<size_t> RowsByReads(const CircleTableText& table) {

@@ -14,6 +14,23 @@ bool ReadJunctionPlace(std::string_view chrom, std::string_view start, std::stri
     return true;
 }
 
+LineKind ReadJunctionColumns(std::string_view line, const JunctionColumns& columns, PredictedJunction& junction) {
+    std::optional<std::string_view> chrom = PredictionField(line, columns.chrom),
+                                    start = PredictionField(line, columns.start),
+                                    end = PredictionField(line, columns.end),
+                                    reads = PredictionField(line, columns.reads),
+                                    strand = PredictionField(line, columns.strand);
+    if (!chrom || !start || !end || !reads || !strand ||
+        !ReadJunctionPlace(*chrom, *start, *end, columns.firstBase, junction))
+        return LineKind::Malformed;
+    std::optional<double> count = ReadCount(*reads);
+    std::optional<char> side = StrandOf(*strand);
+    if (!count || !side) return LineKind::Malformed;
+    junction.reads = *count;
+    junction.strand = *side;
+    return LineKind::Junction;
+}
+
 LineKind JunctionLines::Read(std::string_view line, PredictedJunction& junction) {
     junction = PredictedJunction{};
     switch (tool_) {

@@ -51,6 +51,15 @@ private:
     FindCircCategories categories_;
 };
 
+// Where a tabular format holds a junction's columns (from 0), and whether its start is 1-based.
+struct JunctionColumns {
+    size_t chrom, start, end, reads, strand;
+    int firstBase;
+};
+// A junction read from those columns: Malformed when one is missing or holds no fitting value.
+[[nodiscard]] LineKind ReadJunctionColumns(std::string_view line, const JunctionColumns& columns,
+                                           PredictedJunction& junction);
+
 // Shared by the readers: chromosome, start and end from their fields; false when the chromosome is
 // empty, a coordinate is no whole number in range, or the junction is empty or reversed. A 1-based
 // start (firstBase 1) is made 0-based.

@@ -26,16 +26,6 @@ bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The field `index` (from 0) of a TAB-separated line; nothing when the line has fewer fields.
-std::optional<std::string_view> Field(std::string_view line, int index) {
-    for (int i = 0; i < index; ++i) {
-        size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return std::nullopt;
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
-}
-
 // The start as a number: an optional sign and the leading digits; nothing without a digit.
 std::optional<long long> LeadingNumber(std::string_view text) {
     size_t i = 0;
@@ -98,7 +88,7 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
 }
 
 bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
-    const int chromField = tool == PredictTool::Ciri ? 1 : 0;
+    const size_t chromField = tool == PredictTool::Ciri ? 1 : 0;
     BinCounts found;
     PredictionSkips skipped;
     FindCircCategories categories;
@@ -110,8 +100,8 @@ bool CountPredictedCircleLines(LineReader& lines, const std::string& path, Predi
             skipped.linear.Add(lines.LineNumber());
             continue;
         }
-        std::optional<std::string_view> chrom = Field(line, chromField);
-        std::optional<std::string_view> startText = Field(line, chromField + 1);
+        std::optional<std::string_view> chrom = PredictionField(line, chromField);
+        std::optional<std::string_view> startText = PredictionField(line, chromField + 1);
         std::optional<long long> start = startText ? LeadingNumber(*startText) : std::nullopt;
         // A start beyond any chromosome would fill the table with millions of empty bins.
         if (!chrom || chrom->empty() || !start || *start <= -kBinSize || *start > INT_MAX) {

@@ -12,6 +12,7 @@
 #include "site/SiteLocus.h"
 #include "site/SitePipeline.h"
 #include "site/SiteText.h"
+#include "site/forms/SiteCircleFormDraw.h"
 #include "viewer/forms/ViewerLaunch.h"
 
 #include <QComboBox>
@@ -127,17 +128,7 @@ void CDLGDrawSite::OnDraw() {
             FindViewerLocus(session_.annotation, session_.inputs.annotationType, CheckedSite(session_.site)));
 }
 
-void CDLGDrawSite::DrawCircle() {
-    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
-    const FormState& state = session_.inputs;
-    const SiteCircleRequest request{session_.site, state.annotationPath, state.annotationType};
-    const SiteCircleTarget target{session_.annotation, session_.sitePipeline, session_.formats.circle, state.toolPaths};
-    std::optional<DrawOutcome> outcome =
-        DrawSiteCircles(request, target, [this] { return RunChooser(FormId::IsoformChooser, session_); });
-    if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
-        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat,
-                session_);
-}
+void CDLGDrawSite::DrawCircle() { DrawSiteCirclesFromForm(session_, session_.site); }
 
 void CDLGDrawSite::OnSiteInfo() {
     ReadSiteFields();

@@ -7,9 +7,9 @@
 #include "base/Messages.h"
 #include "base/Workspace.h"
 #include "base/WorkspaceLock.h"
-#include "formats/CircleFormatAdopt.h"
-#include "site/SiteCircleDraw.h"
+#include "site/CurrentSite.h"
 #include "site/SiteDraw.h"
+#include "site/forms/SiteCircleFormDraw.h"
 #include "tools/CircleTable.h"
 #include "tools/CircleTablePages.h"
 #include "tools/CircleTableRows.h"
@@ -195,7 +195,6 @@ void CDLGToolsCircleTable::OnRun() {
 }
 
 bool CDLGToolsCircleTable::DrawPages(const std::string& tablePath, const std::string& folder) {
-    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session_.formats.circle);
     TablePagesRequest request{
         tablePath,
         session_.inputs.annotationPath,
@@ -246,16 +245,7 @@ void CDLGToolsCircleTable::OnDrawRow(int row) {
     site.siteEndText = text("end");
     site.siteStart = ParseSiteNumber(site.siteStartText);
     site.siteEnd = ParseSiteNumber(site.siteEndText);
-    const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
-    const FormState& state = session_.inputs;
-    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session_.formats.circle);
-    const SiteCircleRequest request{site, state.annotationPath, state.annotationType};
-    const SiteCircleTarget target{session_.annotation, session_.sitePipeline, session_.formats.circle, state.toolPaths};
-    std::optional<DrawOutcome> outcome =
-        DrawSiteCircles(request, target, [this] { return RunChooser(FormId::IsoformChooser, session_); });
-    if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))
-        RunForm(outcome->refusedBy == FitFormat::SequenceFormat ? FormId::SequenceFormat : FormId::CircleFormat,
-                session_);
+    DrawSiteCirclesFromForm(session_, site);
 }
 
 namespace {
