@@ -12,7 +12,7 @@
 namespace tallowby {
 
 std::optional<std::string> ReadQueryFile(const std::string& path) {
-    if (!CheckInput(path, "fasta sequence", InputKind::File)) return std::nullopt;
+    if (!CheckInput(path, "fasta sequence", InputKind::Stream)) return std::nullopt;
     ByteSource source;
     if (!source.Open(path)) {
         ReportUnreadableFile(path, source);

@@ -10,6 +10,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // The query texts of the Blast form: the one taken at the last search (emptied by Clean), and one
 // handed over by another form, shown and emptied when the Blast form opens.
 struct BlastQueryState {

@@ -14,13 +14,20 @@ namespace {
 
 constexpr size_t kFieldCount = 14;
 
-// The C library's reading of a number: leading blanks skipped, stops at the first character that
-// does not fit, 0 without digits; held within the int range.
-int CInt(const std::string& token) {
-    long long value = std::strtoll(token.c_str(), nullptr, 10);
+int HeldInIntRange(long long value) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+// The C library's reading of a number: leading blanks skipped, stops at the first character that
+// does not fit, 0 without digits; held within the int range.
+int CInt(const std::string& token) { return HeldInIntRange(std::strtoll(token.c_str(), nullptr, 10)); }
+
+// A query position seen from the other strand. A damaged line may hold positions anywhere in the
+// int range: the difference is taken in 64 bits and held within the range.
+int MirroredPosition(int queryLength, int position) {
+    return HeldInIntRange(static_cast<long long>(queryLength) - position + 1);
 }
 
 float CFloat(const std::string& token) { return static_cast<float>(std::strtod(token.c_str(), nullptr)); }
@@ -80,15 +87,15 @@ std::optional<BlastHit> ParseHitFields(std::string_view line, const QuerySequenc
     hit.plusStrand = hit.send > hit.sstart;
     if (!hit.plusStrand) {
         int qstart = hit.qstart;
-        hit.qstart = queryLength - hit.qend + 1;
-        hit.qend = queryLength - qstart + 1;
+        hit.qstart = MirroredPosition(queryLength, hit.qend);
+        hit.qend = MirroredPosition(queryLength, qstart);
         std::swap(hit.sstart, hit.send);
     }
     return hit;
 }
 
 bool AcceptHit(const BlastHit& hit, int threshold, int queryLength) {
-    bool anchored = hit.qstart < 2 || queryLength - hit.qend == 1;
+    bool anchored = hit.qstart < 2 || static_cast<long long>(queryLength) - hit.qend == 1;
     if (anchored && hit.mismatch == 0 && hit.gapopen == 0) return true;
     std::optional<double> evalue = WholeNumber(hit.evalue);
     if (!evalue) return false;
@@ -112,6 +119,10 @@ std::optional<HitGroups> ReadBlastHits(const std::string& path, const QuerySeque
         if (OpenFailure(path, lines.Source()) == SearchOutcome::Missing) return HitGroups{};
         return std::nullopt;
     }
+    return ReadBlastHitLines(lines, path, queries);
+}
+
+std::optional<HitGroups> ReadBlastHitLines(LineReader& lines, const std::string& path, const QuerySequences& queries) {
     HitGroups hits;
     SkippedLines skipped;
     for (std::string_view line; lines.Next(line);) {

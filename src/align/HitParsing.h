@@ -13,6 +13,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // The length of the query's sequence; 0 for an id the queries do not hold.
 [[nodiscard]] int QueryLength(const QuerySequences& queries, const std::string& queryId);
 [[nodiscard]] int QueryLength(const SequenceResults& results, const std::string& queryId);
@@ -36,5 +38,8 @@ HitLine ParseHitLine(std::string_view line, const QuerySequences& queries, HitGr
 // error naming the file, when it cannot be read whole. Lines passed over are counted once on the
 // status line.
 [[nodiscard]] std::optional<HitGroups> ReadBlastHits(const std::string& path, const QuerySequences& queries);
+// The same over lines already opened (blastn's output in memory); path names them in messages.
+[[nodiscard]] std::optional<HitGroups> ReadBlastHitLines(LineReader& lines, const std::string& path,
+                                                         const QuerySequences& queries);
 
 }  // namespace tallowby

@@ -62,6 +62,11 @@ bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>
     if (!lines.Open(path)) {
         if (OpenFailure(path, lines.Source()) == SearchOutcome::ReadFailed) return false;
     }
+    return ParseQueryFastaLines(lines, path, queries);
+}
+
+bool ParseQueryFastaLines(LineReader& lines, const std::string& path, std::map<std::string, std::string>& queries) {
+    queries.clear();
     QueryProblems problems;
     bool sawLine = false;
     std::string currentId;

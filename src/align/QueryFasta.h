@@ -10,9 +10,14 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // Fills `queries` (emptied first) from the file. False after a notice when the first line is not a
 // header, an id with sequence lines comes again, or an id holds a blank, TAB or comma; reading stops
 // at the first such header, and the notices come in that order.
 [[nodiscard]] bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>& queries);
+// The same over lines already opened (a query text in memory); path names them in messages.
+[[nodiscard]] bool ParseQueryFastaLines(LineReader& lines, const std::string& path,
+                                        std::map<std::string, std::string>& queries);
 
 }  // namespace tallowby

@@ -76,8 +76,13 @@ bool CheckInput(const std::string& value, const std::string& label, InputKind ki
         return false;
     }
     bool isDirectory = S_ISDIR(status.st_mode);
-    if ((kind == InputKind::File || kind == InputKind::NoMessageFile) && isDirectory) {
+    if (kind != InputKind::Dir && isDirectory) {
         ShowError(Format("The input %s %s is not a file but a directory.", label.c_str(), value.c_str()));
+        return false;
+    }
+    // A pipe (process substitution, a FIFO) is gone once read: a second pass would see nothing.
+    if (kind == InputKind::File && !S_ISREG(status.st_mode)) {
+        ShowError(Format("%s is not a regular file; save it to a file first.", value.c_str()));
         return false;
     }
     if (kind == InputKind::Dir && !isDirectory) {

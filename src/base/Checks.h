@@ -20,8 +20,9 @@ enum class SiteEnd { Start, End };
 [[nodiscard]] bool CheckSiteNumber(const std::string& text, SiteEnd which);
 
 enum class InputKind {
-    File,           // must exist and not be a folder
-    NoMessageFile,  // as File, but an empty value fails silently
+    File,           // must be a regular file: it is read in parts or more than once
+    Stream,         // must exist and not be a folder: read once from its start, a pipe will do
+    NoMessageFile,  // as Stream, but an empty value fails silently
     Dir,            // must be an existing folder
     Sequence,       // any non-empty text
 };

@@ -5,6 +5,7 @@
 
 #include "formats/CircleFormat.h"
 
+#include <istream>
 #include <string>
 
 namespace tallowby {
@@ -13,5 +14,7 @@ namespace tallowby {
 // from a circle format file into `format`. A file that cannot be read, or whose lines do not read as the format
 // writes them, changes nothing and returns false (the drawing then reports the file's problem).
 bool AdoptCircleFormatFile(const std::string& path, CircleFormat& format);
+// The same over a stream (a settings text in memory).
+bool AdoptCircleFormat(std::istream& in, CircleFormat& format);
 
 }  // namespace tallowby

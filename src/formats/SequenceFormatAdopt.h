@@ -5,6 +5,7 @@
 
 #include "formats/SequenceFormat.h"
 
+#include <istream>
 #include <string>
 
 namespace tallowby {
@@ -14,5 +15,7 @@ namespace tallowby {
 // lines 2 and 5 are not a width above 0, an interval of 0 or more and a radius above 0 and at most
 // 1, changes nothing and returns false (the drawing then reports the file's problem).
 bool AdoptSequenceFormatFile(const std::string& path, SequenceFormat& format);
+// The same over a stream (a settings text in memory).
+bool AdoptSequenceFormat(std::istream& in, SequenceFormat& format);
 
 }  // namespace tallowby

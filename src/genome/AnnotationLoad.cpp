@@ -7,6 +7,8 @@
 #include "genome/AnnotationScan.h"
 #include "genome/ReadProblems.h"
 
+#include <functional>
+
 namespace tallowby {
 
 std::string AnnotationFileExtension(const std::string& path) {
@@ -43,14 +45,22 @@ bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) 
     return false;
 }
 
-ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path, AnnotationType type,
-                                                const std::string& chrom, SkippedLines& skipped, ExonIndexes indexes) {
+namespace {
+
+// Hands the chromosome's lines of one annotation (a file, or a text in memory) to onLine, with the
+// chromosome's name in the given column.
+using ChromosomeScan = std::function<ChromosomeSearchResult(int chromColumn, const ChromosomeLine& onLine)>;
+
+// ReadAnnotationChromosome once it is known where the lines come from: path names the annotation.
+ChromosomeSearchResult ReadChromosomeFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
+                                          AnnotationType type, const std::string& chrom, SkippedLines& skipped,
+                                          ExonIndexes indexes) {
     model = AnnotationModel();
     SkippedLines found;
     AnnotationChromosomeReader reader(type, model, found, indexes);
-    ChromosomeSearchResult search = ScanChromosomeLines(
-        path, ChromosomeColumn(type), chrom,
-        [&reader](std::string_view line, uint64_t lineNumber) { reader.AddLine(line, lineNumber); });
+    ChromosomeSearchResult search = scan(ChromosomeColumn(type), [&reader](std::string_view line, uint64_t lineNumber) {
+        reader.AddLine(line, lineNumber);
+    });
     if (search.outcome != SearchOutcome::Found) {
         model = AnnotationModel();  // nothing of a file that failed part-way is kept
         return search;
@@ -61,13 +71,43 @@ ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const st
     return search;
 }
 
+// LoadAnnotation's work once it is known where the lines come from.
+bool LoadAnnotationFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
+                        AnnotationType type, const std::string& chrom, ChromosomePurpose purpose) {
+    SkippedLines skipped;
+    ChromosomeSearchResult search = ReadChromosomeFrom(model, scan, path, type, chrom, skipped, ExonIndexes::Build);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
+    return ReportChromosomeCheck(search, purpose, chrom, path);
+}
+
+}  // namespace
+
+ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path, AnnotationType type,
+                                                const std::string& chrom, SkippedLines& skipped, ExonIndexes indexes) {
+    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
+        return ScanChromosomeLines(path, chromColumn, chrom, onLine);
+    };
+    return ReadChromosomeFrom(model, scan, path, type, chrom, skipped, indexes);
+}
+
 bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
                     ChromosomePurpose purpose) {
     if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
-    SkippedLines skipped;
-    ChromosomeSearchResult search = ReadAnnotationChromosome(model, path, type, chrom, skipped);
-    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
-    return ReportChromosomeCheck(search, purpose, chrom, path);
+    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
+        return ScanChromosomeLines(path, chromColumn, chrom, onLine);
+    };
+    return LoadAnnotationFrom(model, scan, path, type, chrom, purpose);
+}
+
+bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std::string& name, AnnotationType type,
+                        const std::string& chrom, ChromosomePurpose purpose) {
+    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
+        return ScanTextChromosomeLines(text, chromColumn, chrom, onLine);
+    };
+    bool loaded = LoadAnnotationFrom(model, scan, name, type, chrom, purpose);
+    // The name is no file: a later load of a file so named must read it.
+    model.loadedAnnotationPath.clear();
+    return loaded;
 }
 
 }  // namespace tallowby

@@ -12,6 +12,7 @@
 #include "genome/ReadProblems.h"
 
 #include <string>
+#include <string_view>
 
 namespace tallowby {
 
@@ -39,5 +40,9 @@ namespace tallowby {
 // on the status line, once.
 [[nodiscard]] bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type,
                                   const std::string& chrom, ChromosomePurpose purpose);
+
+// The same over an annotation text held in memory (plain text only), named `name` in messages.
+[[nodiscard]] bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std::string& name,
+                                      AnnotationType type, const std::string& chrom, ChromosomePurpose purpose);
 
 }  // namespace tallowby

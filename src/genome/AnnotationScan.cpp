@@ -73,28 +73,15 @@ std::vector<std::string> NamesBefore(const std::vector<std::string>& names, cons
 
 ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
-// Reads the whole file, handing over the lines of the wanted chromosomes (asked once per block)
-// and learning where every chromosome stands. Remembers the file when it is plain, was read whole
-// and did not change while it was read. Found when a wanted chromosome has lines; the names are
-// every name of the file, in order of first appearance.
-struct WholeFileScan {
-    SearchOutcome outcome = SearchOutcome::Missing;
-    std::vector<std::string> names;
-};
-WholeFileScan ScanWholeFile(const std::string& path, int chromColumn, const WantedChromosome& wanted,
-                            const NamedChromosomeLine& onLine) {
-    RememberedFiles().erase(path);
-    FileIdentity before;
-    LineReader lines;
-    if (!lines.Open(path)) return {OpenFailure(path, lines.Source()), {}};
-    bool identified = IdentityOf(path, before);
-    FileBlocks blocks;
+// Goes through every line, handing over the lines of the wanted chromosomes (asked once per
+// block) and learning where every chromosome stands. True when a line of a wanted chromosome was met.
+bool ScanAllLines(LineReader& lines, int chromColumn, const WantedChromosome& wanted, const NamedChromosomeLine& onLine,
+                  FileBlocks& blocks, size_t& rangeCount) {
     blocks.chromColumn = chromColumn;
     std::set<std::string, std::less<>> known;
     std::vector<ByteRange>* run = nullptr;
     std::string_view runName;
     bool runIsWanted = false;
-    size_t rangeCount = 0;
     bool found = false;
     for (std::string_view line; lines.Next(line);) {
         if (IsSkipped(line)) continue;
@@ -118,11 +105,32 @@ WholeFileScan ScanWholeFile(const std::string& path, int chromColumn, const Want
             onLine(runName, line, lines.LineNumber());
         }
     }
+    return found;
+}
+
+// Reads the whole file, handing over the lines of the wanted chromosomes and learning where every
+// chromosome stands. Remembers the file when it is plain, was read whole and did not change while
+// it was read. Found when a wanted chromosome has lines; the names are every name of the file, in
+// order of first appearance.
+struct WholeFileScan {
+    SearchOutcome outcome = SearchOutcome::Missing;
+    std::vector<std::string> names;
+};
+WholeFileScan ScanWholeFile(const std::string& path, int chromColumn, const WantedChromosome& wanted,
+                            const NamedChromosomeLine& onLine) {
+    RememberedFiles().erase(path);
+    FileIdentity before;
+    LineReader lines;
+    if (!lines.Open(path)) return {OpenFailure(path, lines.Source()), {}};
+    bool identified = IdentityOf(path, before);
+    FileBlocks blocks;
+    size_t rangeCount = 0;
+    bool found = ScanAllLines(lines, chromColumn, wanted, onLine, blocks, rangeCount);
     if (!CheckReadWhole(path, lines.Source())) return {SearchOutcome::ReadFailed, {}};
     WholeFileScan scan{found ? SearchOutcome::Found : SearchOutcome::Missing, blocks.names};
     FileIdentity after;
     bool unchanged = identified && IdentityOf(path, after) && after == before;
-    if (!lines.Compressed() && unchanged && rangeCount <= kMaxRanges) {
+    if (!lines.Compressed() && !lines.Source().Stream() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
     }
@@ -178,6 +186,19 @@ ChromosomeSearchResult ScanEveryChromosome(const std::string& path, int chromCol
     for (std::string& name : scan.names)
         if (!name.empty()) names.push_back(std::move(name));
     return {scan.outcome, std::move(names)};
+}
+
+ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn, const std::string& chrom,
+                                               const ChromosomeLine& onLine) {
+    LineReader lines(1 << 16);  // the text is in memory already: a chunk's copy need not be large
+    lines.OpenMemory(text);
+    FileBlocks blocks;
+    size_t rangeCount = 0;
+    bool found = ScanAllLines(
+        lines, chromColumn, [&chrom](std::string_view name) { return name == chrom; },
+        [&onLine](std::string_view, std::string_view line, uint64_t lineNumber) { onLine(line, lineNumber); }, blocks,
+        rangeCount);
+    return {found ? SearchOutcome::Found : SearchOutcome::Missing, NamesBefore(blocks.names, chrom)};
 }
 
 void ResetAnnotationBlocks() { RememberedFiles().clear(); }

@@ -31,6 +31,10 @@ using ChromosomeLine = std::function<void(std::string_view line, uint64_t lineNu
 [[nodiscard]] ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromColumn,
                                                          const std::string& chrom, const ChromosomeLine& onLine);
 
+// The same over an annotation text held in memory (nothing is remembered of it).
+[[nodiscard]] ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn,
+                                                             const std::string& chrom, const ChromosomeLine& onLine);
+
 // One read of the whole file for many chromosomes: hands each line of a chromosome that wanted(name)
 // accepts to onLine, in file order, with the chromosome's name (wanted is asked once per block of
 // lines). Learns and remembers where every chromosome stands, as a first read does. Found when a

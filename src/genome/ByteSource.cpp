@@ -20,11 +20,41 @@ bool IsByteOrderMark(const char* bytes, size_t count) {
     return count >= 3 && std::memcmp(bytes, kByteOrderMark, 3) == 0;
 }
 
-bool StartsWithGzipMagic(int fd) {
-    unsigned char magic[2] = {0, 0};
-    ssize_t got = ::pread(fd, magic, 2, 0);
-    return got == 2 && magic[0] == 0x1f && magic[1] == 0x8b;
+bool IsGzipMagic(const char* bytes, size_t count) {
+    return count >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f && static_cast<unsigned char>(bytes[1]) == 0x8b;
 }
+
+bool StartsWithGzipMagic(int fd) {
+    char magic[2] = {0, 0};
+    return ::pread(fd, magic, 2, 0) == 2 && IsGzipMagic(magic, 2);
+}
+
+bool IsRegularFile(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// One read() of a pipe, repeated when a signal interrupted it; -1 after an error.
+ssize_t ReadOnce(int fd, char* buffer, size_t size) {
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+// A pipe hands out what its writer wrote so far: reads until count bytes or the end.
+ssize_t ReadFully(int fd, char* buffer, size_t count) {
+    size_t total = 0;
+    while (total < count) {
+        ssize_t got = ReadOnce(fd, buffer + total, count - total);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        total += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+constexpr size_t kStreamInput = 1 << 16;
 
 // What went wrong in a gzip stream, as a user reads it.
 std::string GzipProblem(gzFile gz, int savedErrno) {
@@ -59,11 +89,17 @@ void ByteSource::Close() {
     window_.Unmap();
     window_.ForgetCut();
     mapping_ = false;
+    if (inflate_) {
+        inflateEnd(static_cast<z_stream*>(inflate_));
+        delete static_cast<z_stream*>(inflate_);
+    }
+    inflate_ = nullptr;
     if (gz_)
         gzclose(static_cast<gzFile>(gz_));
     else if (fd_ >= 0)
         ::close(fd_);
     gz_ = nullptr;
+    stream_ = inputEnded_ = memberEnded_ = false;
     fd_ = -1;
     inMemory_ = false;
     position_ = 0;
@@ -89,6 +125,7 @@ bool ByteSource::OpenFile(const std::string& path) {
 
 bool ByteSource::Open(const std::string& path) {
     if (!OpenFile(path)) return false;
+    if (!IsRegularFile(fd_)) return OpenStream();
     if (!StartsWithGzipMagic(fd_)) {
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
         UseMappingWhenPlainFile();
@@ -110,6 +147,11 @@ bool ByteSource::Open(const std::string& path) {
 
 bool ByteSource::OpenRange(const std::string& path, uint64_t begin, uint64_t end) {
     if (!OpenFile(path)) return false;
+    if (!IsRegularFile(fd_)) {
+        Close();
+        Fail("it is not a regular file, so it cannot be read in parts");
+        return false;
+    }
     if (StartsWithGzipMagic(fd_)) {
         Close();
         Fail("a compressed file cannot be read in parts");
@@ -120,6 +162,88 @@ bool ByteSource::OpenRange(const std::string& path, uint64_t begin, uint64_t end
     UseMappingWhenPlainFile();
     if (begin == 0) SkipByteOrderMark();
     return true;
+}
+
+// A pipe (process substitution, a FIFO, standard input) cannot be peeked at or read at offsets: its
+// first bytes are read to tell gzip and a byte-order mark, and handed out first.
+bool ByteSource::OpenStream() {
+    stream_ = true;
+    ssize_t got = ReadFully(fd_, pending_, sizeof pending_);
+    if (got < 0) {
+        // Opened, but unreadable: reported as a failed read, as an error in the middle would be.
+        Fail(std::strerror(errno));
+        return true;
+    }
+    pendingCount_ = static_cast<size_t>(got);
+    if (IsGzipMagic(pending_, pendingCount_)) return StartInflate();
+    if (IsByteOrderMark(pending_, pendingCount_)) {
+        pendingCount_ = 0;
+        startOffset_ = 3;
+    }
+    return true;
+}
+
+// gzread would read the magic bytes again, which the pipe no longer holds: the stream is inflated
+// here, starting from the bytes already taken.
+bool ByteSource::StartInflate() {
+    auto* stream = new z_stream{};
+    if (inflateInit2(stream, 16 + MAX_WBITS) != Z_OK) {
+        delete stream;
+        Fail("out of memory");
+        Close();
+        return false;
+    }
+    inflate_ = stream;
+    streamInput_.resize(kStreamInput);
+    std::memcpy(streamInput_.data(), pending_, pendingCount_);
+    stream->next_in = reinterpret_cast<Bytef*>(streamInput_.data());
+    stream->avail_in = static_cast<uInt>(pendingCount_);
+    pendingCount_ = 0;
+    SkipByteOrderMark();
+    return true;
+}
+
+// Decompresses up to size bytes of a gzip pipe. Members written one after another (bgzip writes
+// many) are read as one text, as gzread does; bytes after the last member that start no new one are
+// passed over. A stream that ends inside a member is truncated.
+size_t ByteSource::InflateRead(char* buffer, size_t size) {
+    auto* stream = static_cast<z_stream*>(inflate_);
+    stream->next_out = reinterpret_cast<Bytef*>(buffer);
+    stream->avail_out = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
+    while (stream->avail_out > 0) {
+        if (stream->avail_in == 0 && !inputEnded_) {
+            ssize_t got = ReadOnce(fd_, streamInput_.data(), streamInput_.size());
+            if (got < 0) {
+                Fail(std::strerror(errno));
+                return 0;
+            }
+            inputEnded_ = got == 0;
+            stream->next_in = reinterpret_cast<Bytef*>(streamInput_.data());
+            stream->avail_in = static_cast<uInt>(got);
+        }
+        if (stream->avail_in == 0) break;
+        if (memberEnded_) {
+            if (stream->next_in[0] != 0x1f) {
+                inputEnded_ = true;
+                stream->avail_in = 0;
+                break;
+            }
+            inflateReset(stream);
+            memberEnded_ = false;
+        }
+        int code = inflate(stream, Z_NO_FLUSH);
+        if (code == Z_STREAM_END) {
+            memberEnded_ = true;
+        } else if (code != Z_OK && code != Z_BUF_ERROR) {
+            std::string detail = stream->msg ? stream->msg : "data error";
+            Fail(code == Z_MEM_ERROR ? "out of memory" : "the compressed data is damaged (" + detail + ")");
+            return 0;
+        }
+    }
+    size_t produced = static_cast<size_t>(reinterpret_cast<char*>(stream->next_out) - buffer);
+    if (produced == 0 && inputEnded_ && !memberEnded_)
+        Fail("the compressed data ends too early (the file is truncated)");
+    return Failed() ? 0 : produced;
 }
 
 // Only a regular file has pages to map; a pipe, a FIFO or a device is copied as it comes.
@@ -144,18 +268,16 @@ void ByteSource::SkipByteOrderMark() {
         if (IsByteOrderMark(memory_.data(), memory_.size())) position_ = startOffset_ = 3;
         return;
     }
-    if (!gz_) {
+    if (!Compressed()) {
+        if (stream_) return;  // the pipe's first bytes were looked at when it was opened
         char head[3];
         if (::pread(fd_, head, 3, 0) == 3 && IsByteOrderMark(head, 3) && end_ >= 3) position_ = startOffset_ = 3;
         return;
     }
     // A compressed stream cannot be peeked at: its first bytes are kept to be handed out first.
-    int got = gzread(static_cast<gzFile>(gz_), pending_, 3);
-    if (got < 0) {
-        Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
-        return;
-    }
-    pendingCount_ = static_cast<size_t>(got);
+    size_t got = ReadDecompressed(pending_, sizeof pending_);
+    if (Failed()) return;
+    pendingCount_ = got;
     if (IsByteOrderMark(pending_, pendingCount_)) {
         pendingCount_ = 0;
         startOffset_ = 3;
@@ -177,28 +299,17 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         position_ += count;
         return count;
     }
-    if (gz_) {
-        if (pendingAt_ < pendingCount_) {
-            size_t count = std::min(size, pendingCount_ - pendingAt_);
-            std::memcpy(buffer, pending_ + pendingAt_, count);
-            pendingAt_ += count;
-            return count;
-        }
-        unsigned ask = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
-        int got = gzread(static_cast<gzFile>(gz_), buffer, ask);
-        if (got <= 0) {
-            if (got < 0)
-                Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
-            else
-                CheckGzipEnd();
-            return 0;
-        }
-        return static_cast<size_t>(got);
+    if (pendingAt_ < pendingCount_) {
+        size_t count = std::min(size, pendingCount_ - pendingAt_);
+        std::memcpy(buffer, pending_ + pendingAt_, count);
+        pendingAt_ += count;
+        return count;
     }
+    if (Compressed()) return ReadDecompressed(buffer, size);
     if (fd_ < 0 || position_ >= end_) return 0;
     size_t ask = static_cast<size_t>(std::min<uint64_t>(size, end_ - position_));
     for (;;) {
-        ssize_t got = ::pread(fd_, buffer, ask, static_cast<off_t>(position_));
+        ssize_t got = stream_ ? ReadOnce(fd_, buffer, ask) : ::pread(fd_, buffer, ask, static_cast<off_t>(position_));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             Fail(std::strerror(errno));
@@ -207,6 +318,20 @@ size_t ByteSource::Read(char* buffer, size_t size) {
         position_ += static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
+}
+
+size_t ByteSource::ReadDecompressed(char* buffer, size_t size) {
+    if (inflate_) return InflateRead(buffer, size);
+    unsigned ask = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
+    int got = gzread(static_cast<gzFile>(gz_), buffer, ask);
+    if (got <= 0) {
+        if (got < 0)
+            Fail(GzipProblem(static_cast<gzFile>(gz_), errno));
+        else
+            CheckGzipEnd();
+        return 0;
+    }
+    return static_cast<size_t>(got);
 }
 
 std::string_view ByteSource::NextChunk() {

@@ -52,7 +52,10 @@ public:
     // or the range's begin.
     uint64_t StartOffset() const { return startOffset_; }
 
-    bool Compressed() const { return gz_ != nullptr; }
+    bool Compressed() const { return gz_ != nullptr || inflate_ != nullptr; }
+    // The file is a pipe or another stream: it is read once, from its start, and cannot be entered
+    // in the middle.
+    bool Stream() const { return stream_; }
     // Opening or reading failed: the data handed out so far is not the file's.
     bool Failed() const { return !problem_.empty() || window_.Cut(); }
     // The last Open failed because the file (or a folder on its path) does not exist.
@@ -63,6 +66,10 @@ public:
 
 private:
     bool OpenFile(const std::string& path);
+    bool OpenStream();
+    bool StartInflate();
+    size_t InflateRead(char* buffer, size_t size);
+    size_t ReadDecompressed(char* buffer, size_t size);
     void Fail(std::string problem);
     void SkipByteOrderMark();
     void CheckGzipEnd();
@@ -77,13 +84,18 @@ private:
     uint64_t sizeAtOpen_ = 0;   // a mapped file's size when it was opened
     std::vector<char> copied_;  // NextChunk's buffer when it copies (allocated on first use)
     int fd_ = -1;
-    void* gz_ = nullptr;  // gzFile, kept opaque so zlib's header stays out of every reader
+    void* gz_ = nullptr;       // gzFile, kept opaque so zlib's header stays out of every reader
+    bool stream_ = false;      // a pipe: read() in order, no offsets
+    void* inflate_ = nullptr;  // z_stream of a compressed pipe
+    std::vector<char> streamInput_;
+    bool inputEnded_ = false;   // the pipe's writer closed it
+    bool memberEnded_ = false;  // the last gzip member read was whole
     std::string_view memory_;
     bool inMemory_ = false;
     uint64_t position_ = 0;
     uint64_t end_ = UINT64_MAX;
     uint64_t startOffset_ = 0;
-    char pending_[3] = {};  // the first bytes of a compressed stream, when they were no byte-order mark
+    char pending_[3] = {};  // the first bytes of a compressed stream or a pipe, handed out first
     size_t pendingCount_ = 0, pendingAt_ = 0;
     bool missing_ = false;
     std::string problem_;

@@ -72,12 +72,17 @@ ChromosomeSearchResult SearchChromosomeSet(const std::string& listPath, const st
 }  // namespace
 
 std::optional<std::vector<ListedFile>> ReadChromosomeSetList(const std::string& listPath, MissingListedFile onMissing) {
-    std::vector<ListedFile> files;
     LineReader lines(1 << 16);
     if (!lines.Open(listPath)) {
         if (OpenFailure(listPath, lines.Source()) == SearchOutcome::ReadFailed) return std::nullopt;
-        return files;
+        return std::vector<ListedFile>{};
     }
+    return ReadChromosomeSetListLines(lines, listPath, onMissing);
+}
+
+std::optional<std::vector<ListedFile>> ReadChromosomeSetListLines(LineReader& lines, const std::string& listPath,
+                                                                  MissingListedFile onMissing) {
+    std::vector<ListedFile> files;
     const std::string folder = PathPart(listPath, 1);
     std::vector<std::pair<uint64_t, std::string>> names;  // (line number, name)
     for (std::string_view line; lines.Next(line);)

@@ -11,6 +11,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 struct ListedFile {
     std::string path;  // absolute, or as listed when absolute already
     std::string stem;  // the file name without its extension: the chromosome it should hold
@@ -26,6 +28,11 @@ enum class MissingListedFile { Stop, Skip };
 // been shown); no files when the list is not there.
 [[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetList(
     const std::string& listPath, MissingListedFile onMissing = MissingListedFile::Stop);
+// The same over lines already opened (a list held in memory); listPath gives the folder relative
+// names are joined to, and names the list in messages.
+[[nodiscard]] std::optional<std::vector<ListedFile>> ReadChromosomeSetListLines(LineReader& lines,
+                                                                                const std::string& listPath,
+                                                                                MissingListedFile onMissing);
 
 // The same for a list to be indexed or searched, where a list that names no file is refused with
 // "The list %s names no file.": nothing would be built or searched.

@@ -81,7 +81,8 @@ bool ReadGff3Line(std::string_view line, AnnotationModel& model, Gff3Chromosome&
     fields.type = TypeOf(model, typeName);
     std::optional<std::pair<int, int>> bounds = Bounds(columns[3], columns[4]);
     if (!bounds) return false;
-    const auto [start, end] = *bounds;
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const int start = bounds->first, end = bounds->second;
     bool strand = PlusStrand(columns[6]);
     std::string& id = fields.scratchA;
     std::string& parents = fields.scratchB;

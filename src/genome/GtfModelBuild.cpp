@@ -119,7 +119,9 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
 
 void BuildGtfExonIndex(AnnotationModel& model) {
     PositionRefs starts, ends;
-    for (const auto& [id, parts] : model.partsByTranscript) {
+    for (const auto& entry : model.partsByTranscript) {
+        const int id = entry.first;  // named, not bound: the lambda below captures it
+        const std::vector<StructurePart>& parts = entry.second;
         if (parts.empty()) continue;
         int number = 1;
         auto index = [&](const StructurePart& part) {
@@ -172,10 +174,17 @@ void BuildGtfModel(AnnotationModel& model, const std::string& chrom) {
 }
 
 void BuildRefFlatModel(AnnotationModel& model, const std::string& chrom) {
-    for (const auto& [id, parts] : model.partsByTranscript) {
+    for (auto& [id, parts] : model.partsByTranscript) {
         if (parts.empty()) continue;
+        // A transcript named on several lines (one name at two loci of the chromosome) has its pieces
+        // in line order: they are put in genomic order, as the other formats have them, and its span
+        // runs from the first start to the furthest end.
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
+        int end = parts.front().end;
+        for (const StructurePart& part : parts) end = std::max(end, part.end);
         model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
-            {parts.front().start, parts.back().end, id, parts.front().strand});
+            {parts.front().start, end, id, parts.front().strand});
     }
     BuildGeneSpans(model, chrom);
 }

@@ -44,17 +44,18 @@ void AppendExonParts(std::vector<StructurePart>& parts, int s, int e, int cs, in
     }
 }
 
-// The line's positions check out: every one a whole number from 0, txStart <= txEnd, as many exon
-// starts as ends, and each exon's start <= its end.
+// The line's positions check out: every one a whole number from 0, txStart <= txEnd, cdsStart <=
+// cdsEnd, as many exon starts as ends, each exon's start <= its end, and the exons in ascending
+// order without overlap (the exon numbers follow the list).
 bool ReadPositions(const std::array<std::string_view, 11>& columns, int& cdsStart, int& cdsEnd,
                    std::vector<int>& starts, std::vector<int>& ends) {
     std::optional<int> txStart = Coordinate(columns[4], 0), txEnd = Coordinate(columns[5], 0);
     std::optional<int> cs = Coordinate(columns[6], 0), ce = Coordinate(columns[7], 0);
-    if (!txStart || !txEnd || !cs || !ce || *txStart > *txEnd) return false;
+    if (!txStart || !txEnd || !cs || !ce || *txStart > *txEnd || *cs > *ce) return false;
     if (!ReadPositionList(columns[9], starts) || !ReadPositionList(columns[10], ends)) return false;
     if (starts.size() != ends.size()) return false;
     for (size_t i = 0; i < starts.size(); ++i)
-        if (starts[i] > ends[i]) return false;
+        if (starts[i] > ends[i] || (i > 0 && starts[i] < ends[i - 1])) return false;
     cdsStart = *cs;
     cdsEnd = *ce;
     return true;

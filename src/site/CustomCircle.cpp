@@ -29,13 +29,8 @@ bool IsCount(const std::string& text) {
     return text != "+";
 }
 
-// The first non-empty lines of the file; nothing after a read error.
-std::optional<std::vector<std::string>> ReadFirstLines(const std::string& path) {
-    LineReader lines(1 << 16);
-    if (!lines.Open(path)) {
-        ReportUnreadableFile(path, lines.Source());
-        return std::nullopt;
-    }
+// The first non-empty lines; nothing after a read error.
+std::optional<std::vector<std::string>> ReadFirstLines(LineReader& lines, const std::string& path) {
     std::vector<std::string> found;
     for (std::string_view line; found.size() < kLinesLooked && lines.Next(line);)
         if (!line.empty()) found.emplace_back(line);
@@ -51,7 +46,16 @@ std::string AbsoluteInfoPath(const std::string& path) {
 }  // namespace
 
 std::optional<CustomCircleInfo> ReadCustomCircleInfo(const std::string& path) {
-    std::optional<std::vector<std::string>> lines = ReadFirstLines(path);
+    LineReader lines(1 << 16);
+    if (!lines.Open(path)) {
+        ReportUnreadableFile(path, lines.Source());
+        return std::nullopt;
+    }
+    return ReadCustomCircleInfoLines(lines, path);
+}
+
+std::optional<CustomCircleInfo> ReadCustomCircleInfoLines(LineReader& reader, const std::string& path) {
+    std::optional<std::vector<std::string>> lines = ReadFirstLines(reader, path);
     if (!lines) return std::nullopt;
     if (lines->size() < 3 || lines->size() > 5) {
         ShowNotice(

@@ -15,6 +15,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 struct CustomCircleInfo {
     int count = 0;                   // line 1
     std::vector<std::string> names;  // line 2, split at every TAB
@@ -24,6 +26,8 @@ struct CustomCircleInfo {
 // an optional leading '+') in the first, as many names in the second. Nothing after the notice
 // naming the first problem (or a read error).
 [[nodiscard]] std::optional<CustomCircleInfo> ReadCustomCircleInfo(const std::string& path);
+// The same over lines already opened (an info text in memory); path names them in messages.
+[[nodiscard]] std::optional<CustomCircleInfo> ReadCustomCircleInfoLines(LineReader& lines, const std::string& path);
 
 // The PDF a drawing of this info file writes.
 [[nodiscard]] std::string CustomCirclePdfPath(const std::string& infoPath);

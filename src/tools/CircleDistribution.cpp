@@ -40,7 +40,7 @@ std::string DistributionPictureName(const std::string& predictedPath) {
 }
 
 bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& circleCounts) {
-    if (!CheckInput(path, "circle file", InputKind::File) || !CheckPredictedFileName(path, tool)) return false;
+    if (!CheckInput(path, "circle file", InputKind::Stream) || !CheckPredictedFileName(path, tool)) return false;
     circleCounts.clear();
     {
         StatusWhile status("reading reference file...");

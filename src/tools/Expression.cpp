@@ -91,6 +91,11 @@ bool ReadExpressionFile(const std::string& path, const std::string& chrom, Expre
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return ReadExpressionLines(lines, path, chrom, values);
+}
+
+bool ReadExpressionLines(LineReader& lines, const std::string& path, const std::string& chrom,
+                         ExpressionValues& values) {
     ExpressionValues found;
     SkippedLines skipped;
     for (std::string_view line; lines.Next(line);) {

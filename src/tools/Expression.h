@@ -24,6 +24,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // The Chrom field's cut: as the site forms cut it, except that separators after the end part's
 // first character are skipped ("chr1:100..200" gives chr1, 100, 200; "chr1:100-200" is left).
 [[nodiscard]] std::optional<SiteFields> CutExpressionSiteText(const std::string& text);
@@ -31,6 +33,9 @@ namespace tallowby {
 // Replaces values with the file's values for chrom. Lines without two TABs are skipped and counted
 // once on the status line. False, with values untouched, after a read error.
 [[nodiscard]] bool ReadExpressionFile(const std::string& path, const std::string& chrom, ExpressionValues& values);
+// The same over lines already opened (an expression text in memory); path names them in messages.
+[[nodiscard]] bool ReadExpressionLines(LineReader& lines, const std::string& path, const std::string& chrom,
+                                       ExpressionValues& values);
 
 struct ExpressionInputs {
     std::string annotationPath;

@@ -88,6 +88,10 @@ bool CountGenes(const std::string& path, AnnotationType type, BinCounts& counts)
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return CountGeneLines(lines, path, type, counts);
+}
+
+bool CountGeneLines(LineReader& lines, const std::string& path, AnnotationType type, BinCounts& counts) {
     GenePass pass;
     for (std::string_view line; lines.Next(line);) {
         // A GFF3 file may end with its sequences: no features follow them.

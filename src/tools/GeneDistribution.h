@@ -14,9 +14,13 @@
 
 namespace tallowby {
 
+class LineReader;
+
 // Adds the file's genes to counts (plain or gzip-compressed). "#" and empty lines are passed over;
 // lines without the columns counted, or whose start or end is no coordinate (or start > end), are
 // skipped and counted once on the status line. False, with counts untouched, after a read error.
 [[nodiscard]] bool CountGenes(const std::string& path, AnnotationType type, BinCounts& counts);
+// The same over lines already opened (an annotation text in memory); path names them in messages.
+[[nodiscard]] bool CountGeneLines(LineReader& lines, const std::string& path, AnnotationType type, BinCounts& counts);
 
 }  // namespace tallowby

@@ -6,6 +6,8 @@
 #include "genome/ReadProblems.h"
 #include "tools/PredictionLines.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -76,6 +78,9 @@ const std::vector<PredictTool>& PredictTools() { return kTools; }
 const std::vector<PredictTool>& JunctionTools() { return kJunctionTools; }
 
 bool CheckPredictedFileName(const std::string& path, PredictTool tool) {
+    // A pipe's name (/dev/fd/63 of a process substitution) says nothing about what it holds.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return true;
     if (tool == PredictTool::FindCirc && !EndsWith(path, ".bed"))
         return AskQuestion("The output file of find_circ should be *.bed.\nIgnore?");
     if ((tool == PredictTool::Ciri || tool == PredictTool::CircExplorer) && !EndsWith(path, ".txt"))
@@ -89,6 +94,10 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
+    return CountPredictedCircleLines(lines, path, tool, counts);
+}
+
+bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
     const int chromField = tool == PredictTool::Ciri ? 1 : 0;
     BinCounts found;
     PredictionSkips skipped;

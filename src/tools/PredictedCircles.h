@@ -18,6 +18,8 @@
 
 namespace tallowby {
 
+class LineReader;
+
 enum class PredictTool {
     FindCirc,      // find_circ's sites.bed / splice_sites.bed
     Ciri,          // CIRI2's table
@@ -34,7 +36,8 @@ enum class PredictTool {
 [[nodiscard]] const std::vector<PredictTool>& JunctionTools();  // the junction table's, in its order
 
 // Asks before reading a file whose name does not end as its tool writes it (find_circ ".bed",
-// CIRI and CIRCexplorer ".txt"); false when the user chose Cancel. Custom files are not asked about.
+// CIRI and CIRCexplorer ".txt"); false when the user chose Cancel. Custom files and pipes
+// are not asked about.
 [[nodiscard]] bool CheckPredictedFileName(const std::string& path, PredictTool tool);
 
 // Adds every circRNA of the file to counts. Empty and "#" lines and CIRI's first line are passed
@@ -43,5 +46,8 @@ enum class PredictTool {
 // both are counted once on the status line.
 // False, with counts untouched, after a read error.
 [[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
+// The same over lines already opened (a prediction text in memory); path names them in messages.
+[[nodiscard]] bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool,
+                                             BinCounts& counts);
 
 }  // namespace tallowby

@@ -17,6 +17,17 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLOWBY_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALLOWBY_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef TALLOWBY_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tallowby {
 
 namespace {
@@ -36,15 +47,33 @@ void OnGlutError(const char* format, va_list arguments) {
     if (gGlutRecovery) std::longjmp(*gGlutRecovery, 1);
 }
 
+// In a build with the leak checker: what freeglut and the GL driver allocate while freeglut starts,
+// opens a window and serves its events stays theirs for the rest of the process, and the driver
+// that holds pointers to it is unloaded before the check at exit, which then calls it lost (and
+// cannot name the unloaded driver in a suppression). Those calls are left out of the check.
+void PauseLeakChecks() {
+#ifdef TALLOWBY_LEAK_CHECKED
+    __lsan_disable();
+#endif
+}
+void ResumeLeakChecks() {
+#ifdef TALLOWBY_LEAK_CHECKED
+    __lsan_enable();
+#endif
+}
+
 bool GuardedGlutCall(void (*call)()) {
+    PauseLeakChecks();
     std::jmp_buf recovery;
     gGlutRecovery = &recovery;
     if (setjmp(recovery) != 0) {
         gGlutRecovery = nullptr;
+        ResumeLeakChecks();
         return false;
     }
     call();
     gGlutRecovery = nullptr;
+    ResumeLeakChecks();
     return true;
 }
 
@@ -100,6 +129,12 @@ bool StartGlut(const std::function<void()>& leaveAll) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     SetViewerLoopLeaver(leaveAll);
     return true;
+}
+
+void ServeGlutEvents() {
+    PauseLeakChecks();
+    glutMainLoopEvent();
+    ResumeLeakChecks();
 }
 
 int CreateGlutWindow(const char* title) {

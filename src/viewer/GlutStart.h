@@ -20,4 +20,7 @@ namespace tallowby {
 // A new window with that title, made current; 0 after an error message when none could be made.
 [[nodiscard]] int CreateGlutWindow(const char* title);
 
+// One pass of freeglut's event handling (glutMainLoopEvent): the windows' callbacks run in it.
+void ServeGlutEvents();
+
 }  // namespace tallowby

@@ -166,14 +166,14 @@ bool IsClosed(int window) {
 void RunLoopUntilClosed(int window) {
     ++Loops().depth;
     while (!IsClosed(window) && !Loops().leaving) {
-        glutMainLoopEvent();
+        ServeGlutEvents();
         PumpOtherEvents();
         RunPendingScripts();
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     // Windows asked to close are destroyed by the next pass of the event handling; only then
     // may the scene their callbacks point to go.
-    glutMainLoopEvent();
+    ServeGlutEvents();
     Loops().windows.erase(window);
     if (--Loops().depth == 0) Loops().leaving = false;
 }

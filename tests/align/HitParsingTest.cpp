@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tallowby::test {
 namespace {
 
@@ -76,6 +78,21 @@ TEST(HitParsing, AMinusStrandHitIsMirroredOntoTheQuerysComplement) {
     EXPECT_EQ(hit->qseq, "ACGTT");  // the texts stay as blastn wrote them
     EXPECT_EQ(hit->evalue, "1e-20");
     EXPECT_FLOAT_EQ(hit->bitscore, 90.0f);
+}
+
+// A damaged line (found by fuzzing) with query positions at the ends of the int range: mirroring
+// them onto the complement must neither overflow nor wrap round to the other end.
+TEST(HitParsing, PositionsFarOutsideTheQueryAreHeldWithinTheIntRangeWhenMirrored) {
+    SequenceResults results;
+    AddQuery(results, "q1", 100);
+    std::optional<BlastHit> hit =
+        ParseHitFields("q1,chr1,90.000,30,2,1,-21474836491,5134,500,52,1e-5,20,ACGT,ACGT", results.querySequences);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ((std::vector<int>{hit->qstart, hit->qend}), (std::vector<int>{-5033, INT_MAX}));
+    // The hit filter's look at the query's end takes the same care (the sanitized build catches it).
+    EXPECT_EQ(ParseHitLine("q1,chr1,90.000,30,2,1,5,-99999999999,52,500,1e-5,20,ACGT,ACGT", results.querySequences,
+                           results.hitsByQueryChrom),
+              HitLine::Refused);
 }
 
 TEST(HitParsing, LinesOutsideTheFormatOrOfUnknownQueriesAreSkippedAndAddNothing) {

@@ -120,6 +120,38 @@ TEST_F(CliTest, AnEmptyWorkspaceIsRefused) {
     EXPECT_EQ(option.out + variable.out, "");
 }
 
+// Genomes, annotations and custom info files are read in parts or more than once: from a pipe they
+// are refused before anything is read or written, and the workspace is left as it was.
+TEST_F(CliTest, InputsReadMoreThanOnceAreRefusedFromAPipe) {
+    const std::string examples = TALLOWBY_EXAMPLES;
+    const std::string gtf = examples + "/CFLAR_HIPK3.gtf", fasta = examples + "/CFLAR_HIPK3.fa";
+    const std::string catGtf = "cat " + gtf, catFasta = "cat " + fasta;
+    struct PipedCase {
+        const char* what;
+        std::string producer;  // the shell command that writes into the pipe
+        std::string command;   // the subcommand, reading the pipe as /dev/stdin
+    };
+    const PipedCase cases[] = {
+        {"model's annotation", catGtf, "model --annotation /dev/stdin --type gtf --chrom HIPK3"},
+        {"site's annotation", catGtf, "site --annotation /dev/stdin --type gtf --site HIPK3:29740-30839 --no-draw"},
+        {"seq's annotation", catGtf,
+         "seq --database " + fasta + " --annotation /dev/stdin --type gtf --query " + examples + "/demo_queries.fa"},
+        {"index's genome", catFasta, "index --database /dev/stdin"},
+        {"chrom-len's genome", catFasta, "chrom-len --database /dev/stdin"},
+        {"site-info's genome", catFasta, "site-info --database /dev/stdin --site HIPK3:29740-30839 --splice"},
+        {"custom-circle's info", "printf '1\\tentry\\nHIPK3_29740_30839\\n'", "custom-circle --info /dev/stdin"},
+    };
+    ASSERT_EQ(Run(kCli + " --workspace ws workspace").status, 0);
+    for (const PipedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandOutput result = Run(c.producer + " | " + kCli + " --workspace ws " + c.command);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "Tallowby-Error: /dev/stdin is not a regular file; save it to a file first.\n");
+    }
+    EXPECT_TRUE(fs::is_empty(folder + "ws/database"));
+}
+
 // A workspace prepared on a nearly full disk: what could not be copied is reported, and no file is
 // left half-copied for a later start to take as present. The disk is a small tmpfs when the test
 // may mount one, otherwise a file-size limit stands in for it.

@@ -116,6 +116,24 @@ TEST_F(SeqCliTest, RefusalsExitWithTheirMessageAndNoResultLines) {
     EXPECT_EQ(wrongType.out, "");
 }
 
+// Reads compressed on the fly and handed over through a pipe (standard input here, process
+// substitution alike) give the sites of the file; a pipe cut inside its gzip stream gives none.
+TEST_F(SeqCliTest, ReadsItsQueriesFromAGzipPipe) {
+    PrepareWorkspace("ws");
+    const std::string seq = ShellQuote(kCli) +
+                            " --workspace ws seq --database ws/database/CFLAR_HIPK3.fa --annotation " + kExamples +
+                            "/CFLAR_HIPK3.gtf --type gtf --query /dev/stdin";
+    CommandOutput piped = RunInFolder("gzip -c " + kExamples + "/demo_queries.fa | " + seq);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, kDemoSites);
+
+    CommandOutput cut = RunInFolder("gzip -c " + kExamples + "/demo_queries.fa | head -c 150 | " + seq);
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.out, "");
+    EXPECT_NE(cut.err.find("/dev/stdin: the compressed data ends too early (the file is truncated)"), std::string::npos)
+        << cut.err;
+}
+
 // The result window's drawings from the command line, on the circHIPK3 reads.
 TEST_F(SeqCliTest, DrawsTheChosenQueriesAndWritesTheInfoTable) {
     PrepareWorkspace("ws");

@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AdoptCase{"Blue\n10_4\t5_x\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n", false, 0.2f, 0},
                       AdoptCase{"Blue\n10_4 5_5\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n", false, 0.2f, 0},
                       AdoptCase{"Blue\n10_4\t5_5\nunclockwise\nshow_UTR\nno_gene_direction\n4D\n", false, 0.2f, 0},
+                      AdoptCase{"Blue\n10_4\tinf_5\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n", false, 0.2f, 0},
+                      AdoptCase{"Blue\n10_4\t5_nan\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n", false, 0.2f, 0},
+                      AdoptCase{"Blue\n10_4\t1e300_5\nunclockwise\nshow_UTR\nno_gene_direction\n2D\n", false, 0.2f, 0},
                       AdoptCase{"", false, 0.2f, 0}));
 
 using AdoptMissingFile = WorkspaceTest;

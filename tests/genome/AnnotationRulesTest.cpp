@@ -427,6 +427,21 @@ struct MalformedCase {
 
 class MalformedLines : public AnnotationTest, public ::testing::WithParamInterface<MalformedCase> {};
 
+// refFlat files name some transcripts at two loci of one chromosome (found by fuzzing, from a real
+// line): the transcript holds both loci's pieces in genomic order and spans them, whichever line
+// comes first, instead of ending before it starts.
+TEST_F(AnnotationTest, RefFlatTranscriptOnTwoLinesSpansBothLociInGenomicOrder) {
+    std::string path = File("twice.txt",
+                            "G\tNR_107062\tchr1\t+\t800\t900\t800\t800\t1\t800,\t900,\n"
+                            "G\tNR_107062\tchr1\t+\t100\t200\t100\t100\t1\t100,\t200,\n");
+    ASSERT_TRUE(LoadAnnotation(session.annotation, path, AnnotationType::RefFlat, "chr1", ChromosomePurpose::Site));
+    EXPECT_EQ(ListingLines("gene", "", session.annotation), (std::vector<std::string>{"gene\tG\t0\t100\t900\t+"}));
+    EXPECT_EQ(ListingLines("transcript", "", session.annotation),
+              (std::vector<std::string>{"transcript\tNR_107062\t1\t0\t100\t900\t+"}));
+    EXPECT_EQ(ListingLines("part", "", session.annotation),
+              (std::vector<std::string>{"part\tNR_107062\t100\t200\tUTR\t+", "part\tNR_107062\t800\t900\tUTR\t+"}));
+}
+
 // Short lines are read as far as they go; a line whose coordinates are impossible adds nothing, and
 // the load says once how many it passed over.
 TEST_P(MalformedLines, AreReadAsFarAsTheyGoOrSkippedWhenTheirCoordinatesAreImpossible) {
@@ -495,7 +510,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "G\tT\tc\t+\t0\t900\t0\t0\t1\t500,\t10,\n"
                       "G\tT\tc\t+\t0\t900\t0\t0\t2\t5,x,\t10,20,\n"
                       "G\tT\tc\t+\t0\t900\t0\t0\t1\t-5,\t10,\n",
-                      "", "5 malformed lines of %P (first: line 1)."}));
+                      "", "5 malformed lines of %P (first: line 1)."},
+        // Exons listed backwards, overlapping exons, and a coding range that ends before it starts:
+        // no exon numbering or piece of theirs would be right.
+        MalformedCase{kRefFlatType, "order.txt",
+                      "G\tT\tc\t+\t0\t900\t0\t0\t2\t300,100,\t400,200,\n"
+                      "G\tT\tc\t+\t0\t900\t0\t0\t2\t100,150,\t200,400,\n"
+                      "G\tT\tc\t+\t0\t900\t600\t300\t1\t100,\t800,\n",
+                      "", "3 malformed lines of %P (first: line 1)."}));
 
 TEST_F(AnnotationTest, LinesOfAnyLengthAreReadWholeAndTheFileGoesOn) {
     std::string tags;

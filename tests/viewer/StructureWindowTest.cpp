@@ -5,6 +5,7 @@
 #include "ViewerTestSupport.h"
 
 #include "viewer/BmpExport.h"
+#include "viewer/GlutStart.h"
 #include "viewer/ViewerFonts.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/ViewerWindow.h"
@@ -223,7 +224,7 @@ TEST_F(StructureWindowTest, ArrowKeysZoomAndPanTheRealWindow) {
 TEST_F(StructureWindowTest, WindowsSmallerThanTheFloorAreRaisedBackToIt) {
     auto waitForSize = [](int width, int height) {
         for (int i = 0; i < 200; ++i) {
-            glutMainLoopEvent();
+            ServeGlutEvents();
             if (glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height) return true;
             usleep(10000);
         }

@@ -9,6 +9,7 @@
 #include "genome/ChromosomeLengthIndex.h"
 #include "support/QtApp.h"
 #include "viewer/BmpExport.h"
+#include "viewer/GlutStart.h"
 #include "viewer/ViewerCapture.h"
 #include "viewer/ViewerInputs.h"
 #include "viewer/ViewerScene.h"
@@ -235,7 +236,7 @@ TEST_F(ViewerLoopTest, ClosingOneViewerLeavesTheOthersRunning) {
         RunWhenViewerShown([&, first](int second) {
             CloseViewerWindow(first);
             for (int i = 0; i < 100 && OpenViewerCount() > 1; ++i) {
-                glutMainLoopEvent();
+                ServeGlutEvents();
                 usleep(5000);
             }
             events.push_back("still open: " + std::to_string(OpenViewerCount()));
