@@ -2,9 +2,15 @@
 // circles.gtf and, with a database, circles.fa), made as the form makes it, without a question.
 
 #include "app/Session.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
+#include "formats/CircleFormatAdopt.h"
+#include "site/SiteDraw.h"
 #include "tools/CircleTable.h"
+#include "tools/CircleTablePages.h"
 
 #include <iostream>
 
@@ -17,11 +23,33 @@ struct CirclesOptions {
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     double minReads = 0;
+    size_t draw = 0;
 };
 
 CirclesOptions& Options() {
     static CirclesOptions options;
     return options;
+}
+
+// circles.pdf beside the table: the junctions with most reads, each page as `site` draws its site.
+bool DrawPages(Session& session, const CircleTableFiles& files) {
+    const CirclesOptions& options = Options();
+    AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
+    const TablePagesRequest request{
+        files.table,
+        options.annotation,
+        options.type,
+        options.draw,
+        {SiteDrawSettings(session.formats.circle, session.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)},
+        files.folder + "circles.pdf"};
+    std::optional<CirclePagesOutcome> drawn = DrawTablePages(request, {});
+    if (!drawn || drawn->status != PagesStatus::Written) return false;
+    const int notDrawn = drawn->Count(PageStatus::DoesNotFit) + drawn->Count(PageStatus::Failed);
+    if (notDrawn > 0)
+        SetStatusText(
+            Format("%d of %zu pages say why their junction could not be drawn.", notDrawn, drawn->pages.size()));
+    std::cout << "pdf\t" << request.pdfPath << '\n';
+    return true;
 }
 
 int RunCircles(Session& session) {
@@ -45,6 +73,7 @@ int RunCircles(Session& session) {
     if (run.outcome != TableOutcome::Written) return 1;
     std::cout << "table\t" << run.files.table << "\nbed\t" << run.files.bed << "\ngtf\t" << run.files.gtf << '\n';
     if (!run.files.fasta.empty()) std::cout << "fasta\t" << run.files.fasta << '\n';
+    if (options.draw > 0 && !DrawPages(session, run.files)) return 1;
     return 0;
 }
 
@@ -69,6 +98,9 @@ const CliRegistration kCircles{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_option("--min-reads", options.minReads, "Leave out junctions with fewer reads (or none given)")
         ->check(CLI::NonNegativeNumber);
+    sub->add_option("--draw", options.draw,
+                    "Draw the N junctions with most reads into circles.pdf, each page as `site` draws its site")
+        ->option_text("N");
     sub->callback([&chosen] { chosen = RunCircles; });
 }};
 

@@ -51,7 +51,6 @@ namespace {
 // chromosome's name in the given column.
 using ChromosomeScan = std::function<ChromosomeSearchResult(int chromColumn, const ChromosomeLine& onLine)>;
 
-// ReadAnnotationChromosome once it is known where the lines come from: path names the annotation.
 ChromosomeSearchResult ReadChromosomeFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
                                           AnnotationType type, const std::string& chrom, SkippedLines& skipped,
                                           ExonIndexes indexes) {
@@ -71,15 +70,6 @@ ChromosomeSearchResult ReadChromosomeFrom(AnnotationModel& model, const Chromoso
     return search;
 }
 
-// LoadAnnotation's work once it is known where the lines come from.
-bool LoadAnnotationFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
-                        AnnotationType type, const std::string& chrom, ChromosomePurpose purpose) {
-    SkippedLines skipped;
-    ChromosomeSearchResult search = ReadChromosomeFrom(model, scan, path, type, chrom, skipped, ExonIndexes::Build);
-    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
-    return ReportChromosomeCheck(search, purpose, chrom, path);
-}
-
 }  // namespace
 
 ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path, AnnotationType type,
@@ -93,10 +83,10 @@ ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const st
 bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
                     ChromosomePurpose purpose) {
     if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
-    ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
-        return ScanChromosomeLines(path, chromColumn, chrom, onLine);
-    };
-    return LoadAnnotationFrom(model, scan, path, type, chrom, purpose);
+    SkippedLines skipped;
+    ChromosomeSearchResult search = ReadAnnotationChromosome(model, path, type, chrom, skipped);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
+    return ReportChromosomeCheck(search, purpose, chrom, path);
 }
 
 bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std::string& name, AnnotationType type,
@@ -104,10 +94,12 @@ bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std
     ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
         return ScanTextChromosomeLines(text, chromColumn, chrom, onLine);
     };
-    bool loaded = LoadAnnotationFrom(model, scan, name, type, chrom, purpose);
+    SkippedLines skipped;
+    ChromosomeSearchResult search = ReadChromosomeFrom(model, scan, name, type, chrom, skipped, ExonIndexes::Build);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, name);
     // The name is no file: a later load of a file so named must read it.
     model.loadedAnnotationPath.clear();
-    return loaded;
+    return ReportChromosomeCheck(search, purpose, chrom, name);
 }
 
 }  // namespace tallowby

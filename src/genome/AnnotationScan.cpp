@@ -73,8 +73,8 @@ std::vector<std::string> NamesBefore(const std::vector<std::string>& names, cons
 
 ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
-// Goes through every line, handing over the lines of the wanted chromosomes (asked once per
-// block) and learning where every chromosome stands. True when a line of a wanted chromosome was met.
+// Goes through every line, handing over the lines of the wanted chromosomes (asked once per block)
+// and learning where every chromosome stands. True when a wanted chromosome has lines.
 bool ScanAllLines(LineReader& lines, int chromColumn, const WantedChromosome& wanted, const NamedChromosomeLine& onLine,
                   FileBlocks& blocks, size_t& rangeCount) {
     blocks.chromColumn = chromColumn;
@@ -108,10 +108,9 @@ bool ScanAllLines(LineReader& lines, int chromColumn, const WantedChromosome& wa
     return found;
 }
 
-// Reads the whole file, handing over the lines of the wanted chromosomes and learning where every
-// chromosome stands. Remembers the file when it is plain, was read whole and did not change while
-// it was read. Found when a wanted chromosome has lines; the names are every name of the file, in
-// order of first appearance.
+// Reads the whole file through ScanAllLines. Remembers the file when it is plain, was read whole
+// and did not change while it was read. Found when a wanted chromosome has lines; the names are
+// every name of the file, in order of first appearance.
 struct WholeFileScan {
     SearchOutcome outcome = SearchOutcome::Missing;
     std::vector<std::string> names;

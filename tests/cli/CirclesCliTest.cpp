@@ -123,6 +123,30 @@ TEST_F(CirclesCliTest, CiriQuantCallsOfTheExampleLociWithTheirSequences) {
     EXPECT_EQ(exons, Lines(RunInFolder("bedtools bed12tobed6 -i " + ShellQuote(out + "circles.bed")).out).size());
 }
 
+// --draw: the junctions with most reads, one page each in that order (circHIPK3's 300 reads, the
+// CFLAR circle's 165, HIPK3:29741-71961's 5), in one circles.pdf beside the table; the CFLAR
+// circle's 22 isoform circles do not fit the default circle format, and its page says so.
+TEST_F(CirclesCliTest, DrawsTheJunctionsWithMostReadsOnePageEach) {
+    CommandOutput result = Circles("--annotation " + kExamples + "CFLAR_HIPK3.gtf --type gtf --predicted " +
+                                   kPredictions + "CIRIquant_hipk3_cflar.gtf --draw 3");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string out = folder + "ws/output/circles/CIRIquant_hipk3_cflar/";
+    EXPECT_NE(result.out.find("pdf\t" + out + "circles.pdf\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find("1 of 3 pages say why their junction could not be drawn."), std::string::npos)
+        << result.err;
+    CommandOutput info = RunInFolder("pdfinfo " + ShellQuote(out + "circles.pdf"));
+    EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
+    const char* const titles[] = {"HIPK3_29740_30839", "CFLAR_29273_33731", "HIPK3_29740_71961"};
+    for (int page = 1; page <= 3; ++page) {
+        CommandOutput text = RunInFolder("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                                         ShellQuote(out + "circles.pdf") + " -");
+        EXPECT_NE(text.out.find(titles[page - 1]), std::string::npos) << "page " << page << ": " << text.out;
+        EXPECT_EQ(text.out.find("do not fit") != std::string::npos, page == 2) << "page " << page;
+    }
+    for (const auto& entry : fs::directory_iterator(out))
+        EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+}
+
 // CIRI2's calls in HEK293 on chromosome 9: the genome and annotation name it "9", so the test
 // names it "chr9" as the calls do. The CBWD1 circle lies on the minus strand.
 TEST_F(CirclesCliTest, RealCiri2CallsOnChromosome9) {
