@@ -16,7 +16,15 @@ namespace {
 constexpr size_t kBuffer = 1 << 20;
 const char* const kSpill = ".spill";
 
-bool Flushed(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
 
 // Appends length bytes of from, starting at offset, to the end of what was written to `to`. The
 // kernel copies them where it can (no pass through this program's memory); otherwise they are read
@@ -60,6 +68,8 @@ SectionedFile::~SectionedFile() { RemoveParts(); }
 void SectionedFile::RemoveParts() {
     if (spill_) std::fclose(spill_);
     spill_ = nullptr;
+    if (part_ >= 0) ::close(part_);
+    part_ = -1;
     std::remove(spillPath_.c_str());
     if (!finished_) std::remove(partPath_.c_str());
 }
@@ -95,25 +105,39 @@ bool SectionedFile::Append(std::string_view text) {
 bool SectionedFile::Finish(std::string_view head) {
     CloseSection();
     if (failed_ || !spill_ || std::fflush(spill_) != 0) return false;
-    std::FILE* part = std::fopen(partPath_.c_str(), "wb");
-    if (!part) return false;
-    std::setvbuf(part, nullptr, _IOFBF, kBuffer);
-    bool ok = std::fwrite(head.data(), 1, head.size(), part) == head.size() && std::fflush(part) == 0;
+    const int part = ::open(partPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (part < 0) return false;
+    bool ok = WriteAll(part, head);
     for (const auto& [key, range] : sections_) {
         if (!ok) break;
-        ok = CopyRange(::fileno(spill_), range.first, range.second - range.first, ::fileno(part));
+        ok = CopyRange(::fileno(spill_), range.first, range.second - range.first, part);
     }
-    ok = Flushed(part) && ok;
-    const int saved = errno;
-    ok = std::fclose(part) == 0 && ok;
+    // The disk starts on it now; MoveIntoPlace waits for it, so the files of a run are written out
+    // side by side instead of one after the other.
+    if (ok) ::sync_file_range(part, 0, 0, SYNC_FILE_RANGE_WRITE);
     std::fclose(spill_);
     spill_ = nullptr;
     std::remove(spillPath_.c_str());
-    errno = saved;
-    return ok;
+    if (!ok) {
+        const int saved = errno;
+        ::close(part);
+        errno = saved;
+        return false;
+    }
+    part_ = part;
+    return true;
 }
 
 bool SectionedFile::MoveIntoPlace() {
+    if (part_ < 0) return false;
+    bool ok = ::fsync(part_) == 0;
+    const int saved = errno;
+    ok = ::close(part_) == 0 && ok;
+    part_ = -1;
+    if (!ok) {
+        errno = saved;
+        return false;
+    }
     if (!tallowby::MoveIntoPlace(partPath_, path_)) return false;
     finished_ = true;
     return true;

@@ -2,8 +2,8 @@
 // A result file written whole or not at all whose parts are made in another order than they stand
 // in it. Text is appended to the section of a key as it is made and kept in a spill file beside the
 // target ("<path>.part-<pid>.spill"), so that memory holds none of it; Finish writes a head and then
-// every section in byte order of the keys under the part name ("<path>.part-<pid>"), flushed to
-// disk, and MoveIntoPlace gives it the final name. A section begun again replaces the earlier one.
+// every section in byte order of the keys under the part name ("<path>.part-<pid>"), and
+// MoveIntoPlace gives it the final name once it is on the disk. A section begun again replaces the earlier one.
 // Whatever is left when the value goes (a failure, a cancelled run) is removed: the final name
 // never holds a part of the file.
 //
@@ -36,10 +36,12 @@ public:
     void Begin(const std::string& key);
     // False once any write failed (a full disk); the file is then not to be finished.
     bool Append(std::string_view text);
-    // Writes head and the sections in key order under the part name, flushed and closed. False when
-    // a write failed.
+    // Writes head and the sections in key order under the part name and sets the disk to work on
+    // it. False when a write failed.
     [[nodiscard]] bool Finish(std::string_view head);
-    // Renames the finished part onto the path. False (and nothing in place) when it fails.
+    // Waits until the finished part is on the disk, then renames it onto the path. False (and
+    // nothing in place) when either fails. Finishing every file of a run before moving any lets the
+    // disk write them together.
     [[nodiscard]] bool MoveIntoPlace();
 
 private:
@@ -48,6 +50,7 @@ private:
 
     std::string path_, partPath_, spillPath_;
     std::FILE* spill_ = nullptr;
+    int part_ = -1;  // the finished part, open until it is moved into place
     std::map<std::string, std::pair<uint64_t, uint64_t>> sections_;  // key -> [begin, end) in the spill
     std::string key_;
     uint64_t sectionStart_ = 0, written_ = 0;

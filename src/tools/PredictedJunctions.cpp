@@ -56,14 +56,19 @@ std::optional<PredictedJunctions> ReadPredictedJunctions(const std::string& path
     if (!CheckInput(path, "circle file", InputKind::File)) return std::nullopt;
     if (!tool) tool = RecognisePredictionFormat(path);
     if (!tool) return std::nullopt;
-    PredictedJunctions read;
-    read.tool = *tool;
     LineReader lines;
     if (!lines.Open(path)) {
         ReportUnreadableFile(path, lines.Source());
         return std::nullopt;
     }
-    JunctionLines reader(*tool);
+    return ReadPredictedJunctionLines(lines, path, *tool);
+}
+
+std::optional<PredictedJunctions> ReadPredictedJunctionLines(LineReader& lines, const std::string& path,
+                                                             PredictTool tool) {
+    PredictedJunctions read;
+    read.tool = tool;
+    JunctionLines reader(tool);
     PredictedJunction junction;
     for (std::string_view line; lines.Next(line);) {
         if (line.empty()) continue;
@@ -76,7 +81,7 @@ std::optional<PredictedJunctions> ReadPredictedJunctions(const std::string& path
     if (!CheckReadWhole(path, lines.Source())) return std::nullopt;
     if (read.junctions.empty() && read.skips.malformed.count > 0) {
         ShowError(Format("No junction of %s could be read as %s output: %s", PrintableText(path).c_str(),
-                         PredictToolName(*tool), SkippedPredictionText(read.skips, path).c_str()));
+                         PredictToolName(tool), SkippedPredictionText(read.skips, path).c_str()));
         return std::nullopt;
     }
     read.repeated = SortAndMerge(read.junctions);

@@ -30,10 +30,16 @@ struct PredictedJunctions {
 // Table order: chromosome (byte order), start, end, strand.
 [[nodiscard]] bool JunctionBefore(const PredictedJunction& a, const PredictedJunction& b);
 
+class LineReader;
+
 // Checks the file ("circle file"), recognises its tool when none is given, and reads it. Nothing
 // after a message: a missing or unreadable file, a file of no known format, or one whose lines all
 // failed to read as its tool's.
 [[nodiscard]] std::optional<PredictedJunctions> ReadPredictedJunctions(const std::string& path,
                                                                        std::optional<PredictTool> tool);
+// The reading itself, over lines already opened (a prediction text in memory) as the tool's; path
+// names them in messages. Nothing after a read error, or when every junction line failed.
+[[nodiscard]] std::optional<PredictedJunctions> ReadPredictedJunctionLines(LineReader& lines, const std::string& path,
+                                                                           PredictTool tool);
 
 }  // namespace tallowby
