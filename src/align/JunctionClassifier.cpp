@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <tuple>
+#include <unordered_set>
 
 namespace tallowby {
 
@@ -15,13 +19,13 @@ namespace {
 constexpr int kSeedReach = 6;         // a head seed starts, a tail seed ends, this close to the query's edge
 constexpr int kPieceOverlap = 10;     // query overlap of consecutive pieces; junction advance
 constexpr int kJunctionOverlap = 20;  // query overlap of the two junction pieces
-constexpr int kGenomicReach = 20000;  // genomic distance (exclusive) between a seed and a joined piece
 constexpr double kLinearCoverage = 0.7;
 constexpr double kCircleCoverage = 0.9;
 constexpr int kStrictExponent = 7;
 // Resolution states one read may explore on one chromosome. Short reads stay far below it; a long
 // read that goes round its circle many times would otherwise explore exponentially many.
 constexpr size_t kStateBudget = 20000;
+constexpr int kNoReach = INT_MAX;
 
 float CoverageOf(const std::vector<const BlastHit*>& hits, int length) {
     if (length <= 0) return 1;
@@ -55,6 +59,31 @@ Indexes Without(const Indexes& list, size_t position) {
     return rest;
 }
 
+// A (head, tail) pair of index lists as one key: the head, a mark, the tail.
+using StateKey = std::vector<int>;
+
+StateKey KeyOf(const Indexes& head, const Indexes& tail) {
+    StateKey key;
+    key.reserve(head.size() + tail.size() + 1);
+    key.insert(key.end(), head.begin(), head.end());
+    key.push_back(-1);
+    key.insert(key.end(), tail.begin(), tail.end());
+    return key;
+}
+
+struct StateKeyHash {
+    size_t operator()(const StateKey& key) const {
+        uint64_t hash = 1469598103934665603ull;  // FNV-1a over the indexes
+        for (int value : key) {
+            hash ^= static_cast<uint32_t>(value);
+            hash *= 1099511628211ull;
+        }
+        return static_cast<size_t>(hash);
+    }
+};
+
+using StateSet = std::unordered_set<StateKey, StateKeyHash>;
+
 // The `keep` hits of highest bit score (earlier ones first among equals), in their order in `hits`.
 HitChain BestHits(const HitChain& hits, size_t keep) {
     std::vector<size_t> order(hits.size());
@@ -68,34 +97,69 @@ HitChain BestHits(const HitChain& hits, size_t keep) {
     return best;
 }
 
+// For each hit, the first hit of the group that SameHit holds equal to it: outcomes made of equal
+// hits are duplicates, whichever copies they hold.
+std::vector<int> FirstEqualHits(const HitChain& hits) {
+    std::map<std::tuple<int, int, int, int, bool>, int> first;
+    std::vector<int> canonical;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const BlastHit& hit = hits[i];
+        auto [at, added] = first.try_emplace({hit.qstart, hit.qend, hit.sstart, hit.send, hit.plusStrand}, int(i));
+        canonical.push_back(at->second);
+    }
+    return canonical;
+}
+
 // The candidates of one query on one chromosome and their resolution.
 class GroupResolver {
 public:
-    GroupResolver(SequenceResults& results, const HitChain& hits, const AnnotationModel& model, bool blastOverlapAdjust,
-                  RevisitRule revisits)
+    GroupResolver(SequenceResults& results, const HitChain& hits, const AnnotationModel& model,
+                  const ChainSettings& settings, int reach)
         : results_(results),
           hits_(hits),
           model_(model),
-          adjust_(blastOverlapAdjust),
-          revisits_(revisits),
-          queryLength_(QueryLength(results, hits.front().qseqid)) {}
+          settings_(settings),
+          reach_(reach),
+          queryLength_(QueryLength(results, hits.front().qseqid)),
+          canonical_(FirstEqualHits(hits)) {}
 
-    // Resolves every candidate and files the outcomes; false, filing nothing, when the states to
-    // explore ran past the budget.
+    // Resolves every candidate into circles and chains; false when the states to explore ran past
+    // the budget.
     bool Run() {
         for (int a = 0; a < static_cast<int>(hits_.size()); ++a) SeedForward(a);
         for (int a = static_cast<int>(hits_.size()) - 1; a >= 0; --a) SeedBackward(a);
         for (const Candidate& candidate : seeds_) Resolve(candidate.head, candidate.tail);
-        if (states_ > kStateBudget) return false;
-        for (CircleChain& circle : circles_) results_.FileCircle(std::move(circle));
-        for (auto& [key, chain] : chains_) results_.linearSites[key].push_back(std::move(chain));
-        return true;
+        return states_ <= kStateBudget;
     }
+    // Files what Run found, in the order it was found.
+    void File() {
+        for (auto& [head, tail] : circles_) results_.FileCircle({Chain(head), Chain(tail)});
+        for (auto& [key, chain] : chains_) {
+            HitChain pieces = Chain(chain.pieces);
+            AdjustChainOverlaps(pieces, model_, settings_.blastOverlapAdjust);
+            results_.linearSites[key].push_back(std::move(pieces));
+        }
+    }
+    // Seeding met two pieces that only the distance between them kept apart.
+    bool RefusedAFarPiece() const { return refusedFar_; }
+    // Something found joins a piece to its seed from `reach` bases or farther.
+    bool JoinsFartherThan(int reach) const;
 
 private:
+    struct FoundChain {
+        Indexes pieces;         // in query order
+        bool fromTail = false;  // seeded at the query's end: its seed is its last piece
+    };
+
     const BlastHit& Hit(int index) const { return hits_[static_cast<size_t>(index)]; }
     bool NearStart(const BlastHit& hit) const { return std::abs(hit.qstart - 1) <= kSeedReach; }
     bool NearEnd(const BlastHit& hit) const { return std::abs(hit.qend - queryLength_) <= kSeedReach; }
+    // Within the reach; a distance that alone keeps two pieces apart is remembered.
+    bool Reaches(int distance) {
+        if (distance < reach_) return true;
+        refusedFar_ = true;
+        return false;
+    }
 
     void SeedForward(int a);
     void SeedBackward(int a);
@@ -104,22 +168,27 @@ private:
     bool BranchOnTails(const Indexes& head, const Indexes& tail);
     bool BranchOnJunction(const Indexes& head, const Indexes& tail);
     HitChain Chain(const Indexes& indexes) const;
-    void FileChain(HitChain chain);
-    void FileCircle(CircleChain circle);
+    float Coverage(const Indexes& first, const Indexes& second = {}) const;
+    bool FirstFiling(const Indexes& head, const Indexes& tail);
+    void FoundChainOf(const Indexes& indexes, bool fromTail);
+    void FoundCircle(const Indexes& head, const Indexes& tail);
 
     SequenceResults& results_;
     const HitChain& hits_;
     const AnnotationModel& model_;
-    bool adjust_;
-    RevisitRule revisits_;
+    const ChainSettings& settings_;
+    int reach_;
     int queryLength_;
+    std::vector<int> canonical_;
     std::vector<Candidate> seeds_;
-    std::set<std::pair<Indexes, Indexes>> explored_;
+    StateSet explored_;
     size_t states_ = 0;
+    bool refusedFar_ = false;
     // What this read files on this chromosome, in filing order; only this group can file the same
     // query's chains and circles here, so duplicates are looked for only among these.
-    std::vector<CircleChain> circles_;
-    std::vector<std::pair<SiteKey, HitChain>> chains_;
+    StateSet filed_;
+    std::vector<std::pair<Indexes, Indexes>> circles_;
+    std::vector<std::pair<SiteKey, FoundChain>> chains_;
 };
 
 void GroupResolver::SeedForward(int a) {
@@ -130,8 +199,8 @@ void GroupResolver::SeedForward(int a) {
     }
     for (Candidate& c : seeds_) {
         const BlastHit& h0 = Hit(c.head.front());
-        if (h0.send < hit.sstart && h0.qend - hit.qstart <= kPieceOverlap && hit.sstart - h0.send < kGenomicReach &&
-            h0.plusStrand == hit.plusStrand)
+        if (h0.send < hit.sstart && h0.qend - hit.qstart <= kPieceOverlap && h0.plusStrand == hit.plusStrand &&
+            Reaches(hit.sstart - h0.send))
             c.head.push_back(a);
     }
 }
@@ -147,8 +216,8 @@ void GroupResolver::SeedBackward(int a) {
         if (c.head.empty()) {
             // A linear chain growing backward from the query's end.
             const BlastHit& t0 = Hit(c.tail.front());
-            if (hit.send < t0.sstart && hit.qend - t0.qstart <= kPieceOverlap && t0.sstart - hit.send < kGenomicReach &&
-                hit.plusStrand == t0.plusStrand) {
+            if (hit.send < t0.sstart && hit.qend - t0.qstart <= kPieceOverlap && hit.plusStrand == t0.plusStrand &&
+                Reaches(t0.sstart - hit.send)) {
                 c.tail.push_back(a);
                 joined = true;
             }
@@ -157,7 +226,7 @@ void GroupResolver::SeedBackward(int a) {
         if (c.tail.empty() && !NearEnd(hit)) continue;
         // A back-spliced piece upstream of the head.
         const BlastHit& h0 = Hit(c.head.front());
-        if (h0.sstart > hit.send && h0.sstart - hit.send < kGenomicReach && h0.plusStrand == hit.plusStrand) {
+        if (h0.sstart > hit.send && h0.plusStrand == hit.plusStrand && Reaches(h0.sstart - hit.send)) {
             c.tail.push_back(a);
             joined = true;
         }
@@ -206,18 +275,17 @@ bool GroupResolver::BranchOnJunction(const Indexes& head, const Indexes& tail) {
 
 void GroupResolver::Resolve(const Indexes& head, const Indexes& tail) {
     if (states_ > kStateBudget) return;
-    if (revisits_ == RevisitRule::Skip && !explored_.insert({head, tail}).second) return;
+    if (settings_.revisits == RevisitRule::Skip && !explored_.insert(KeyOf(head, tail)).second) return;
     ++states_;
     if (BranchOnHeads(head, tail) || BranchOnTails(head, tail) || BranchOnJunction(head, tail)) return;
     if (head.empty() && tail.empty()) return;
     if (head.empty()) {
-        HitChain chain = Chain(tail);
-        std::reverse(chain.begin(), chain.end());
-        FileChain(std::move(chain));
+        Indexes chain(tail.rbegin(), tail.rend());
+        FoundChainOf(chain, true);
     } else if (tail.empty()) {
-        FileChain(Chain(head));
+        FoundChainOf(head, false);
     } else {
-        FileCircle({Chain(head), Chain(tail)});
+        FoundCircle(head, tail);
     }
 }
 
@@ -227,30 +295,64 @@ HitChain GroupResolver::Chain(const Indexes& indexes) const {
     return chain;
 }
 
-void GroupResolver::FileChain(HitChain chain) {
-    if (static_cast<double>(QueryCoverage(results_, chain)) < kLinearCoverage) return;
-    SiteKey key{chain[0].sseqid, INT_MAX, 0};
-    for (const BlastHit& hit : chain) {
-        key.start = std::min(key.start, hit.sstart - 1);
-        key.end = std::max(key.end, hit.send);
-    }
-    if (std::any_of(chains_.begin(), chains_.end(),
-                    [&](const auto& filed) { return filed.first == key && SameChain(filed.second, chain); }))
-        return;
-    AdjustChainOverlaps(chain, model_, adjust_);
-    chains_.emplace_back(std::move(key), std::move(chain));
+float GroupResolver::Coverage(const Indexes& first, const Indexes& second) const {
+    std::vector<const BlastHit*> pieces;
+    for (const Indexes* list : {&first, &second})
+        for (int index : *list) pieces.push_back(&Hit(index));
+    return CoverageOf(pieces, queryLength_);
 }
 
-void GroupResolver::FileCircle(CircleChain circle) {
-    const BlastHit& hL = circle.headHits.back();
-    const BlastHit& tL = circle.tailHits.back();
+// True the first time an outcome of these pieces (or pieces equal to them) is filed.
+bool GroupResolver::FirstFiling(const Indexes& head, const Indexes& tail) {
+    auto canonical = [this](const Indexes& list) {
+        Indexes same;
+        for (int index : list) same.push_back(canonical_[static_cast<size_t>(index)]);
+        return same;
+    };
+    return filed_.insert(KeyOf(canonical(head), canonical(tail))).second;
+}
+
+void GroupResolver::FoundChainOf(const Indexes& indexes, bool fromTail) {
+    if (static_cast<double>(Coverage(indexes)) < kLinearCoverage) return;
+    // A chain's pieces fix its site, so equal pieces are the same chain at the same site.
+    if (!FirstFiling(indexes, {})) return;
+    SiteKey key{Hit(indexes[0]).sseqid, INT_MAX, 0};
+    for (int index : indexes) {
+        key.start = std::min(key.start, Hit(index).sstart - 1);
+        key.end = std::max(key.end, Hit(index).send);
+    }
+    chains_.push_back({std::move(key), {indexes, fromTail}});
+}
+
+void GroupResolver::FoundCircle(const Indexes& head, const Indexes& tail) {
+    const BlastHit& hL = Hit(head.back());
+    const BlastHit& tL = Hit(tail.back());
     if (hL.qend - tL.qstart < -1) return;  // a query base between the junction pieces is unaligned
-    if (static_cast<double>(CircleCoverage(results_, circle.headHits, circle.tailHits)) < kCircleCoverage) return;
-    if (std::any_of(circles_.begin(), circles_.end(), [&](const CircleChain& c) { return SameCircle(c, circle); }))
-        return;
-    if (!AllHitsStrict(results_, circle.headHits, circle.tailHits) && !GaplessOnQuery(circle.headHits, circle.tailHits))
-        return;
-    circles_.push_back(std::move(circle));
+    if (static_cast<double>(Coverage(head, tail)) < kCircleCoverage) return;
+    if (!FirstFiling(head, tail)) return;
+    HitChain headHits = Chain(head), tailHits = Chain(tail);
+    if (!AllHitsStrict(results_, headHits, tailHits) && !GaplessOnQuery(headHits, tailHits)) return;
+    circles_.emplace_back(head, tail);
+}
+
+bool GroupResolver::JoinsFartherThan(int reach) const {
+    auto farHead = [&](const Indexes& head) {
+        for (size_t i = 1; i < head.size(); ++i)
+            if (Hit(head[i]).sstart - Hit(head[0]).send >= reach) return true;
+        return false;
+    };
+    for (const auto& [head, tail] : circles_) {
+        if (farHead(head)) return true;
+        for (int piece : tail)
+            if (Hit(head[0]).sstart - Hit(piece).send >= reach) return true;
+    }
+    for (const auto& [key, chain] : chains_) {
+        const Indexes& pieces = chain.pieces;
+        if (!chain.fromTail && farHead(pieces)) return true;
+        for (size_t j = 0; chain.fromTail && j + 1 < pieces.size(); ++j)
+            if (Hit(pieces.back()).sstart - Hit(pieces[j]).send >= reach) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -292,9 +394,44 @@ bool GaplessOnQuery(const HitChain& head, const HitChain& tail) {
     return true;
 }
 
-size_t ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits) {
+namespace {
+
+struct GroupOutcome {
+    bool cutShort = false;     // resolved from its best hits only
+    bool refusedFar = false;   // seeding met pieces that only the reach kept apart
+};
+
+// Resolves one group and files what it finds: from its best hits, half as many each time, when
+// all of them are too many to combine.
+GroupOutcome ResolveGroup(SequenceResults& results, const HitChain& group, const ChainSettings& settings) {
     const AnnotationModel noExonBoundaries;
-    std::set<std::string> cutShort;
+    GroupResolver whole(results, group, noExonBoundaries, settings, settings.reach);
+    if (whole.Run()) {
+        whole.File();
+        return {false, whole.RefusedAFarPiece()};
+    }
+    for (size_t keep = group.size() / 2;; keep /= 2) {
+        const HitChain bestHits = BestHits(group, keep);
+        GroupResolver best(results, bestHits, noExonBoundaries, settings, settings.reach);
+        if (best.Run()) {
+            best.File();
+            return {true, whole.RefusedAFarPiece()};
+        }
+    }
+}
+
+// Whether a group that met pieces beyond the reach would, with no reach at all, find something
+// that joins them. What that finds is not filed.
+bool WouldJoinBeyondReach(SequenceResults& results, const HitChain& group, const ChainSettings& settings) {
+    const AnnotationModel noExonBoundaries;
+    GroupResolver unbounded(results, group, noExonBoundaries, settings, kNoReach);
+    return unbounded.Run() && unbounded.JoinsFartherThan(settings.reach);
+}
+
+}  // namespace
+
+ChainTally ChainHits(SequenceResults& results, const ChainSettings& settings) {
+    std::set<std::string> cutShort, beyondReach;
     for (const auto& [key, fileOrder] : results.hitsByQueryChrom) {
         if (fileOrder.empty()) continue;
         HitChain group = fileOrder;
@@ -302,13 +439,12 @@ size_t ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule 
         std::stable_sort(group.begin(), group.end(), [](const BlastHit& a, const BlastHit& b) {
             return a.qstart != b.qstart ? a.qstart < b.qstart : a.qend < b.qend;
         });
-        if (GroupResolver(results, group, noExonBoundaries, blastOverlapAdjust, revisits).Run()) continue;
-        cutShort.insert(key.first);
-        for (size_t keep = group.size() / 2;; keep /= 2)
-            if (GroupResolver(results, BestHits(group, keep), noExonBoundaries, blastOverlapAdjust, revisits).Run())
-                break;
+        const GroupOutcome outcome = ResolveGroup(results, group, settings);
+        if (outcome.cutShort) cutShort.insert(key.first);
+        if (outcome.refusedFar && !beyondReach.count(key.first) && WouldJoinBeyondReach(results, group, settings))
+            beyondReach.insert(key.first);
     }
-    return cutShort.size();
+    return {cutShort.size(), beyondReach.size()};
 }
 
 }  // namespace tallowby

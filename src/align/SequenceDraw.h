@@ -18,6 +18,8 @@ struct SequenceDrawRequest {
     std::string annotationPath;
     AnnotationType annotationType = AnnotationType::Gff3;
     bool blastOverlapAdjust = true;
+    int reach = 20000;  // how far apart a read's pieces may lie to be chained
+    std::string reachHint = "--max-span raises the reach.";
 };
 
 // The database and annotation checked, "start blast..." while blastn runs, "looking for site..."

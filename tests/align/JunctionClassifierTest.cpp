@@ -27,7 +27,7 @@ SequenceResults Classify(const std::vector<HitLineFields>& pieces, int queryLeng
     AddQuery(results, "q1", queryLength);
     for (const HitLineFields& piece : pieces)
         EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
-    ChainHits(results, true);
+    ChainHits(results);
     return results;
 }
 
@@ -122,8 +122,10 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
             ASSERT_NE(ParseHitLine(BlastLine(piece), results->querySequences, results->hitsByQueryChrom),
                       HitLine::Skipped);
     }
-    ChainHits(skipping, true, RevisitRule::Skip);
-    ChainHits(exploring, true, RevisitRule::ExploreAgain);
+    ChainSettings exploreAgain;
+    exploreAgain.revisits = RevisitRule::ExploreAgain;
+    ChainHits(skipping);
+    ChainHits(exploring, exploreAgain);
     ASSERT_GT(CircleCount(skipping) + skipping.linearSites.size(), 0u);
     ASSERT_EQ(skipping.circles.size(), exploring.circles.size());
     for (auto a = skipping.circles.begin(), b = exploring.circles.begin(); a != skipping.circles.end(); ++a, ++b) {
@@ -178,7 +180,7 @@ TEST(JunctionClassifier, ReadsWithTooManyPiecesToCombineAreResolvedFromTheirBest
     for (const Case& c :
          {Case{{{"two", 2}}, 0}, Case{{{"eleven", 11}}, 1}, Case{{{"two", 2}, {"eleven", 11}, {"twelve", 12}}, 2}}) {
         SequenceResults results = ResolvedRounds(c.roundsByRead);
-        EXPECT_EQ(ChainHits(results, true), c.cutShort) << c.roundsByRead.size() << " reads";
+        EXPECT_EQ(ChainHits(results).cutShort, c.cutShort) << c.roundsByRead.size() << " reads";
     }
 }
 
