@@ -125,9 +125,7 @@ struct Timing {
 Timing Measure(const QuerySequences& reads, const SequenceSiteInputs& inputs, int repeats) {
     const std::optional<std::vector<std::string>> databases = SequenceDatabases(inputs.database);
     if (!databases) std::exit(1);
-    auto time = [&](const std::function<void()>& action) {
-        return repeats > 1 ? Median(action) : Seconds(action);
-    };
+    auto time = [&](const std::function<void()>& action) { return repeats > 1 ? Median(action) : Seconds(action); };
     Timing timing;
     timing.blastOne = time([&] {
         if (!RunBlastn("blastn", *databases, reads, 1, SequenceBlastOutput())) std::exit(1);
@@ -193,8 +191,9 @@ int main(int argc, char** argv) {
     // -num_threads beside runs side by side, on the 10,000 reads.
     const QuerySequences tenThousand = SampleReads(real, loci, 10000);
     if (!WriteWholeFile(SequenceQueryFile(), QueryFastaText(tenThousand))) return 1;
-    const std::string options = " -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart qend sstart send "
-                                "evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3";
+    const std::string options =
+        " -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart qend sstart send "
+        "evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3";
     const std::string plain = "blastn -db database/CFLAR_HIPK3.fa -query " + SequenceQueryFile() + options;
     const double single = Median([&] { Run(plain + " -out one.csv"); });
     const double threaded =

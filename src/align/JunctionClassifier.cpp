@@ -397,8 +397,8 @@ bool GaplessOnQuery(const HitChain& head, const HitChain& tail) {
 namespace {
 
 struct GroupOutcome {
-    bool cutShort = false;     // resolved from its best hits only
-    bool refusedFar = false;   // seeding met pieces that only the reach kept apart
+    bool cutShort = false;    // resolved from its best hits only
+    bool refusedFar = false;  // seeding met pieces that only the reach kept apart
 };
 
 // Resolves one group and files what it finds: from its best hits, half as many each time, when

@@ -217,7 +217,8 @@ std::vector<std::string> QueryFastaShares(const std::map<std::string, std::strin
     for (const auto& [id, sequence] : queries) {
         if (sequence.empty()) continue;
         // A new share begins once the one being filled holds its part of the bases.
-        if (shares.empty() || (shares.size() < parts && (basesBefore + basesInShare) * parts >= bases * shares.size())) {
+        if (shares.empty() ||
+            (shares.size() < parts && (basesBefore + basesInShare) * parts >= bases * shares.size())) {
             basesBefore += basesInShare;
             basesInShare = 0;
             shares.emplace_back();

@@ -85,12 +85,13 @@ std::optional<std::vector<std::string>> SequenceDatabases(const DatabaseChoice& 
 
 bool CheckOpenFilesFor(size_t databases, const std::string& listPath) {
     const uint64_t limit = RaiseOpenFilesLimit();
-    const auto needed = static_cast<uint64_t>(static_cast<double>(databases) * kFilesPerDatabase) + kFilesBesideDatabases;
+    const auto needed =
+        static_cast<uint64_t>(static_cast<double>(databases) * kFilesPerDatabase) + kFilesBesideDatabases;
     if (needed <= limit) return true;
-    ShowError(Format("The chromosome set %s lists %zu files: blastn would hold about %llu files open at once, more "
-                     "than this system allows (%llu). Join the chromosomes into fewer files.",
-                     listPath.c_str(), databases, static_cast<unsigned long long>(needed),
-                     static_cast<unsigned long long>(limit)));
+    ShowError(Format(
+        "The chromosome set %s lists %zu files: blastn would hold about %llu files open at once, more "
+        "than this system allows (%llu). Join the chromosomes into fewer files.",
+        listPath.c_str(), databases, static_cast<unsigned long long>(needed), static_cast<unsigned long long>(limit)));
     return false;
 }
 
@@ -151,8 +152,7 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
         return false;
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());
-    return RunBlastn(*blastn, *databases, results.querySequences, BlastRunsFor(request.toolPaths.blastThreads),
-                     output);
+    return RunBlastn(*blastn, *databases, results.querySequences, BlastRunsFor(request.toolPaths.blastThreads), output);
 }
 
 }  // namespace tallowby

@@ -17,7 +17,7 @@ bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, Refer
         if (!RunSequenceBlast(results, request.blast)) return false;
     }
     StatusWhile looking("looking for site...");
-    const SequenceSiteInputs inputs{request.blast.database,      request.annotationPath, request.annotationType,
+    const SequenceSiteInputs inputs{request.blast.database,     request.annotationPath, request.annotationType,
                                     request.blastOverlapAdjust, request.reach,          request.reachHint};
     return FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths);
 }

@@ -27,12 +27,14 @@ size_t UnannotatedSites(const SequenceResults& results, const std::set<std::stri
 std::string SearchNotes(const ChainTally& tally, size_t unannotated, const SequenceSiteInputs& inputs) {
     std::vector<std::string> notes;
     if (tally.cutShort == 1)
-        notes.push_back("1 read had too many hits on one chromosome to try every combination; only its best hits "
-                        "were chained.");
+        notes.push_back(
+            "1 read had too many hits on one chromosome to try every combination; only its best hits "
+            "were chained.");
     else if (tally.cutShort > 1)
-        notes.push_back(Format("%zu reads had too many hits on one chromosome to try every combination; only their "
-                               "best hits were chained.",
-                               tally.cutShort));
+        notes.push_back(
+            Format("%zu reads had too many hits on one chromosome to try every combination; only their "
+                   "best hits were chained.",
+                   tally.cutShort));
     if (tally.beyondReach > 0)
         notes.push_back(Format("%zu %s pieces farther apart than %d bases; %s", tally.beyondReach,
                                tally.beyondReach == 1 ? "read has" : "reads have", inputs.reach,
@@ -40,8 +42,8 @@ std::string SearchNotes(const ChainTally& tally, size_t unannotated, const Seque
     if (unannotated == 1)
         notes.push_back("1 site lies on a chromosome the annotation lacks: placed on splice motifs only.");
     else if (unannotated > 1)
-        notes.push_back(Format("%zu sites lie on chromosomes the annotation lacks: placed on splice motifs only.",
-                               unannotated));
+        notes.push_back(
+            Format("%zu sites lie on chromosomes the annotation lacks: placed on splice motifs only.", unannotated));
     std::string text;
     for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
     return text;
@@ -58,8 +60,8 @@ bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, co
     const ChainTally tally = ChainHits(results, {inputs.blastOverlapAdjust, inputs.reach, RevisitRule::Skip});
     std::set<std::string> annotated;
     if (!results.circles.empty() || !results.linearSites.empty()) {
-        std::optional<std::set<std::string>> names = AnnotationChromosomeNames(inputs.annotationPath,
-                                                                              inputs.annotationType);
+        std::optional<std::set<std::string>> names =
+            AnnotationChromosomeNames(inputs.annotationPath, inputs.annotationType);
         if (!names) return false;
         annotated = std::move(*names);
     }

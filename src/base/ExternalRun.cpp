@@ -45,7 +45,7 @@ std::vector<RunResult> RunCommandsTogether(const std::vector<std::string>& comma
     std::vector<ProcessResult> ended = Plat().RunPrograms(runs, WorkspacePath());
     std::vector<RunResult> results;
     for (const ProcessResult& result : ended)
-        results.push_back(!result.started           ? RunResult::NotStarted
+        results.push_back(!result.started          ? RunResult::NotStarted
                           : result.exitStatus == 0 ? RunResult::Succeeded
                                                    : RunResult::Failed);
     return results;

@@ -34,7 +34,7 @@ ProcessResult ConsolePlatform::RunProgram(const std::vector<std::string>& argume
 }
 
 std::vector<ProcessResult> ConsolePlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
-                                                       const std::string& workingFolder) {
+                                                        const std::string& workingFolder) {
     std::cout.flush();
     std::cerr.flush();
     return RunProcesses(runs, workingFolder, ChildOutput::ToStderr);

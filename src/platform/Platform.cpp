@@ -19,7 +19,7 @@ ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments, co
 }
 
 std::vector<ProcessResult> Platform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
-                                                const std::string& workingFolder) {
+                                                 const std::string& workingFolder) {
     return RunProcesses(runs, workingFolder);
 }
 

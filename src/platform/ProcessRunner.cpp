@@ -55,7 +55,8 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::s
 std::vector<ProcessResult> RunProcesses(const std::vector<std::vector<std::string>>& runs,
                                         const std::string& workingFolder, ChildOutput output) {
     std::vector<pid_t> started;
-    for (const std::vector<std::string>& arguments : runs) started.push_back(StartProcess(arguments, workingFolder, output));
+    for (const std::vector<std::string>& arguments : runs)
+        started.push_back(StartProcess(arguments, workingFolder, output));
     std::vector<ProcessResult> results;
     for (pid_t pid : started) results.push_back(WaitForProcess(pid));
     return results;

@@ -50,7 +50,7 @@ ProcessResult ScriptedPlatform::RunProgram(const std::vector<std::string>& argum
 }
 
 std::vector<ProcessResult> ScriptedPlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
-                                                        const std::string& workingFolder) {
+                                                         const std::string& workingFolder) {
     programRuns.insert(programRuns.end(), runs.begin(), runs.end());
     if (runProgramsForReal) return Platform::RunPrograms(runs, workingFolder);
     std::vector<ProcessResult> results;

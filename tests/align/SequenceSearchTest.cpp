@@ -3,8 +3,8 @@
 
 #include "align/BlastTestSupport.h"
 #include "align/QueryFasta.h"
-#include "align/SequenceBlast.h"
 #include "align/ResultPositions.h"
+#include "align/SequenceBlast.h"
 #include "align/SequenceDraw.h"
 #include "align/SequenceInfoFiles.h"
 #include "align/SequenceSites.h"
@@ -187,7 +187,6 @@ TEST_F(SequenceSearch, SplicedReadsGiveLinearSitesAndOneBeyondTheChainsReachNone
     EXPECT_EQ(results.querySequences.count("SRR2923169.11272370_1"), 1u);
 }
 
-
 // One blastn over all the set's databases: its E-values are those of the whole genome. Searched file
 // by file, two head pieces of 23 bases had E-values below the strict 1e-7 in HIPK3 alone (9.6e-8)
 // and above it in the whole genome (1.6e-7), so the set filed what the genome did not.
@@ -199,7 +198,8 @@ TEST_F(SequenceSearch, AChromosomeSetFindsWhatItsGenomeInOneFileFinds) {
     WriteFile(workspace + "database/set/loci.txt", "CFLAR.fa\n\nHIPK3.fa\n");
     const std::string database = BuildDatabase();
     const std::string bothDatabases = workspace + "database/set/CFLAR.fa " + workspace + "database/set/HIPK3.fa";
-    for (const std::string reads : {TALLOWBY_EXAMPLES "/demo_queries.fa", TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa"}) {
+    for (const std::string reads :
+         {TALLOWBY_EXAMPLES "/demo_queries.fa", TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa"}) {
         const std::string queries = ReadFile(reads);
         platform->programRuns.clear();
         ASSERT_TRUE(Search(Request(queries, workspace + "database/set/loci.txt", DatabaseFormat::ChromosomeSet)));
@@ -280,10 +280,10 @@ TEST_F(SequenceSearch, SitesOnAChromosomeTheAnnotationLacksArePlacedOnTheirMotif
     EXPECT_TRUE(platform->messages.empty());
     // circHIPK3 lies on AG/GT, so the motif alone gives the site the exon boundaries give.
     EXPECT_EQ(SiteLines(), annotated);
-    EXPECT_EQ(platform->statuses,
-              (std::vector<std::string>{
-                  "start blast...", "", "looking for site...",
-                  "5 sites lie on chromosomes the annotation lacks: placed on splice motifs only."}));
+    EXPECT_EQ(
+        platform->statuses,
+        (std::vector<std::string>{"start blast...", "", "looking for site...",
+                                  "5 sites lie on chromosomes the annotation lacks: placed on splice motifs only."}));
 
     // A chromosome the reference lacks is still refused.
     const std::string genome = ReadFile(kExampleFasta);
@@ -432,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {{"r2", "AC"}},
                   "Skipped 10 malformed lines of FILE (first: line 1)."},
-        QueryCase{"FastqDuplicateId", "@r1 a\nAC\n+\nII\n@r1 b\nGG\n+\nII\n", "There are more than one query id 'r1'.", {}},
+        QueryCase{
+            "FastqDuplicateId", "@r1 a\nAC\n+\nII\n@r1 b\nGG\n+\nII\n", "There are more than one query id 'r1'.", {}},
         QueryCase{"FastqCommaInId", "@r1,x\nAC\n+\nII\n", "The query id 'r1,x' shouldn't contains comma.", {}},
         QueryCase{"FirstLineIsSequence",
                   "ACGT\n>q1\nACGT\n",

@@ -202,10 +202,18 @@ TEST_F(SeqCliTest, MaxSpanRaisesTheReachThatIsSaid) {
 // before anything runs, and one within it is searched under the same limit.
 TEST_F(SeqCliTest, AChromosomeSetTooLargeForTheOpenFilesLimitIsRefused) {
     PrepareWorkspace("ws");
+    const std::string genome = ReadFile(kExamples + "/CFLAR_HIPK3.fa");
+    const size_t hipk3 = genome.find(">HIPK3");
+    WriteFile(folder + "ws/database/CFLAR.fa", genome.substr(0, hipk3));
+    WriteFile(folder + "ws/database/HIPK3.fa", genome.substr(hipk3));
+    ASSERT_EQ(RunInFolder("cd ws/database && makeblastdb -in CFLAR.fa -dbtype nucl -parse_seqids >/dev/null && "
+                          "makeblastdb -in HIPK3.fa -dbtype nucl -parse_seqids >/dev/null")
+                  .status,
+              0);
     std::string many;
-    for (int i = 0; i < 20; ++i) many += "CFLAR_HIPK3.fa\n";
+    for (int i = 0; i < 10; ++i) many += "CFLAR.fa\nHIPK3.fa\n";
     WriteFile(folder + "ws/database/many.txt", many);
-    WriteFile(folder + "ws/database/one.txt", "CFLAR_HIPK3.fa\n");
+    WriteFile(folder + "ws/database/two.txt", "CFLAR.fa\nHIPK3.fa\n");
     auto seqOn = [&](const std::string& list) {
         return RunInFolder("ulimit -n 100 && " + ShellQuote(kCli) + " --workspace ws seq --chromosome-set --database " +
                            list + " --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --query " + kExamples +
@@ -220,7 +228,7 @@ TEST_F(SeqCliTest, AChromosomeSetTooLargeForTheOpenFilesLimitIsRefused) {
               std::string::npos)
         << refused.err;
     EXPECT_FALSE(std::filesystem::exists(folder + "ws/output/blast_result/seq_to_blast.txt"));
-    CommandOutput searched = seqOn("ws/database/one.txt");
+    CommandOutput searched = seqOn("ws/database/two.txt");
     ASSERT_EQ(searched.status, 0) << searched.err;
     EXPECT_EQ(searched.out, kDemoSites);
 }

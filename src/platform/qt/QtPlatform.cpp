@@ -159,7 +159,7 @@ ProcessResult QtPlatform::RunProgram(const std::vector<std::string>& arguments, 
 }
 
 std::vector<ProcessResult> QtPlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
-                                                  const std::string& workingFolder) {
+                                                   const std::string& workingFolder) {
     std::vector<ProcessResult> results;
     WaitWhile([&] { results = RunProcesses(runs, workingFolder); });
     return results;

@@ -103,8 +103,9 @@ TEST_F(DrawSeqFormTest, OpenLoadsTheWholeQueryFileAndCleanEmptiesTheField) {
     CDLGDrawSeq form(session);
     form.queryOpenButton->click();
     ASSERT_EQ(platform->openRequests.size(), 1u);
-    EXPECT_EQ(platform->openRequests[0].filter,
-              "(*.fa);;(*.txt);;Reads (*.fa *.fasta *.fq *.fastq *.fa.gz *.fasta.gz *.fq.gz *.fastq.gz);;All Files (*)");
+    EXPECT_EQ(
+        platform->openRequests[0].filter,
+        "(*.fa);;(*.txt);;Reads (*.fa *.fasta *.fq *.fastq *.fa.gz *.fasta.gz *.fq.gz *.fastq.gz);;All Files (*)");
     EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), reads);
     form.cleanButton->click();
     EXPECT_TRUE(form.queryEdit->toPlainText().isEmpty());
