@@ -2,6 +2,7 @@
 
 #include "align/HitParsing.h"
 #include "align/OverlapAdjust.h"
+#include "align/ResolutionStates.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,7 +11,6 @@
 #include <map>
 #include <set>
 #include <tuple>
-#include <unordered_set>
 
 namespace tallowby {
 
@@ -58,31 +58,6 @@ Indexes Without(const Indexes& list, size_t position) {
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(position));
     return rest;
 }
-
-// A (head, tail) pair of index lists as one key: the head, a mark, the tail.
-using StateKey = std::vector<int>;
-
-StateKey KeyOf(const Indexes& head, const Indexes& tail) {
-    StateKey key;
-    key.reserve(head.size() + tail.size() + 1);
-    key.insert(key.end(), head.begin(), head.end());
-    key.push_back(-1);
-    key.insert(key.end(), tail.begin(), tail.end());
-    return key;
-}
-
-struct StateKeyHash {
-    size_t operator()(const StateKey& key) const {
-        uint64_t hash = 1469598103934665603ull;  // FNV-1a over the indexes
-        for (int value : key) {
-            hash ^= static_cast<uint32_t>(value);
-            hash *= 1099511628211ull;
-        }
-        return static_cast<size_t>(hash);
-    }
-};
-
-using StateSet = std::unordered_set<StateKey, StateKeyHash>;
 
 // The `keep` hits of highest bit score (earlier ones first among equals), in their order in `hits`.
 HitChain BestHits(const HitChain& hits, size_t keep) {
@@ -142,8 +117,10 @@ public:
     }
     // Seeding met two pieces that only the distance between them kept apart.
     bool RefusedAFarPiece() const { return refusedFar_; }
-    // Something found joins a piece to its seed from `reach` bases or farther.
-    bool JoinsFartherThan(int reach) const;
+    // The highest query coverage of what Run found (0 for nothing), and of what it found that
+    // joins a piece to its seed from `reach` bases or farther.
+    double BestCoverage() const;
+    double BestCoverageJoiningFrom(int reach) const;
 
 private:
     struct FoundChain {
@@ -154,10 +131,11 @@ private:
     const BlastHit& Hit(int index) const { return hits_[static_cast<size_t>(index)]; }
     bool NearStart(const BlastHit& hit) const { return std::abs(hit.qstart - 1) <= kSeedReach; }
     bool NearEnd(const BlastHit& hit) const { return std::abs(hit.qend - queryLength_) <= kSeedReach; }
-    // Within the reach; a distance that alone keeps two pieces apart is remembered.
-    bool Reaches(int distance) {
+    // Within the reach. A distance that alone keeps apart two pieces that could stand in one result
+    // (the piece adds query bases to its seed's) is remembered.
+    bool Reaches(int distance, bool addsBases = true) {
         if (distance < reach_) return true;
-        refusedFar_ = true;
+        if (addsBases) refusedFar_ = true;
         return false;
     }
 
@@ -181,12 +159,12 @@ private:
     int queryLength_;
     std::vector<int> canonical_;
     std::vector<Candidate> seeds_;
-    StateSet explored_;
+    ResolutionStates explored_;
     size_t states_ = 0;
     bool refusedFar_ = false;
     // What this read files on this chromosome, in filing order; only this group can file the same
     // query's chains and circles here, so duplicates are looked for only among these.
-    StateSet filed_;
+    ResolutionStates filed_;
     std::vector<std::pair<Indexes, Indexes>> circles_;
     std::vector<std::pair<SiteKey, FoundChain>> chains_;
 };
@@ -226,7 +204,9 @@ void GroupResolver::SeedBackward(int a) {
         if (c.tail.empty() && !NearEnd(hit)) continue;
         // A back-spliced piece upstream of the head.
         const BlastHit& h0 = Hit(c.head.front());
-        if (h0.sstart > hit.send && h0.plusStrand == hit.plusStrand && Reaches(h0.sstart - hit.send)) {
+        // A tail piece of a circle starts at least that far after its head's first piece.
+        if (h0.sstart > hit.send && h0.plusStrand == hit.plusStrand &&
+            Reaches(h0.sstart - hit.send, hit.qstart - h0.qstart >= kPieceOverlap)) {
             c.tail.push_back(a);
             joined = true;
         }
@@ -275,7 +255,7 @@ bool GroupResolver::BranchOnJunction(const Indexes& head, const Indexes& tail) {
 
 void GroupResolver::Resolve(const Indexes& head, const Indexes& tail) {
     if (states_ > kStateBudget) return;
-    if (settings_.revisits == RevisitRule::Skip && !explored_.insert(KeyOf(head, tail)).second) return;
+    if (settings_.revisits == RevisitRule::Skip && !explored_.Insert(head, tail)) return;
     ++states_;
     if (BranchOnHeads(head, tail) || BranchOnTails(head, tail) || BranchOnJunction(head, tail)) return;
     if (head.empty() && tail.empty()) return;
@@ -309,7 +289,7 @@ bool GroupResolver::FirstFiling(const Indexes& head, const Indexes& tail) {
         for (int index : list) same.push_back(canonical_[static_cast<size_t>(index)]);
         return same;
     };
-    return filed_.insert(KeyOf(canonical(head), canonical(tail))).second;
+    return filed_.Insert(canonical(head), canonical(tail));
 }
 
 void GroupResolver::FoundChainOf(const Indexes& indexes, bool fromTail) {
@@ -335,24 +315,33 @@ void GroupResolver::FoundCircle(const Indexes& head, const Indexes& tail) {
     circles_.emplace_back(head, tail);
 }
 
-bool GroupResolver::JoinsFartherThan(int reach) const {
+double GroupResolver::BestCoverage() const {
+    double best = 0;
+    for (const auto& [head, tail] : circles_) best = std::max(best, static_cast<double>(Coverage(head, tail)));
+    for (const auto& [key, chain] : chains_) best = std::max(best, static_cast<double>(Coverage(chain.pieces)));
+    return best;
+}
+
+double GroupResolver::BestCoverageJoiningFrom(int reach) const {
     auto farHead = [&](const Indexes& head) {
         for (size_t i = 1; i < head.size(); ++i)
             if (Hit(head[i]).sstart - Hit(head[0]).send >= reach) return true;
         return false;
     };
+    double best = 0;
     for (const auto& [head, tail] : circles_) {
-        if (farHead(head)) return true;
-        for (int piece : tail)
-            if (Hit(head[0]).sstart - Hit(piece).send >= reach) return true;
+        bool far = farHead(head);
+        for (int piece : tail) far = far || Hit(head[0]).sstart - Hit(piece).send >= reach;
+        if (far) best = std::max(best, static_cast<double>(Coverage(head, tail)));
     }
     for (const auto& [key, chain] : chains_) {
         const Indexes& pieces = chain.pieces;
-        if (!chain.fromTail && farHead(pieces)) return true;
+        bool far = !chain.fromTail && farHead(pieces);
         for (size_t j = 0; chain.fromTail && j + 1 < pieces.size(); ++j)
-            if (Hit(pieces.back()).sstart - Hit(pieces[j]).send >= reach) return true;
+            far = far || Hit(pieces.back()).sstart - Hit(pieces[j]).send >= reach;
+        if (far) best = std::max(best, static_cast<double>(Coverage(pieces)));
     }
-    return false;
+    return best;
 }
 
 }  // namespace
@@ -399,6 +388,7 @@ namespace {
 struct GroupOutcome {
     bool cutShort = false;    // resolved from its best hits only
     bool refusedFar = false;  // seeding met pieces that only the reach kept apart
+    double bestCoverage = 0;  // of what was filed
 };
 
 // Resolves one group and files what it finds: from its best hits, half as many each time, when
@@ -408,43 +398,71 @@ GroupOutcome ResolveGroup(SequenceResults& results, const HitChain& group, const
     GroupResolver whole(results, group, noExonBoundaries, settings, settings.reach);
     if (whole.Run()) {
         whole.File();
-        return {false, whole.RefusedAFarPiece()};
+        return {false, whole.RefusedAFarPiece(), whole.BestCoverage()};
     }
     for (size_t keep = group.size() / 2;; keep /= 2) {
         const HitChain bestHits = BestHits(group, keep);
         GroupResolver best(results, bestHits, noExonBoundaries, settings, settings.reach);
         if (best.Run()) {
             best.File();
-            return {true, whole.RefusedAFarPiece()};
+            return {true, whole.RefusedAFarPiece(), best.BestCoverage()};
         }
     }
 }
 
-// Whether a group that met pieces beyond the reach would, with no reach at all, find something
-// that joins them. What that finds is not filed.
-bool WouldJoinBeyondReach(SequenceResults& results, const HitChain& group, const ChainSettings& settings) {
+// The highest coverage of what the group would find, with no reach at all, joining pieces farther
+// apart than the reach (0 for nothing). What that finds is not filed.
+double CoverageBeyondReach(SequenceResults& results, const HitChain& group, const ChainSettings& settings) {
     const AnnotationModel noExonBoundaries;
     GroupResolver unbounded(results, group, noExonBoundaries, settings, kNoReach);
-    return unbounded.Run() && unbounded.JoinsFartherThan(settings.reach);
+    return unbounded.Run() ? unbounded.BestCoverageJoiningFrom(settings.reach) : 0;
 }
+
+// One read's groups, one after the other: whether it was cut short, and whether a longer reach
+// would have found more of it than it got.
+class ReadTally {
+public:
+    void Add(const GroupOutcome& outcome, const HitChain& group) {
+        cutShort_ = cutShort_ || outcome.cutShort;
+        filedCoverage_ = std::max(filedCoverage_, outcome.bestCoverage);
+        if (outcome.refusedFar) farGroups_.push_back(group);
+    }
+    // After the read's last group; starts the next read.
+    void Finish(SequenceResults& results, const ChainSettings& settings, ChainTally& tally) {
+        if (cutShort_) ++tally.cutShort;
+        double farCoverage = 0;
+        // Nothing beats a result that covers the whole read.
+        for (const HitChain& group : farGroups_)
+            if (filedCoverage_ < 1) farCoverage = std::max(farCoverage, CoverageBeyondReach(results, group, settings));
+        if (farCoverage > filedCoverage_) ++tally.beyondReach;
+        *this = ReadTally();
+    }
+
+private:
+    bool cutShort_ = false;
+    double filedCoverage_ = 0;
+    std::vector<HitChain> farGroups_;
+};
 
 }  // namespace
 
 ChainTally ChainHits(SequenceResults& results, const ChainSettings& settings) {
-    std::set<std::string> cutShort, beyondReach;
+    ChainTally tally;
+    ReadTally read;
+    const std::string* readId = nullptr;
     for (const auto& [key, fileOrder] : results.hitsByQueryChrom) {
         if (fileOrder.empty()) continue;
+        if (readId && *readId != key.first) read.Finish(results, settings, tally);
+        readId = &key.first;
         HitChain group = fileOrder;
         // Stable, so that hits equal on both keys keep their file order and results are reproducible.
         std::stable_sort(group.begin(), group.end(), [](const BlastHit& a, const BlastHit& b) {
             return a.qstart != b.qstart ? a.qstart < b.qstart : a.qend < b.qend;
         });
-        const GroupOutcome outcome = ResolveGroup(results, group, settings);
-        if (outcome.cutShort) cutShort.insert(key.first);
-        if (outcome.refusedFar && !beyondReach.count(key.first) && WouldJoinBeyondReach(results, group, settings))
-            beyondReach.insert(key.first);
+        read.Add(ResolveGroup(results, group, settings), group);
     }
-    return {cutShort.size(), beyondReach.size()};
+    if (readId) read.Finish(results, settings, tally);
+    return tally;
 }
 
 }  // namespace tallowby

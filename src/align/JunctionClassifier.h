@@ -52,8 +52,8 @@ struct ChainTally {
 // an exon boundary: the result never depends on a gene model some earlier step left behind.
 // A read whose hits on one chromosome are too many to explore every combination of is resolved
 // again from its best hits by bit score, half as many each time, until the work fits: it counts as
-// cut short. A read with two pieces that only the reach kept apart, and that would then file a
-// circle or chain joining them, counts as beyond the reach.
+// cut short. A read with two pieces that only the reach kept apart, which with no reach would be
+// joined into a circle or chain covering more of it than anything it got, counts as beyond the reach.
 ChainTally ChainHits(SequenceResults& results, const ChainSettings& settings = {});
 
 }  // namespace tallowby
