@@ -86,7 +86,9 @@ std::string DatabaseOf(const std::string& fasta) {
 }
 
 // The loci, and `megabases` of random chromosomes, as one file and as a set; returns the list.
+// Written once: a later run on the same folder finds them there.
 std::string WriteGenome(const std::string& folder, double megabases, const std::string& loci) {
+    if (fs::exists(folder + "database/genome.complete")) return folder + "database/set/set.txt";
     fs::create_directories(folder + "database/set");
     std::ofstream whole(folder + "database/genome.fa", std::ios::binary);
     std::ofstream list(folder + "database/set/set.txt");
@@ -113,6 +115,7 @@ std::string WriteGenome(const std::string& folder, double megabases, const std::
     DatabaseOf(folder + "database/genome.fa");
     for (const auto& entry : fs::directory_iterator(folder + "database/set"))
         if (entry.path().extension() == ".fa") DatabaseOf(entry.path().string());
+    std::ofstream(folder + "database/genome.complete") << "";
     return folder + "database/set/set.txt";
 }
 
@@ -161,6 +164,27 @@ void PrintShares(const Records& real, const Records& loci, const SequenceSiteInp
     }
 }
 
+// One blastn run, one run with -num_threads, and runs side by side (medians of five), with the
+// outputs compared byte for byte; false when they differ.
+bool CompareThreads(const QuerySequences& reads, const std::string& database) {
+    if (!WriteWholeFile(SequenceQueryFile(), QueryFastaText(reads))) return false;
+    const std::string options =
+        " -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart qend sstart send "
+        "evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3";
+    const std::string plain = "blastn -db " + database + " -query " + SequenceQueryFile() + options;
+    const size_t runs = BlastRunsFor(0);
+    const double single = Median([&] { Run(plain + " -out one.csv"); });
+    const double threaded = Median([&] { Run(plain + " -num_threads " + std::to_string(runs) + " -out threads.csv"); });
+    const double split = Median([&] {
+        if (!RunBlastn("blastn", {database}, reads, runs, "split.csv")) std::exit(1);
+    });
+    const bool same = Slurp("one.csv") == Slurp("threads.csv") && Slurp("one.csv") == Slurp("split.csv");
+    std::printf("\n%zu reads on %s: one run %.3f s, -num_threads %zu %.3f s, %zu runs side by side %.3f s (%s)\n",
+                reads.size(), database.c_str(), single, runs, threaded, runs, split,
+                same ? "same output" : "OUTPUTS DIFFER");
+    return same;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,23 +212,7 @@ int main(int argc, char** argv) {
     std::printf("blastn runs side by side: %zu\n\nthe loci (161 kb):\n", BlastRunsFor(0));
     PrintShares(real, loci, inputs);
 
-    // -num_threads beside runs side by side, on the 10,000 reads.
-    const QuerySequences tenThousand = SampleReads(real, loci, 10000);
-    if (!WriteWholeFile(SequenceQueryFile(), QueryFastaText(tenThousand))) return 1;
-    const std::string options =
-        " -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart qend sstart send "
-        "evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3";
-    const std::string plain = "blastn -db database/CFLAR_HIPK3.fa -query " + SequenceQueryFile() + options;
-    const double single = Median([&] { Run(plain + " -out one.csv"); });
-    const double threaded =
-        Median([&] { Run(plain + " -num_threads " + std::to_string(BlastRunsFor(0)) + " -out threads.csv"); });
-    const double split = Median([&] {
-        if (!RunBlastn("blastn", {"database/CFLAR_HIPK3.fa"}, tenThousand, BlastRunsFor(0), "split.csv")) std::exit(1);
-    });
-    const bool same = Slurp("one.csv") == Slurp("threads.csv") && Slurp("one.csv") == Slurp("split.csv");
-    std::printf("\n10,000 reads: one run %.3f s, -num_threads %zu %.3f s, %zu runs side by side %.3f s (%s)\n", single,
-                BlastRunsFor(0), threaded, BlastRunsFor(0), split, same ? "same output" : "OUTPUTS DIFFER");
-    if (!same) return 1;
+    if (!CompareThreads(SampleReads(real, loci, 10000), "database/CFLAR_HIPK3.fa")) return 1;
 
     if (megabases > 0) {
         const std::string list = WriteGenome(folder, megabases, lociText);
@@ -217,6 +225,7 @@ int main(int argc, char** argv) {
         Timing set = Measure(reads, inputs, 3);
         std::printf("\n%zu reads: one file %.3f s (%zu circles), the set of 27 files %.3f s (%zu circles)\n",
                     reads.size(), file.blastOne, file.circles, set.blastOne, set.circles);
+        if (!CompareThreads(SampleReads(real, loci, 10000), "database/genome.fa")) return 1;
     }
     return 0;
 }

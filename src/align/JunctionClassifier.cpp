@@ -119,7 +119,7 @@ public:
     bool RefusedAFarPiece() const { return refusedFar_; }
     // The highest query coverage of what Run found (0 for nothing), and of what it found that
     // joins a piece to its seed from `reach` bases or farther.
-    double BestCoverage() const;
+    double BestCoverage() const { return bestCoverage_; }
     double BestCoverageJoiningFrom(int reach) const;
 
 private:
@@ -167,6 +167,7 @@ private:
     ResolutionStates filed_;
     std::vector<std::pair<Indexes, Indexes>> circles_;
     std::vector<std::pair<SiteKey, FoundChain>> chains_;
+    double bestCoverage_ = 0;
 };
 
 void GroupResolver::SeedForward(int a) {
@@ -293,7 +294,8 @@ bool GroupResolver::FirstFiling(const Indexes& head, const Indexes& tail) {
 }
 
 void GroupResolver::FoundChainOf(const Indexes& indexes, bool fromTail) {
-    if (static_cast<double>(Coverage(indexes)) < kLinearCoverage) return;
+    const double coverage = Coverage(indexes);
+    if (coverage < kLinearCoverage) return;
     // A chain's pieces fix its site, so equal pieces are the same chain at the same site.
     if (!FirstFiling(indexes, {})) return;
     SiteKey key{Hit(indexes[0]).sseqid, INT_MAX, 0};
@@ -302,24 +304,20 @@ void GroupResolver::FoundChainOf(const Indexes& indexes, bool fromTail) {
         key.end = std::max(key.end, Hit(index).send);
     }
     chains_.push_back({std::move(key), {indexes, fromTail}});
+    bestCoverage_ = std::max(bestCoverage_, coverage);
 }
 
 void GroupResolver::FoundCircle(const Indexes& head, const Indexes& tail) {
     const BlastHit& hL = Hit(head.back());
     const BlastHit& tL = Hit(tail.back());
     if (hL.qend - tL.qstart < -1) return;  // a query base between the junction pieces is unaligned
-    if (static_cast<double>(Coverage(head, tail)) < kCircleCoverage) return;
+    const double coverage = Coverage(head, tail);
+    if (coverage < kCircleCoverage) return;
     if (!FirstFiling(head, tail)) return;
     HitChain headHits = Chain(head), tailHits = Chain(tail);
     if (!AllHitsStrict(results_, headHits, tailHits) && !GaplessOnQuery(headHits, tailHits)) return;
     circles_.emplace_back(head, tail);
-}
-
-double GroupResolver::BestCoverage() const {
-    double best = 0;
-    for (const auto& [head, tail] : circles_) best = std::max(best, static_cast<double>(Coverage(head, tail)));
-    for (const auto& [key, chain] : chains_) best = std::max(best, static_cast<double>(Coverage(chain.pieces)));
-    return best;
+    bestCoverage_ = std::max(bestCoverage_, coverage);
 }
 
 double GroupResolver::BestCoverageJoiningFrom(int reach) const {

@@ -15,11 +15,14 @@
 #include "genome/LineReader.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <thread>
 
 namespace tallowby {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,23 +32,24 @@ namespace {
 constexpr double kFilesPerDatabase = 3.5;
 constexpr uint64_t kFilesBesideDatabases = 64;
 
-// The name share `index` of a run's file takes while the search goes on.
-std::string ShareName(const std::string& path, size_t index) { return PartName(path) + Format(".%zu", index + 1); }
+// The folder the runs keep their shares of the reads and their outputs in while the search goes on;
+// a killed search leaves it under a part name that the next one clears, however many runs it had.
+std::string RunsFolder() { return PartName(WorkspaceFile("output/blast_result/seq_blast_runs")); }
 
-void RemoveShares(const std::string& path, size_t count) {
-    for (size_t i = 0; i < count; ++i) std::remove(ShareName(path, i).c_str());
+std::string ShareFile(const std::string& folder, const char* kind, size_t index) {
+    return folder + Format("/%s.%zu", kind, index + 1);
 }
 
-// The files of the runs joined in order into `output`, whole or not at all.
-bool JoinOutputs(const std::string& output, size_t count) {
-    std::ostringstream joined;
+// The outputs of the runs joined in order into `output`, whole or not at all.
+bool JoinOutputs(const std::string& folder, size_t count, const std::string& output) {
+    std::string joined;
     for (size_t i = 0; i < count; ++i) {
-        std::ifstream share(ShareName(output, i), std::ios::binary);
-        if (!share) break;
-        joined << share.rdbuf();
+        // A run whose reads have no hit leaves an empty output.
+        std::ifstream share(ShareFile(folder, "out", i), std::ios::binary);
+        joined.append(std::istreambuf_iterator<char>(share), std::istreambuf_iterator<char>());
     }
     const std::string part = PartName(output);
-    if (WriteWholeFile(part, joined.str()) && MoveIntoPlace(part, output)) return true;
+    if (WriteWholeFile(part, joined) && MoveIntoPlace(part, output)) return true;
     ReportWriteFailure(output);
     return false;
 }
@@ -98,29 +102,34 @@ bool CheckOpenFilesFor(size_t databases, const std::string& listPath) {
 bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databases, const QuerySequences& queries,
                size_t runs, const std::string& output) {
     const std::string query = SequenceQueryFile();
-    std::vector<std::string> shares = QueryFastaShares(queries, runs);
-    RemoveLeftoverParts(output);
-    for (size_t i = 0; i < runs; ++i) {
-        RemoveLeftoverParts(query, Format(".%zu", i + 1));
-        RemoveLeftoverParts(output, Format(".%zu", i + 1));
+    if (!WriteWholeFile(query, QueryFastaText(queries))) {
+        ReportWriteFailure(query);
+        return false;
     }
+    RemoveLeftoverParts(WorkspaceFile("output/blast_result/seq_blast_runs"));
+    const std::string folder = RunsFolder();
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (!fs::create_directory(folder, error)) {
+        ReportWriteFailure(folder);
+        return false;
+    }
+    const std::vector<std::string> shares = QueryFastaShares(queries, runs);
     std::vector<std::string> commands;
-    bool written = WriteWholeFile(query, QueryFastaText(queries));
-    if (!written) ReportWriteFailure(query);
-    for (size_t i = 0; i < shares.size() && written; ++i) {
+    bool succeeded = true;
+    for (size_t i = 0; i < shares.size() && succeeded; ++i) {
         // One run reads the query file itself; runs side by side read their shares of it.
-        const std::string input = shares.size() == 1 ? query : ShareName(query, i);
+        const std::string input = shares.size() == 1 ? query : ShareFile(folder, "reads", i);
         if (shares.size() > 1 && !WriteWholeFile(input, shares[i])) {
             ReportWriteFailure(input);
-            written = false;
+            succeeded = false;
         }
         std::optional<std::string> command =
-            BuildSequenceBlastCommand(blastn, JoinedDatabases(databases), input, ShareName(output, i));
-        if (!command) written = false;
-        if (written) commands.push_back(*command);
+            BuildSequenceBlastCommand(blastn, JoinedDatabases(databases), input, ShareFile(folder, "out", i));
+        succeeded = succeeded && command;
+        if (succeeded) commands.push_back(*command);
     }
-    bool succeeded = written;
-    if (written) {
+    if (succeeded) {
         std::vector<RunResult> ended = RunCommandsTogether(commands);
         for (size_t i = 0; i < ended.size() && succeeded; ++i) {
             if (ended[i] == RunResult::Succeeded) continue;
@@ -128,10 +137,9 @@ bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databa
             succeeded = false;
         }
     }
-    // No read has a hit: blastn still writes an empty output for each run.
-    succeeded = succeeded && JoinOutputs(output, commands.size());
-    if (shares.size() > 1) RemoveShares(query, shares.size());
-    RemoveShares(output, shares.size());
+    // With no read to search there is no run, and the output is empty.
+    succeeded = succeeded && JoinOutputs(folder, commands.size(), output);
+    fs::remove_all(folder, error);
     return succeeded;
 }
 

@@ -224,6 +224,13 @@ TEST_F(SequenceSearch, RunsSideBySideGiveTheOutputOfOneRun) {
     QuerySequences reads;
     ASSERT_TRUE(ParseQueryFastaLines(lines, "bsj_reads.fa", reads));
     reads["no_bases"] = "";
+    // 150 reads of random bases that hit nothing, between the reads of the two runs in id order: one
+    // share of seven holds only such reads, and its run writes an empty output.
+    uint32_t random = 7;
+    for (int i = 0; i < 150; ++i) {
+        std::string& bases = reads["SRR2923169.zz_" + std::to_string(1000 + i)];
+        for (int b = 0; b < 50; ++b) bases += "ACGT"[(random = random * 1103515245 + 12345) >> 30];
+    }
     const std::string output = workspace + "output/blast_result/seq_blast.out";
     ASSERT_TRUE(RunBlastn("blastn", {database}, reads, 1, output));
     const std::string oneRun = ReadFile(output);
