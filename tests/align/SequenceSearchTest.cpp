@@ -188,28 +188,37 @@ TEST_F(SequenceSearch, SplicedReadsGiveLinearSitesAndOneBeyondTheChainsReachNone
 }
 
 // One blastn over all the set's databases: its E-values are those of the whole genome. Searched file
-// by file, two head pieces of 23 bases had E-values below the strict 1e-7 in HIPK3 alone (9.6e-8)
-// and above it in the whole genome (1.6e-7), so the set filed what the genome did not.
+// by file, each file's hits had E-values of that file alone: against the loci and 5 Mb of other
+// chromosomes, short pieces passed the E-value filters in the set that the genome in one file
+// refuses, and the set filed circles and chains the genome did not.
 TEST_F(SequenceSearch, AChromosomeSetFindsWhatItsGenomeInOneFileFinds) {
-    std::string whole = ReadFile(kExampleFasta);
-    size_t second = whole.find(">HIPK3");
-    BuildDatabase("set/CFLAR.fa", whole.substr(0, second));
-    BuildDatabase("set/HIPK3.fa", whole.substr(second));
-    WriteFile(workspace + "database/set/loci.txt", "CFLAR.fa\n\nHIPK3.fa\n");
-    const std::string database = BuildDatabase();
-    const std::string bothDatabases = workspace + "database/set/CFLAR.fa " + workspace + "database/set/HIPK3.fa";
+    std::string other = ">chrR\n";
+    uint32_t random = 11;
+    for (int line = 0; line < 85000; ++line) {
+        for (int b = 0; b < 60; ++b) other += "ACGT"[(random = random * 1103515245 + 12345) >> 30];
+        other += '\n';
+    }
+    const std::string loci = ReadFile(kExampleFasta);
+    const size_t second = loci.find(">HIPK3");
+    BuildDatabase("set/CFLAR.fa", loci.substr(0, second));
+    BuildDatabase("set/HIPK3.fa", loci.substr(second));
+    BuildDatabase("set/chrR.fa", other);
+    WriteFile(workspace + "database/set/genome.txt", "CFLAR.fa\n\nHIPK3.fa\nchrR.fa\n");
+    const std::string database = BuildDatabase("genome.fa", loci + other);
+    const std::string allDatabases = workspace + "database/set/CFLAR.fa " + workspace + "database/set/HIPK3.fa " +
+                                     workspace + "database/set/chrR.fa";
     for (const std::string reads :
          {TALLOWBY_EXAMPLES "/demo_queries.fa", TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa"}) {
         const std::string queries = ReadFile(reads);
         platform->programRuns.clear();
-        ASSERT_TRUE(Search(Request(queries, workspace + "database/set/loci.txt", DatabaseFormat::ChromosomeSet)));
+        ASSERT_TRUE(Search(Request(queries, workspace + "database/set/genome.txt", DatabaseFormat::ChromosomeSet)));
         const std::string fromSet = Snapshot();
         EXPECT_FALSE(fs::exists(workspace + "output/blast_result/seq_blast_temp.txt"));
         ASSERT_FALSE(platform->programRuns.empty());
         for (const std::vector<std::string>& run : platform->programRuns)
-            EXPECT_NE(std::find(run.begin(), run.end(), bothDatabases), run.end()) << RunsText(platform->programRuns);
+            EXPECT_NE(std::find(run.begin(), run.end(), allDatabases), run.end()) << RunsText(platform->programRuns);
         ASSERT_TRUE(Search(Request(queries, database)));
-        EXPECT_EQ(fromSet, Snapshot()) << reads;
+        EXPECT_TRUE(fromSet == Snapshot()) << reads;
         if (reads.ends_with("demo_queries.fa")) {
             EXPECT_EQ(SiteLines().size(), 9u);
         }
