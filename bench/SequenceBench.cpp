@@ -1,8 +1,9 @@
 // Times the sequence search on reads as a sample has them: the 694 real back-splice and linear
 // reads of bench/data, and 10,000 and 100,000 reads made of those and of unspliced 50-base stretches
-// of the loci (most reads of a real run are such). For each: blastn in one run, blastn split over
-// the runs the search makes side by side, and the pipeline's own work on blastn's output
-// (FindSequenceSites). It also times blastn with -num_threads beside the split runs, checking that
+// of the loci (most reads of a real run are such). For each: blastn in one run on one thread,
+// blastn on every core as the search plans it (runs side by side on a small database, one run's
+// threads on a large one), and the pipeline's own work on blastn's output (FindSequenceSites). It
+// also times one run, one run with -num_threads and runs side by side on 10,000 reads, checking that
 // every way gives the same output byte for byte.
 //
 // With MEGABASES, random chromosomes at human proportions of that many megabases join the loci,
@@ -120,25 +121,26 @@ std::string WriteGenome(const std::string& folder, double megabases, const std::
 }
 
 struct Timing {
-    double blastOne = 0, blastSplit = 0, pipeline = 0;
+    double blastOne = 0, blastPlanned = 0, pipeline = 0;
     size_t circles = 0, linear = 0;
 };
 
 // blastn in one run and split, the pipeline, each timed `repeats` times (median when more than one).
 Timing Measure(const QuerySequences& reads, const SequenceSiteInputs& inputs, int repeats) {
-    const std::optional<std::vector<std::string>> databases = SequenceDatabases(inputs.database);
+    const std::optional<SearchedDatabases> databases = SequenceDatabases(inputs.database);
     if (!databases) std::exit(1);
+    const BlastPlan plan = PlanBlastRuns(BlastThreadsFor(0), databases->bytes);
     auto time = [&](const std::function<void()>& action) { return repeats > 1 ? Median(action) : Seconds(action); };
     Timing timing;
     timing.blastOne = time([&] {
-        if (!RunBlastn("blastn", *databases, reads, 1, SequenceBlastOutput())) std::exit(1);
+        if (!RunBlastn("blastn", databases->paths, reads, {1, 1}, SequenceBlastOutput())) std::exit(1);
     });
     const std::string oneRun = Slurp(SequenceBlastOutput());
-    timing.blastSplit = time([&] {
-        if (!RunBlastn("blastn", *databases, reads, BlastRunsFor(0), SequenceBlastOutput())) std::exit(1);
+    timing.blastPlanned = time([&] {
+        if (!RunBlastn("blastn", databases->paths, reads, plan, SequenceBlastOutput())) std::exit(1);
     });
     if (Slurp(SequenceBlastOutput()) != oneRun) {
-        std::cerr << "split runs gave another output than one run\n";
+        std::cerr << "the planned runs gave another output than one run\n";
         std::exit(1);
     }
     SequenceResults results;
@@ -155,11 +157,11 @@ Timing Measure(const QuerySequences& reads, const SequenceSiteInputs& inputs, in
 }
 
 void PrintShares(const Records& real, const Records& loci, const SequenceSiteInputs& inputs) {
-    std::printf("%-8s %12s %14s %14s %10s %8s %8s\n", "reads", "blastn (s)", "split runs (s)", "pipeline (s)", "share",
+    std::printf("%-8s %12s %14s %14s %10s %8s %8s\n", "reads", "blastn (s)", "as planned (s)", "pipeline (s)", "share",
                 "circles", "linear");
     for (size_t count : {real.size(), size_t{10000}, size_t{100000}}) {
         Timing t = Measure(SampleReads(real, loci, count), inputs, count > 10000 ? 1 : 3);
-        std::printf("%-8zu %12.3f %14.3f %14.3f %9.1f%% %8zu %8zu\n", count, t.blastOne, t.blastSplit, t.pipeline,
+        std::printf("%-8zu %12.3f %14.3f %14.3f %9.1f%% %8zu %8zu\n", count, t.blastOne, t.blastPlanned, t.pipeline,
                     100 * t.pipeline / t.blastOne, t.circles, t.linear);
     }
 }
@@ -172,11 +174,11 @@ bool CompareThreads(const QuerySequences& reads, const std::string& database) {
         " -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart qend sstart send "
         "evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3";
     const std::string plain = "blastn -db " + database + " -query " + SequenceQueryFile() + options;
-    const size_t runs = BlastRunsFor(0);
+    const size_t runs = BlastThreadsFor(0);
     const double single = Median([&] { Run(plain + " -out one.csv"); });
     const double threaded = Median([&] { Run(plain + " -num_threads " + std::to_string(runs) + " -out threads.csv"); });
     const double split = Median([&] {
-        if (!RunBlastn("blastn", {database}, reads, runs, "split.csv")) std::exit(1);
+        if (!RunBlastn("blastn", {database}, reads, {runs, 1}, "split.csv")) std::exit(1);
     });
     const bool same = Slurp("one.csv") == Slurp("threads.csv") && Slurp("one.csv") == Slurp("split.csv");
     std::printf("\n%zu reads on %s: one run %.3f s, -num_threads %zu %.3f s, %zu runs side by side %.3f s (%s)\n",
@@ -209,7 +211,7 @@ int main(int argc, char** argv) {
     inputs.database = {DatabaseOf(folder + "database/CFLAR_HIPK3.fa"), DatabaseFormat::SingleFasta};
     inputs.annotationPath = kSource + "/examples/CFLAR_HIPK3.gtf";
     inputs.annotationType = AnnotationType::Gtf;
-    std::printf("blastn runs side by side: %zu\n\nthe loci (161 kb):\n", BlastRunsFor(0));
+    std::printf("threads: %zu\n\nthe loci (161 kb):\n", BlastThreadsFor(0));
     PrintShares(real, loci, inputs);
 
     if (!CompareThreads(SampleReads(real, loci, 10000), "database/CFLAR_HIPK3.fa")) return 1;

@@ -65,24 +65,36 @@ std::string JoinedDatabases(const std::vector<std::string>& databases) {
 std::string SequenceQueryFile() { return WorkspaceFile("output/blast_result/seq_to_blast.txt"); }
 std::string SequenceBlastOutput() { return WorkspaceFile("output/blast_result/seq_blast.out"); }
 
-size_t BlastRunsFor(int threads) {
+size_t BlastThreadsFor(int threads) {
     if (threads > 0) return static_cast<size_t>(threads);
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::optional<std::vector<std::string>> SequenceDatabases(const DatabaseChoice& database) {
-    std::vector<std::string> databases;
+BlastPlan PlanBlastRuns(size_t threads, uint64_t databaseBytes) {
+    if (databaseBytes >= kLargeDatabaseBytes) return {1, static_cast<int>(threads)};
+    return {threads, 1};
+}
+
+std::optional<SearchedDatabases> SequenceDatabases(const DatabaseChoice& database) {
+    std::vector<std::string> files;
     if (database.format == DatabaseFormat::ChromosomeSet) {
-        std::optional<std::vector<ListedFile>> files = ReadFilledChromosomeSetList(database.path);
-        if (!files) return std::nullopt;
-        for (const ListedFile& file : *files) databases.push_back(DatabaseForBlast(file.path));
+        std::optional<std::vector<ListedFile>> listed = ReadFilledChromosomeSetList(database.path);
+        if (!listed) return std::nullopt;
+        for (const ListedFile& file : *listed) files.push_back(file.path);
     } else {
-        databases.push_back(DatabaseForBlast(database.path));
+        files.push_back(database.path);
+    }
+    SearchedDatabases databases;
+    for (const std::string& file : files) {
+        databases.paths.push_back(DatabaseForBlast(file));
+        std::error_code error;
+        const uintmax_t size = fs::file_size(file, error);
+        if (!error) databases.bytes += size;
     }
     // blastn reads a blank in -db as the start of the next database.
-    for (const std::string& path : databases)
+    for (const std::string& path : databases.paths)
         if (!CheckNoSpace(path, "database")) return std::nullopt;
-    for (const std::string& path : databases)
+    for (const std::string& path : databases.paths)
         if (!CheckBlastIndex(path)) return std::nullopt;
     return databases;
 }
@@ -100,7 +112,7 @@ bool CheckOpenFilesFor(size_t databases, const std::string& listPath) {
 }
 
 bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databases, const QuerySequences& queries,
-               size_t runs, const std::string& output) {
+               const BlastPlan& plan, const std::string& output) {
     const std::string query = SequenceQueryFile();
     if (!WriteWholeFile(query, QueryFastaText(queries))) {
         ReportWriteFailure(query);
@@ -114,7 +126,7 @@ bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databa
         ReportWriteFailure(folder);
         return false;
     }
-    const std::vector<std::string> shares = QueryFastaShares(queries, runs);
+    const std::vector<std::string> shares = QueryFastaShares(queries, plan.runs);
     std::vector<std::string> commands;
     bool succeeded = true;
     for (size_t i = 0; i < shares.size() && succeeded; ++i) {
@@ -124,8 +136,8 @@ bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databa
             ReportWriteFailure(input);
             succeeded = false;
         }
-        std::optional<std::string> command =
-            BuildSequenceBlastCommand(blastn, JoinedDatabases(databases), input, ShareFile(folder, "out", i));
+        std::optional<std::string> command = BuildSequenceBlastCommand(blastn, JoinedDatabases(databases), input,
+                                                                       ShareFile(folder, "out", i), plan.threadsPerRun);
         succeeded = succeeded && command;
         if (succeeded) commands.push_back(*command);
     }
@@ -148,10 +160,10 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;
     // Every refusal comes before anything is written.
-    std::optional<std::vector<std::string>> databases = SequenceDatabases(request.database);
+    std::optional<SearchedDatabases> databases = SequenceDatabases(request.database);
     if (!databases) return false;
     if (request.database.format == DatabaseFormat::ChromosomeSet &&
-        !CheckOpenFilesFor(databases->size(), request.database.path))
+        !CheckOpenFilesFor(databases->paths.size(), request.database.path))
         return false;
     const std::string query = SequenceQueryFile();
     LineReader lines(1 << 16);
@@ -160,7 +172,8 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
         return false;
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());
-    return RunBlastn(*blastn, *databases, results.querySequences, BlastRunsFor(request.toolPaths.blastThreads), output);
+    const BlastPlan plan = PlanBlastRuns(BlastThreadsFor(request.toolPaths.blastThreads), databases->bytes);
+    return RunBlastn(*blastn, databases->paths, results.querySequences, plan, output);
 }
 
 }  // namespace tallowby

@@ -225,7 +225,8 @@ TEST_F(SequenceSearch, AChromosomeSetFindsWhatItsGenomeInOneFileFinds) {
     }
 }
 
-// The reads split over runs side by side give blastn's output of one run, byte for byte.
+// The reads split over runs side by side, or one run's threads, give blastn's output of one run on
+// one thread, byte for byte.
 TEST_F(SequenceSearch, RunsSideBySideGiveTheOutputOfOneRun) {
     const std::string database = BuildDatabase();
     LineReader lines;
@@ -241,18 +242,29 @@ TEST_F(SequenceSearch, RunsSideBySideGiveTheOutputOfOneRun) {
         for (int b = 0; b < 50; ++b) bases += "ACGT"[(random = random * 1103515245 + 12345) >> 30];
     }
     const std::string output = workspace + "output/blast_result/seq_blast.out";
-    ASSERT_TRUE(RunBlastn("blastn", {database}, reads, 1, output));
+    ASSERT_TRUE(RunBlastn("blastn", {database}, reads, {1, 1}, output));
     const std::string oneRun = ReadFile(output);
     EXPECT_GT(std::count(oneRun.begin(), oneRun.end(), '\n'), 800);
-    for (size_t runs : {2, 3, 7}) {
+    for (const BlastPlan plan : {BlastPlan{2, 1}, BlastPlan{3, 1}, BlastPlan{7, 1}, BlastPlan{1, 3}}) {
         platform->programRuns.clear();
-        ASSERT_TRUE(RunBlastn("blastn", {database}, reads, runs, output));
-        EXPECT_EQ(platform->programRuns.size(), runs);
-        EXPECT_TRUE(ReadFile(output) == oneRun) << runs << " runs";
+        ASSERT_TRUE(RunBlastn("blastn", {database}, reads, plan, output));
+        ASSERT_EQ(platform->programRuns.size(), plan.runs);
+        const std::vector<std::string>& run = platform->programRuns[0];
+        EXPECT_EQ(std::find(run.begin(), run.end(), "-num_threads") != run.end(), plan.threadsPerRun > 1);
+        EXPECT_TRUE(ReadFile(output) == oneRun) << plan.runs << " runs of " << plan.threadsPerRun << " threads";
     }
     // Nothing of the runs' shares is left beside the output.
     for (const auto& entry : fs::directory_iterator(workspace + "output/blast_result"))
         EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+}
+
+TEST(BlastPlan, ThreadsGoToRunsSideBySideOnASmallDatabaseAndToOneRunOnALargeOne) {
+    EXPECT_EQ(PlanBlastRuns(2, 163630).runs, 2u);
+    EXPECT_EQ(PlanBlastRuns(2, 163630).threadsPerRun, 1);
+    EXPECT_EQ(PlanBlastRuns(4, kLargeDatabaseBytes).runs, 1u);
+    EXPECT_EQ(PlanBlastRuns(4, kLargeDatabaseBytes).threadsPerRun, 4);
+    EXPECT_EQ(BlastThreadsFor(3), 3u);
+    EXPECT_GE(BlastThreadsFor(0), 1u);
 }
 
 TEST(QueryShares, JoinedTheyAreTheQueryFileAndHoldAboutEqualBases) {
