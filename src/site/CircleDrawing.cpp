@@ -37,6 +37,14 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
+void ReportRscriptNotStarted(const std::string& command) {
+    // A program that cannot be started at all is most often an R that is not installed.
+    ShowError(
+        Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
+               "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
+               command.c_str()));
+}
+
 bool RunRDrawing(const std::string& command, const std::string& pdf) {
     // An older picture must not pass for this run's when R fails before writing one. Our scripts
     // draw under a part name and rename it at their end; killed runs may have left parts.
@@ -44,11 +52,7 @@ bool RunRDrawing(const std::string& command, const std::string& pdf) {
     RemoveLeftoverParts(pdf);
     RunResult result = RunCommandFor(command);
     if (result == RunResult::NotStarted) {
-        // A program that cannot be started at all is most often an R that is not installed.
-        ShowError(
-            Format("Failed when running\n%s.\nRscript could not be started: install the Debian package "
-                   "r-base-core, or choose the folder that holds Rscript in menu->config->path.",
-                   command.c_str()));
+        ReportRscriptNotStarted(command);
         return false;
     }
     if (result != RunResult::Succeeded) {

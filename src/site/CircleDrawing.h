@@ -44,6 +44,9 @@ struct DrawOutcome {
 // opens the PDF. False after "Failed when running" (or a note that R wrote no PDF).
 [[nodiscard]] bool RunRDrawing(const std::string& command, const std::string& pdf);
 
+// "Failed when running ..." for an Rscript command whose program could not be started at all.
+void ReportRscriptNotStarted(const std::string& command);
+
 // The PDF a drawing of the kind writes into the site folder.
 [[nodiscard]] std::string CirclePdfPath(const SiteRange& site, DrawKind kind);
 

@@ -50,17 +50,14 @@ std::string EntryFileName(const std::string& entry, const std::set<std::string>&
     return unique;
 }
 
-bool WriteCircleInfo(const CircleSet& circles) {
+std::vector<CircleInfoFile> CircleInfoFiles(const CircleSet& circles) {
     const SiteRange& site = circles.site;
-    const std::string folder = SiteFolder(site);
-    ::mkdir(folder.c_str(), 0777);
-    const int siteLength = site.end - site.start;
-
+    std::vector<CircleInfoFile> files;
     std::string namesLine = "no_gene";
     std::set<bool> strands;
     int count = 0;
     if (circles.structureByEntry.empty()) {
-        if (!WriteWhole(folder + "/no_gene", Format("\"inter\"\t%d\n", siteLength))) return false;
+        files.push_back({"no_gene", Format("\"inter\"\t%d\n", site.end - site.start)});
     } else {
         namesLine.clear();
         std::set<std::string> taken{"info.txt"};
@@ -75,12 +72,21 @@ bool WriteCircleInfo(const CircleSet& circles) {
             namesLine += fileName;
             auto text = circles.structureByEntry.find(entry);
             std::string structure = text == circles.structureByEntry.end() ? std::string() : text->second;
-            if (!WriteWhole(folder + "/" + fileName, structure + "\n")) return false;
+            files.push_back({fileName, structure + "\n"});
         }
     }
     const char* strandText = strands.size() == 1 ? (*strands.begin() ? "+" : "-") : "0";
-    return WriteWhole(folder + "/info.txt", Format("%d\n%s\n%s_%d_%d\n%s\n", count == 0 ? 1 : count, namesLine.c_str(),
-                                                   site.chrom.c_str(), site.start, site.end, strandText));
+    files.push_back({"info.txt", Format("%d\n%s\n%s_%d_%d\n%s\n", count == 0 ? 1 : count, namesLine.c_str(),
+                                        site.chrom.c_str(), site.start, site.end, strandText)});
+    return files;
+}
+
+bool WriteCircleInfo(const CircleSet& circles) {
+    const std::string folder = SiteFolder(circles.site);
+    ::mkdir(folder.c_str(), 0777);
+    for (const CircleInfoFile& file : CircleInfoFiles(circles))
+        if (!WriteWhole(folder + "/" + file.name, file.text)) return false;
+    return true;
 }
 
 }  // namespace tallowby

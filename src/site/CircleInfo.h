@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tallowby {
 
@@ -16,6 +17,16 @@ namespace tallowby {
 // (over 200 bytes, or holding '/') its first isoform's name with "&+N" for the N further isoforms,
 // '/' made '_', and "~2", "~3"... when that name is already taken in this folder.
 [[nodiscard]] std::string EntryFileName(const std::string& entry, const std::set<std::string>& taken);
+
+// One file of a site folder: its name in the folder and its whole text.
+struct CircleInfoFile {
+    std::string name;
+    std::string text;
+};
+
+// The files of the set's site folder, in the order they are written: each drawn entry's structure
+// file (or no_gene), then info.txt, which names them.
+[[nodiscard]] std::vector<CircleInfoFile> CircleInfoFiles(const CircleSet& circles);
 
 // Writes the site folder of the set: each drawn entry's structure file and info.txt. Every file is
 // written whole or not at all; one that cannot be written is reported ("Failed to write ...") and

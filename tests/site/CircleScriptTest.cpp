@@ -154,6 +154,95 @@ TEST_F(CircleScriptTest, TheDirectionLaysTheSegmentsClockwiseOrAnticlockwise) {
     }
 }
 
+// The shaded rings are drawn through cell_rects, which works out the polygons of many rectangles
+// at once: it must draw exactly what circlize's circos.rect draws (the same points, the same
+// order), in either direction of the x axis, for gradient bands, full-ring seams, thin slivers and
+// rectangles on several tracks. Compared as uncompressed PDFs, without their dates.
+TEST_F(CircleScriptTest, CellRectsDrawWhatCircosRectDraws) {
+    const std::string script = workspace + "rects.R";
+    WriteFile(script, "source('" + kScripts + R"(circle_common.R')
+suppressPackageStartupMessages(library(circlize))
+draw <- function(path, rects, clockwise) {
+  pdf(path, compress = FALSE)
+  circos.par(xaxis.clock.wise = clockwise)
+  start_circle()
+  tops <- seq(1, by = -1 / 40, length.out = 40)
+  circos.track(ylim = c(0, 1), track.height = 0.3, bg.border = NA, panel.fun = function(x, y) {
+    rects(rep(0.1, 40), pmax(0, tops - 1.5 / 40), rep(0.6, 40), tops, col = rainbow(40), border = NA)
+    rects(c(0, 0.25, 0.5, 0.999), c(0, 0.2, 0.5, 0), c(0.25, 0.5, 0.999, 1), c(1, 0.9, 0.75, 1),
+          col = c("red", "green", "blue", "grey"), border = "white", lwd = 0.8)
+  })
+  circos.track(ylim = c(0, 1), track.height = 0.1, bg.border = NA, panel.fun = function(x, y) {
+    rects(0, 0, 1, 1, col = NA, border = "black")
+    rects(0.3, 0.1, 0.3001, 0.9, col = "orange", border = NA)
+  })
+  circos.clear()
+  invisible(dev.off())
+}
+args <- commandArgs(trailingOnly = TRUE)
+for (clockwise in c(TRUE, FALSE)) {
+  draw(paste0(args[1], clockwise), circos.rect, clockwise)
+  draw(paste0(args[2], clockwise), cell_rects, clockwise)
+}
+)");
+    const std::string byCircos = workspace + "circos-", byCell = workspace + "cell-";
+    CommandOutput run =
+        RunShell("timeout 120 Rscript " + ShellQuote(script) + " " + ShellQuote(byCircos) + " " + ShellQuote(byCell));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* clockwise : {"TRUE", "FALSE"}) {
+        auto withoutDates = [](const std::string& path) {
+            return RunShell("grep -av 'Date (' " + ShellQuote(path)).out;
+        };
+        const std::string expected = withoutDates(byCircos + clockwise);
+        ASSERT_GT(expected.size(), 100000u) << clockwise;
+        EXPECT_TRUE(withoutDates(byCell + clockwise) == expected) << "cell_rects drew other polygons, " << clockwise;
+    }
+}
+
+// circle_pages.R draws one page per listed site. A site whose drawing stops part-way (here its
+// panel) keeps its page: what was drawn is painted over and the page says why, and the next
+// sites follow on their own pages.
+TEST_F(CircleScriptTest, PagesGoOnAfterADrawingThatStopsPartWay) {
+    const std::string scripts = workspace + "scripts/";
+    fs::create_directories(scripts);
+    fs::copy_file(kScripts + "circle_common.R", scripts + "circle_common.R");
+    std::string pages = ReadFile(kScripts + "circle_pages.R");
+    const std::string main = "tryCatch(run_circle_pages()";
+    ASSERT_NE(pages.find(main), std::string::npos);
+    pages.insert(pages.find(main), R"(failing <- TRUE
+draw_panel_once <- draw_panel
+draw_panel <- function(...) { if (failing) { failing <<- FALSE; stop("the panel failed") }; draw_panel_once(...) }
+)");
+    WriteFile(scripts + "circle_pages.R", pages);
+    const std::string list = workspace + "pages/pages.txt";
+    fs::create_directories(workspace + "pages");
+    fs::copy(SiteFolder("one_entry"), workspace + "pages/a");
+    fs::copy(SiteFolder("three_entries"), workspace + "pages/b");
+    WriteFile(list, "draw\ta\tchr1_1000_2200\ndraw\tb\tchr2_5000_6000\nnote\tchr3_1_2\tnot drawn here\n");
+    const std::string pdf = workspace + "pages.pdf";
+    CommandOutput run =
+        RunShell("timeout 120 Rscript " + ShellQuote(scripts + "circle_pages.R") + " 2D " + ShellQuote(list) + " " +
+                 ShellQuote(kFixtures + "circ_format_default.txt") + " " + ShellQuote(pdf));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "page\t1\tfailed\tthe panel failed\npage\t2\tdrawn\npage\t3\tnoted\n");
+    EXPECT_NE(RunShell("pdfinfo " + ShellQuote(pdf)).out.find("Pages:           3\n"), std::string::npos);
+    const std::string first = RunShell("pdftotext -f 1 -l 1 " + ShellQuote(pdf) + " -").out;
+    EXPECT_NE(first.find("could not be drawn: the panel failed"), std::string::npos) << first;
+    EXPECT_EQ(first.find("circle,"), std::string::npos) << first;  // no title of a drawn page
+    // Its ring (the Blue table's CDS colour) was painted over; the second page has its rings.
+    auto ringPixels = [&pdf](int page) {
+        const std::string n = std::to_string(page);
+        const std::string ppm = RunShell("pdftoppm -r 30 -f " + n + " -l " + n + " " + ShellQuote(pdf)).out;
+        size_t pixels = 0;  // after the header's three lines: P6, the size, the largest value
+        for (int line = 0; line < 3; ++line) pixels = ppm.find('\n', pixels) + 1;
+        long count = 0;
+        for (size_t i = pixels; i + 2 < ppm.size(); i += 3) count += ppm.compare(i, 3, "\x00\x00\xff", 3) == 0;
+        return count;
+    };
+    EXPECT_EQ(ringPixels(1), 0);
+    EXPECT_GT(ringPixels(2), 100);
+}
+
 struct BadCase {
     const char* name;
     const char* file;  // relative to the site folder ("" for none), replaced with `text`

@@ -7,9 +7,13 @@
 # The part name the picture is being drawn under, while it is.
 pdf_in_progress <- NULL
 
-# One line on stderr and a non-zero exit; a half-drawn PDF is removed so nobody opens it.
+# One line on stderr and a non-zero exit; a half-drawn PDF is removed so nobody opens it. A caller
+# that draws many sites catches the failure of one (as the condition class "circle_failure") and
+# goes on with the next; without such a handler the script ends here.
 fail <- function(fmt, ...) {
-  cat("Error: ", sprintf(fmt, ...), "\n", sep = "", file = stderr())
+  text <- sprintf(fmt, ...)
+  signalCondition(structure(class = c("circle_failure", "condition"), list(message = text, call = NULL)))
+  cat("Error: ", text, "\n", sep = "", file = stderr())
   if (!is.null(pdf_in_progress)) {
     graphics.off()
     unlink(pdf_in_progress)
@@ -154,6 +158,65 @@ segment_span <- function(segments, clockwise) {
   if (clockwise) list(starts = starts, ends = ends) else list(starts = 1 - ends, ends = 1 - starts)
 }
 
+# Draws rectangles of the current cell to exactly the polygons circos.rect draws (the same points in
+# the same order, in one polygon call), but works out every edge's cuts at once: circos.rect asks
+# circlize for each edge in turn, which made one shaded ring take the better part of a second.
+# Each edge is cut into pieces of at most 2 pi / unit.circle.segments (its length taken as
+# circlize takes it: degrees in radians and radius in track units) so that arcs stay round.
+cell_rects <- function(xleft, ybottom, xright, ytop, ...) {
+  n <- max(length(xleft), length(ybottom), length(xright), length(ytop))
+  left <- rep_len(xleft, n)
+  right <- rep_len(xright, n)
+  bottom <- rep_len(ybottom, n)
+  top <- rep_len(ytop, n)
+  corner_x <- rbind(left, left, right, right, left)
+  corner_y <- rbind(bottom, top, top, bottom, bottom)
+  x0 <- as.vector(corner_x[1:4, ])
+  x1 <- as.vector(corner_x[2:5, ])
+  y0 <- as.vector(corner_y[1:4, ])
+  y1 <- as.vector(corner_y[2:5, ])
+
+  # The cell's own mapping, as circlize() computes it.
+  sector <- circlize:::get.sector.data()
+  cell <- circlize:::get.cell.data()
+  cell_ylim <- get.cell.meta.data("cell.ylim")
+  y_range <- cell_ylim[2] - cell_ylim[1]
+  theta_of <- function(x) {
+    theta <- sector["start.degree"] - (x - sector["min.value"])/(sector["max.value"] - sector["min.value"]) *
+      abs(sector["start.degree"] - sector["end.degree"])
+    if (!circos.par("xaxis.clock.wise")) theta <- sector["start.degree"] - theta + sector["end.degree"]
+    theta
+  }
+  rou_of <- function(y) cell$track.start - (cell_ylim[2] - y)/y_range * cell$track.height
+
+  length_of_edge <- sqrt((abs(theta_of(x0) - theta_of(x1))/180 * pi)^2 + abs(rou_of(y0) - rou_of(y1))^2)
+  cuts <- floor(length_of_edge/(2 * pi/circos.par("unit.circle.segments")))
+  steps <- cuts + 1
+  edge <- rep(seq_along(steps), steps)
+  k <- sequence(steps)
+  px <- x0[edge] + (x1[edge] - x0[edge]) * (k/(cuts[edge] + 1))
+  py <- y0[edge] + (y1[edge] - y0[edge]) * (k/(cuts[edge] + 1))
+  ends <- k == steps[edge]
+  px[ends] <- x1[edge[ends]]
+  py[ends] <- y1[edge[ends]]
+
+  # Every rectangle after the first starts right after an NA, without its first corner (it closes
+  # on that corner anyway); the first one starts with it.
+  rect <- (edge - 1) %/% 4
+  starts_rect <- c(FALSE, rect[-1] != rect[-length(rect)])
+  slot <- seq_along(px) + cumsum(starts_rect) + 1
+  x <- rep(NA_real_, length(px) + sum(starts_rect) + 1)
+  y <- x
+  x[1] <- left[1]
+  y[1] <- bottom[1]
+  x[slot] <- px
+  y[slot] <- py
+
+  radians <- theta_of(x)/180 * pi
+  radius <- rou_of(y)
+  polygon(cbind(x = radius * cos(radians), y = radius * sin(radians)), ...)
+}
+
 # Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
 # colour to the darker shade (inside).
 fill_ring <- function(segments, groups, three_d, clockwise) {
@@ -168,14 +231,14 @@ fill_ring <- function(segments, groups, three_d, clockwise) {
       # Each band reaches half a band into the next one, so no hairline of background shows
       # between bands and no outlines stripe the gradient.
       bottoms <- pmax(0, tops - 1.5 / gradient_bands)
-      circos.rect(rep(starts[i], gradient_bands), bottoms, rep(ends[i], gradient_bands), tops,
-                  col = ramp, border = NA)
+      cell_rects(rep(starts[i], gradient_bands), bottoms, rep(ends[i], gradient_bands), tops,
+                 col = ramp, border = NA)
     } else {
-      circos.rect(starts[i], 0, ends[i], 1, col = g[["colour"]], border = NA)
+      cell_rects(starts[i], 0, ends[i], 1, col = g[["colour"]], border = NA)
     }
   }
   # Thin white seams keep neighbouring segments of one colour apart.
-  circos.rect(starts, 0, ends, 1, col = NA, border = "white", lwd = 0.8)
+  cell_rects(starts, 0, ends, 1, col = NA, border = "white", lwd = 0.8)
   span
 }
 
@@ -334,26 +397,34 @@ site_title <- function(info) {
   sprintf("%s  (%s)", info$site, strand)
 }
 
-run_circle_script <- function(three_d) {
-  args <- commandArgs(trailingOnly = TRUE)
-  if (!(length(args) %in% c(3, 4)))
-    fail("usage: Rscript %s <site folder> <circle format file> <PDF> [info file name]", if (three_d) "3D.R" else "2D.R")
-  folder <- args[1]
-  if (!dir.exists(folder)) fail("the site folder %s does not exist.", folder)
-  format <- read_format(args[2])
-  info <- read_info(folder, if (length(args) == 4) args[4] else "info.txt", length(args) == 4)
-  groups <- colour_groups(format$colour)
+# One site as its folder describes it: the info file and each entry's segments, checked to fit in
+# the circle.
+read_site_page <- function(folder, info_name, hand_written, format) {
+  info <- read_info(folder, info_name, hand_written)
   entries <- lapply(info$names, function(name) {
     segments <- read_structure(folder, name)
     segments$style <- style_of(segments$kind, format$show_utr)
     segments
   })
   ring_layout(length(entries), format)
+  list(info = info, entries = entries)
+}
+
+require_circlize <- function() {
   if (!suppressPackageStartupMessages(requireNamespace("circlize", quietly = TRUE)))
     fail("the R package circlize is not installed.")
   suppressPackageStartupMessages(library(circlize))
+}
 
-  open_pdf(args[3], 11, 7.2)
+# The size of a site's page, in inches: the circle and the panel beside it.
+site_page_width <- 11
+site_page_height <- 7.2
+
+# Draws a site on a new page of the open device, whatever the pages before it left set.
+draw_site_page <- function(site, format, three_d) {
+  info <- site$info
+  entries <- site$entries
+  groups <- colour_groups(format$colour)
   layout(matrix(c(1, 2), nrow = 1), widths = c(7.2, 3.8))
   par(oma = c(0, 0, 3.2, 0), mar = c(0, 0, 0, 0))
   labels <- if (info$no_gene) "no gene: intergenic site" else info$names
@@ -364,6 +435,19 @@ run_circle_script <- function(three_d) {
   mtext(sprintf("%d circle%s, segments in genomic order %s from the back-splice junction (top)",
                 length(entries), if (length(entries) == 1) "" else "s", direction),
         side = 3, outer = TRUE, line = 0.3, cex = 0.85, col = "grey30", adj = 0.03)
+}
+
+run_circle_script <- function(three_d) {
+  args <- commandArgs(trailingOnly = TRUE)
+  if (!(length(args) %in% c(3, 4)))
+    fail("usage: Rscript %s <site folder> <circle format file> <PDF> [info file name]", if (three_d) "3D.R" else "2D.R")
+  folder <- args[1]
+  if (!dir.exists(folder)) fail("the site folder %s does not exist.", folder)
+  format <- read_format(args[2])
+  site <- read_site_page(folder, if (length(args) == 4) args[4] else "info.txt", length(args) == 4, format)
+  require_circlize()
+  open_pdf(args[3], site_page_width, site_page_height)
+  draw_site_page(site, format, three_d)
   close_pdf(args[3])
 }
 
