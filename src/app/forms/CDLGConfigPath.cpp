@@ -40,11 +40,12 @@ void SetMode(CDLGConfigPath::ToolGroup& group, int mode) {
 CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent)
     : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeGroup(
+    QWidget* blastBox = MakeGroup(
         blast, QStringLiteral("BLAST Path"),
         {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "), QStringLiteral("Custom ")},
-        QStringLiteral("Blast bin:")));
-    layout->addLayout(MakeThreadsRow());
+        QStringLiteral("Blast bin:"));
+    static_cast<QVBoxLayout*>(blastBox->layout())->addLayout(MakeThreadsRow());
+    layout->addWidget(blastBox);
     layout->addWidget(MakeGroup(r, QStringLiteral("R Path"),
                                 {QStringLiteral("Added to system path"), QStringLiteral("Custom")},
                                 QStringLiteral("R bin:")));
