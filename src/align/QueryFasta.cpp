@@ -178,7 +178,8 @@ bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>
     return ParseQueryFastaLines(lines, path, queries);
 }
 
-bool ParseQueryFastaLines(LineReader& lines, const std::string& path, std::map<std::string, std::string>& queries) {
+bool ParseQueryFastaLines(LineReader& lines, const std::string& path, std::map<std::string, std::string>& queries,
+                          std::string* skippedNote) {
     queries.clear();
     QueryProblems problems;
     SkippedLines skipped;
@@ -198,7 +199,10 @@ bool ParseQueryFastaLines(LineReader& lines, const std::string& path, std::map<s
         return false;
     }
     records.Finish();
-    ReportSkippedLines(skipped, path);
+    if (skippedNote)
+        *skippedNote = SkippedLinesText(skipped, path);
+    else
+        ReportSkippedLines(skipped, path);
     return true;
 }
 

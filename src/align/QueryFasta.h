@@ -22,9 +22,11 @@ class LineReader;
 // differs in length from its bases is skipped, and the lines skipped are said once on the status
 // line.
 [[nodiscard]] bool ParseQueryFasta(const std::string& path, std::map<std::string, std::string>& queries);
-// The same over lines already opened (a query text in memory); path names them in messages.
+// The same over lines already opened (a query text in memory); path names them in messages. With
+// skippedNote, the skipped lines are said there instead of on the status line.
 [[nodiscard]] bool ParseQueryFastaLines(LineReader& lines, const std::string& path,
-                                        std::map<std::string, std::string>& queries);
+                                        std::map<std::string, std::string>& queries,
+                                        std::string* skippedNote = nullptr);
 
 // The reads with bases as the FASTA text blastn reads: ">id" and the bases on one line each, in id
 // order. Reads without bases are left out: blastn has nothing to align of them.

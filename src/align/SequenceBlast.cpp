@@ -155,7 +155,7 @@ bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databa
     return succeeded;
 }
 
-bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request) {
+bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request, std::string* readNote) {
     if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;
@@ -165,11 +165,10 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     if (request.database.format == DatabaseFormat::ChromosomeSet &&
         !CheckOpenFilesFor(databases->paths.size(), request.database.path))
         return false;
-    const std::string query = SequenceQueryFile();
     LineReader lines(1 << 16);
     lines.OpenMemory(request.queryText);
-    if (!ParseQueryFastaLines(lines, request.queryName.empty() ? query : request.queryName, results.querySequences))
-        return false;
+    const std::string name = request.queryName.empty() ? "the query text" : request.queryName;
+    if (!ParseQueryFastaLines(lines, name, results.querySequences, readNote)) return false;
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());
     const BlastPlan plan = PlanBlastRuns(BlastThreadsFor(request.toolPaths.blastThreads), databases->bytes);

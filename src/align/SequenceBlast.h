@@ -26,7 +26,7 @@ struct SequenceBlastRequest {
     std::string queryText;  // FASTA or FASTQ, as typed or loaded
     DatabaseChoice database;
     ToolPathChoice toolPaths;  // where blastn is, and how many runs may go side by side
-    std::string queryName;     // where the text came from, in messages; empty: the query file
+    std::string queryName;     // the file the text came from, in messages; empty: typed into a form
 };
 
 // The workspace files of the search.
@@ -69,7 +69,9 @@ struct SearchedDatabases {
                              const QuerySequences& queries, const BlastPlan& plan, const std::string& output);
 
 // From the query text to seq_blast.out: the text checked and parsed into results.querySequences,
-// the reads written for blastn, then blastn run over the database's files.
-[[nodiscard]] bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request);
+// the reads written for blastn, then blastn run over the database's files. Malformed read lines
+// skipped are said on the status line, or in readNote when it is given.
+[[nodiscard]] bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request,
+                                    std::string* readNote = nullptr);
 
 }  // namespace tallowby

@@ -52,7 +52,8 @@ std::string SearchNotes(const ChainTally& tally, size_t unannotated, const Seque
 }  // namespace
 
 bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, const SequenceSiteInputs& inputs,
-                       AnnotationModel& model, ReferenceHandle& reference, ChromosomeLengthIndex& lengths) {
+                       AnnotationModel& model, ReferenceHandle& reference, ChromosomeLengthIndex& lengths,
+                       std::string* notes) {
     results.ClearSites();
     std::optional<HitGroups> hits = ReadBlastHits(hitsPath, results.querySequences);
     if (!hits) return false;
@@ -68,8 +69,11 @@ bool FindSequenceSites(SequenceResults& results, const std::string& hitsPath, co
     if (!PlaceCircleJunctions(results, inputs, annotated, model, reference, lengths)) return false;
     MarkAllVariants(results);
     KeepBestPerQuery(results);
-    if (std::string notes = SearchNotes(tally, UnannotatedSites(results, annotated), inputs); !notes.empty())
-        SetStatusText(notes);
+    const std::string said = SearchNotes(tally, UnannotatedSites(results, annotated), inputs);
+    if (notes)
+        *notes = said;
+    else if (!said.empty())
+        SetStatusText(said);
     return true;
 }
 

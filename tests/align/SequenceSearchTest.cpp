@@ -310,7 +310,7 @@ TEST_F(SequenceSearch, SitesOnAChromosomeTheAnnotationLacksArePlacedOnTheirMotif
     EXPECT_EQ(SiteLines(), annotated);
     EXPECT_EQ(
         platform->statuses,
-        (std::vector<std::string>{"start blast...", "", "looking for site...",
+        (std::vector<std::string>{"start blast...", "", "looking for site...", "",
                                   "5 sites lie on chromosomes the annotation lacks: placed on splice motifs only."}));
 
     // A chromosome the reference lacks is still refused.
@@ -345,6 +345,22 @@ TEST_F(SequenceSearch, ReadsBeyondTheReachAreCountedAndALongerReachFindsThem) {
     EXPECT_EQ(results.circleSites.begin()->second.size(), 4u);
     EXPECT_EQ(platform->StatusText(), "");
     EXPECT_EQ(SiteLines().back(), "linear HIPK3:29737..29777 SRR2923169.58875838_2");
+}
+
+// A FASTQ record cut short is skipped; the count stays on the status line after the search, beside
+// what the search itself has to say.
+TEST_F(SequenceSearch, SkippedReadLinesAreSaidAfterTheSearch) {
+    const std::string database = BuildDatabase();
+    std::string fastq;
+    std::istringstream fasta(ReadFile(TALLOWBY_TEST_DATA "/sequence/hipk3_29741_71961_reads.fa"));
+    for (std::string header, bases; std::getline(fasta, header) && std::getline(fasta, bases);)
+        fastq += "@" + header.substr(1) + "\n" + bases + "\n+\n" + std::string(bases.size(), 'F') + "\n";
+    fastq += "@cut_short\nACGTACGTACGTACGTACGTACGT\n+\nFFFF\n";
+    ASSERT_TRUE(Search(Request(fastq, database)));
+    EXPECT_EQ(results.querySequences.size(), 5u);
+    EXPECT_EQ(platform->StatusText(),
+              "Skipped 4 malformed lines of the query text (first: line 21). 4 reads have pieces farther apart than "
+              "20000 bases; --max-span raises the reach.");
 }
 
 TEST_F(SequenceSearch, RefusalsStopBeforeBlastnRuns) {
