@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <tuple>
 
 namespace tallowby {
@@ -79,8 +78,9 @@ std::vector<int> FirstEqualHits(const HitChain& hits) {
     std::vector<int> canonical;
     for (size_t i = 0; i < hits.size(); ++i) {
         const BlastHit& hit = hits[i];
-        auto [at, added] = first.try_emplace({hit.qstart, hit.qend, hit.sstart, hit.send, hit.plusStrand}, int(i));
-        canonical.push_back(at->second);
+        const auto at =
+            first.try_emplace({hit.qstart, hit.qend, hit.sstart, hit.send, hit.plusStrand}, static_cast<int>(i));
+        canonical.push_back(at.first->second);
     }
     return canonical;
 }
