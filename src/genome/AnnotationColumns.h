@@ -3,6 +3,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,19 +11,20 @@ namespace tallowby {
 
 // The first N columns; the last one holds the rest of the line (TABs included). Missing columns
 // are empty.
+// Columns are short: a plain walk over their bytes costs less than a search call per column.
 template <size_t N>
 std::array<std::string_view, N> SplitColumns(std::string_view line) {
     std::array<std::string_view, N> columns{};
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    const char* begin = at;
     for (size_t i = 0; i + 1 < N; ++i) {
-        size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            columns[i] = line;
-            return columns;
-        }
-        columns[i] = line.substr(0, tab);
-        line = line.substr(tab + 1);
+        while (at < end && *at != '\t') ++at;
+        columns[i] = std::string_view(begin, static_cast<size_t>(at - begin));
+        if (at == end) return columns;
+        begin = ++at;
     }
-    columns[N - 1] = line;
+    columns[N - 1] = std::string_view(begin, static_cast<size_t>(end - begin));
     return columns;
 }
 
@@ -32,7 +34,22 @@ std::array<std::string_view, N> SplitColumns(std::string_view line) {
 // A coordinate: a whole decimal number (digits only, nothing before or after them) from lowest to
 // 2147483647. Nothing for any other text ("", "abc", "-1", "1e5", "3000000000"), and the line
 // holding it is skipped.
-[[nodiscard]] std::optional<int> Coordinate(std::string_view text, int lowest);
+// Every line of an annotation has two: inline, and a plain loop instead of from_chars.
+[[nodiscard]] inline std::optional<int> Coordinate(std::string_view text, int lowest) {
+    constexpr size_t kMostDigits = 18;  // no overflow of 64 bits below this many digits
+    if (text.empty() || text.size() > kMostDigits) {
+        while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);  // leading zeros are allowed
+        if (text.empty() || text.size() > kMostDigits) return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9) return std::nullopt;  // no sign, no blank, nothing after the digits
+        value = value * 10 + digit;
+    }
+    if (value > static_cast<uint64_t>(INT_MAX) || static_cast<int>(value) < lowest) return std::nullopt;
+    return static_cast<int>(value);
+}
 
 // "+" is the plus strand; any other text (including "-" and ".") is minus.
 [[nodiscard]] inline bool PlusStrand(std::string_view text) { return text == "+"; }

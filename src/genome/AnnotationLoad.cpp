@@ -3,77 +3,13 @@
 #include "base/Messages.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "genome/AnnotationReaders.h"
+#include "genome/AnnotationChromosomeReader.h"
 #include "genome/AnnotationScan.h"
-#include "genome/GeneModelBuild.h"
 #include "genome/ReadProblems.h"
 
 #include <functional>
 
 namespace tallowby {
-
-namespace {
-
-constexpr int kChromColumnGffGtf = 0;
-constexpr int kChromColumnRefFlat = 2;
-
-// Hands the chromosome's lines of one annotation (a file, or a text in memory) to onLine, with the
-// chromosome's name in the given column.
-using ChromosomeScan = std::function<ChromosomeSearchResult(int chromColumn, const ChromosomeLine& onLine)>;
-
-ChromosomeSearchResult LoadGff3Chromosome(AnnotationModel& model, const ChromosomeScan& scan, SkippedLines& skipped) {
-    // Parents are resolved against the whole chromosome, so its lines are kept until all are seen.
-    std::string text;
-    std::vector<uint64_t> lineNumbers;
-    ChromosomeSearchResult search = scan(kChromColumnGffGtf, [&](std::string_view line, uint64_t lineNumber) {
-        text.append(line);
-        text += '\n';
-        lineNumbers.push_back(lineNumber);
-    });
-    if (search.outcome != SearchOutcome::Found) return search;
-    std::vector<std::string_view> lines;
-    for (size_t at = 0; at < text.size();) {
-        size_t feed = text.find('\n', at);
-        lines.emplace_back(text.data() + at, feed - at);
-        at = feed + 1;
-    }
-    Gff3Chromosome chromosome;
-    chromosome.LearnIds(lines, model);
-    AnnotationLine fields;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!ReadGff3Line(lines[i], model, chromosome, fields)) skipped.Add(lineNumbers[i]);
-    FinishGff3Transcripts(model, chromosome.ExonsByTranscript());
-    BuildGff3Model(model);
-    SortGenesByStart(model);
-    return search;
-}
-
-ChromosomeSearchResult LoadGtfChromosome(AnnotationModel& model, const ChromosomeScan& scan, const std::string& chrom,
-                                         SkippedLines& skipped) {
-    AnnotationLine fields;
-    GtfChromosome chromosome;
-    ChromosomeSearchResult search = scan(kChromColumnGffGtf, [&](std::string_view line, uint64_t lineNumber) {
-        if (!ReadGtfLine(line, model, chromosome, fields)) skipped.Add(lineNumber);
-    });
-    if (search.outcome != SearchOutcome::Found) return search;
-    BuildGtfExonIndex(model);
-    JoinGtfStopCodons(model, chromosome.StopCodons());
-    BuildGtfModel(model, chrom);
-    return search;
-}
-
-ChromosomeSearchResult LoadRefFlatChromosome(AnnotationModel& model, const ChromosomeScan& scan,
-                                             const std::string& chrom, SkippedLines& skipped) {
-    AnnotationLine fields;
-    ChromosomeSearchResult search = scan(kChromColumnRefFlat, [&](std::string_view line, uint64_t lineNumber) {
-        if (!ReadRefFlatLine(line, model, fields)) skipped.Add(lineNumber);
-    });
-    if (search.outcome != SearchOutcome::Found) return search;
-    BuildRefFlatModel(model, chrom);
-    return search;
-}
-
-}  // namespace
 
 std::string AnnotationFileExtension(const std::string& path) {
     constexpr std::string_view kCompressed = ".gz";
@@ -111,42 +47,46 @@ bool CheckAnnotationFileType(AnnotationType type, const std::string& extension) 
 
 namespace {
 
-// LoadAnnotation's work once it is known where the lines come from: path names the annotation in
-// messages.
-bool LoadAnnotationFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
-                        AnnotationType type, const std::string& chrom, ChromosomePurpose purpose) {
+// Hands the chromosome's lines of one annotation (a file, or a text in memory) to onLine, with the
+// chromosome's name in the given column.
+using ChromosomeScan = std::function<ChromosomeSearchResult(int chromColumn, const ChromosomeLine& onLine)>;
+
+ChromosomeSearchResult ReadChromosomeFrom(AnnotationModel& model, const ChromosomeScan& scan, const std::string& path,
+                                          AnnotationType type, const std::string& chrom, SkippedLines& skipped,
+                                          ExonIndexes indexes) {
     model = AnnotationModel();
-    SkippedLines skipped;
-    ChromosomeSearchResult search;
-    switch (type) {
-        case AnnotationType::Gff3:
-            search = LoadGff3Chromosome(model, scan, skipped);
-            break;
-        case AnnotationType::Gtf:
-            search = LoadGtfChromosome(model, scan, chrom, skipped);
-            break;
-        case AnnotationType::RefFlat:
-            search = LoadRefFlatChromosome(model, scan, chrom, skipped);
-            break;
-    }
-    if (search.outcome == SearchOutcome::Found) {
-        model.loadedAnnotationPath = path;
-        ReportSkippedLines(skipped, path);
-    } else {
+    SkippedLines found;
+    AnnotationChromosomeReader reader(type, model, found, indexes);
+    ChromosomeSearchResult search = scan(ChromosomeColumn(type), [&reader](std::string_view line, uint64_t lineNumber) {
+        reader.AddLine(line, lineNumber);
+    });
+    if (search.outcome != SearchOutcome::Found) {
         model = AnnotationModel();  // nothing of a file that failed part-way is kept
+        return search;
     }
-    return ReportChromosomeCheck(search, purpose, chrom, path);
+    reader.Finish(chrom);
+    model.loadedAnnotationPath = path;
+    skipped.Add(found);
+    return search;
 }
 
 }  // namespace
 
-bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
-                    ChromosomePurpose purpose) {
-    if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
+ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path, AnnotationType type,
+                                                const std::string& chrom, SkippedLines& skipped, ExonIndexes indexes) {
     ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
         return ScanChromosomeLines(path, chromColumn, chrom, onLine);
     };
-    return LoadAnnotationFrom(model, scan, path, type, chrom, purpose);
+    return ReadChromosomeFrom(model, scan, path, type, chrom, skipped, indexes);
+}
+
+bool LoadAnnotation(AnnotationModel& model, const std::string& path, AnnotationType type, const std::string& chrom,
+                    ChromosomePurpose purpose) {
+    if (path == model.loadedAnnotationPath && model.genesByChrom.count(chrom)) return true;
+    SkippedLines skipped;
+    ChromosomeSearchResult search = ReadAnnotationChromosome(model, path, type, chrom, skipped);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, path);
+    return ReportChromosomeCheck(search, purpose, chrom, path);
 }
 
 bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std::string& name, AnnotationType type,
@@ -154,10 +94,12 @@ bool LoadAnnotationText(AnnotationModel& model, std::string_view text, const std
     ChromosomeScan scan = [&](int chromColumn, const ChromosomeLine& onLine) {
         return ScanTextChromosomeLines(text, chromColumn, chrom, onLine);
     };
-    bool loaded = LoadAnnotationFrom(model, scan, name, type, chrom, purpose);
+    SkippedLines skipped;
+    ChromosomeSearchResult search = ReadChromosomeFrom(model, scan, name, type, chrom, skipped, ExonIndexes::Build);
+    if (search.outcome == SearchOutcome::Found) ReportSkippedLines(skipped, name);
     // The name is no file: a later load of a file so named must read it.
     model.loadedAnnotationPath.clear();
-    return loaded;
+    return ReportChromosomeCheck(search, purpose, chrom, name);
 }
 
 }  // namespace tallowby

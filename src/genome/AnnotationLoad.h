@@ -5,9 +5,11 @@
 // Use: if (CheckAnnotationFileType(type, AnnotationFileExtension(path)) &&
 //          LoadAnnotation(model, path, type, chrom, ChromosomePurpose::Site)) { ... read model ... }
 
+#include "genome/AnnotationChromosomeReader.h"
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "genome/ChromosomeSearch.h"
+#include "genome/ReadProblems.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +23,15 @@ namespace tallowby {
 // Gff3 wants ".gff3", Gtf ".gtf", RefFlat ".txt" (exact, case kept); otherwise an error naming the
 // expected and the given extension.
 [[nodiscard]] bool CheckAnnotationFileType(AnnotationType type, const std::string& extension);
+
+// Reads the chromosome's lines into model, replacing what it held, and shows no message but a read
+// error: Found (the model holds the chromosome, its malformed lines added to skipped), Missing, or
+// ReadFailed (reported); the model is left empty unless Found. For callers that read many
+// chromosomes and tell the user once about them all.
+[[nodiscard]] ChromosomeSearchResult ReadAnnotationChromosome(AnnotationModel& model, const std::string& path,
+                                                              AnnotationType type, const std::string& chrom,
+                                                              SkippedLines& skipped,
+                                                              ExonIndexes indexes = ExonIndexes::Build);
 
 // Loads the chromosome's lines into model, replacing what it held; nothing is read when model
 // already holds this file's chromosome. purpose (Site or Sequence) selects the message shown when

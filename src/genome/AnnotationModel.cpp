@@ -22,9 +22,10 @@ int AnnotationModel::LookUpNameId(std::string_view name) const {
 }
 
 int AnnotationModel::RegisterName(std::string_view name, bool strand) {
-    auto found = nameIds.find(name);
-    if (found != nameIds.end()) return found->second.id;
-    nameIds.emplace(std::string(name), NameId{nextNameId, strand});
+    // One search finds the name or where it goes: a chromosome registers tens of thousands.
+    auto found = nameIds.lower_bound(name);
+    if (found != nameIds.end() && found->first == name) return found->second.id;
+    nameIds.emplace_hint(found, std::string(name), NameId{nextNameId, strand});
     idNames.emplace_back(name);
     return nextNameId++;
 }
@@ -47,6 +48,11 @@ bool AnnotationModel::StrandOfName(std::string_view name, bool fallback) const {
 const std::string& AnnotationModel::NameOfId(int id) const {
     static const std::string kNoName;
     return id >= 0 && static_cast<size_t>(id) < idNames.size() ? idNames[static_cast<size_t>(id)] : kNoName;
+}
+
+const std::string& AnnotationModel::GeneNameOf(int geneId) const {
+    auto found = geneNames.find(geneId);
+    return found == geneNames.end() ? NameOfId(geneId) : found->second;
 }
 
 const std::string& AnnotationModel::TypeNameOf(short type) const {

@@ -69,6 +69,9 @@ struct AnnotationModel {
     std::map<std::string, NameId, std::less<>> nameIds;   // gene or transcript name -> id, strand
     std::string loadedAnnotationPath;                     // file whose chromosome is loaded
     std::map<int, int> geneOfTranscript;                  // transcript id -> gene id (GTF, refFlat)
+    // Gene id -> the name a reader shows for it where the file gives one besides the id: GTF
+    // gene_name, GFF3 Name (GENCODE: gene_name). refFlat's gene id is its gene name already.
+    std::map<int, std::string> geneNames;
     int nextNameId = 0;
 
     // The id of a name: its registered id, or 0 for a name never declared (nothing is added).
@@ -83,6 +86,8 @@ struct AnnotationModel {
     [[nodiscard]] bool StrandOfName(std::string_view name, bool fallback) const;
     // The name of an id ("" for an id without one) and of a FeatureType ("OOO" outside the table).
     [[nodiscard]] const std::string& NameOfId(int id) const;
+    // The name to show for a gene: its geneNames entry, else its id's name.
+    [[nodiscard]] const std::string& GeneNameOf(int geneId) const;
     [[nodiscard]] const std::string& TypeNameOf(short type) const;
 };
 

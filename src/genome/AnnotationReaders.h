@@ -27,6 +27,7 @@ struct AnnotationLine {
     int parentId = 0;  // the first parent, when a GFF3 line names several
     std::string scratchA, scratchB;
     std::vector<int> exonStarts, exonEnds;  // refFlat's exon lists
+    bool indexBoundaries = true;            // refFlat: fill the model's exon boundary indexes
 };
 
 // GFF3 lines are read in two steps: the chromosome's lines are gone through once to learn which
@@ -52,12 +53,26 @@ private:
 
 // GTF keeps the stop codon out of the CDS lines; its lines are kept aside until the build joins them
 // to their transcript's CDS, as GFF3 and refFlat have it.
+// A transcript's lines follow each other, so the names of the line before are kept with their ids:
+// a line of the same gene and transcript is filed without looking its names up again.
 class GtfChromosome {
 public:
     std::map<int, std::vector<StructurePart>>& StopCodons() { return stopCodons_; }
 
+    struct LastTranscript {
+        std::string gene, transcript;  // the attribute values of the line before
+        int transcriptId = -1;         // -1: no line filed yet
+        std::vector<StructurePart>* parts = nullptr;
+        // The start of the line before's attribute column up to the end of both values' segments
+        // (their ";" included): a line whose attributes start with it names the same gene and
+        // transcript. Empty when the values were not both written plainly before their ends.
+        std::string attributePrefix;
+    };
+    LastTranscript& Last() { return last_; }
+
 private:
     std::map<int, std::vector<StructurePart>> stopCodons_;
+    LastTranscript last_;
 };
 
 // Gene-level GFF3 types: "gene", Ensembl's "ncRNA_gene" and "pseudogene", and the older Ensembl

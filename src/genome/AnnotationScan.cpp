@@ -73,9 +73,9 @@ std::vector<std::string> NamesBefore(const std::vector<std::string>& names, cons
 
 ChromosomeSearchResult ReadFailure() { return {SearchOutcome::ReadFailed, {}}; }
 
-// Goes through every line, handing over the chromosome's lines and learning where every
-// chromosome stands. True when a line of chrom was met.
-bool ScanAllLines(LineReader& lines, int chromColumn, const std::string& chrom, const ChromosomeLine& onLine,
+// Goes through every line, handing over the lines of the wanted chromosomes (asked once per block)
+// and learning where every chromosome stands. True when a wanted chromosome has lines.
+bool ScanAllLines(LineReader& lines, int chromColumn, const WantedChromosome& wanted, const NamedChromosomeLine& onLine,
                   FileBlocks& blocks, size_t& rangeCount) {
     blocks.chromColumn = chromColumn;
     std::set<std::string, std::less<>> known;
@@ -94,7 +94,7 @@ bool ScanAllLines(LineReader& lines, int chromColumn, const std::string& chrom, 
                 if (added) blocks.names.emplace_back(name);
                 run = &blocks.ranges[*entry];
                 runName = *entry;
-                runIsWanted = runName == chrom;
+                runIsWanted = wanted(runName);
                 run->push_back({lines.LineStart(), lines.LineEnd(), lines.LineNumber()});
                 ++rangeCount;
             }
@@ -102,16 +102,21 @@ bool ScanAllLines(LineReader& lines, int chromColumn, const std::string& chrom, 
         run->back().end = lines.LineEnd();
         if (runIsWanted) {
             found = true;
-            onLine(line, lines.LineNumber());
+            onLine(runName, line, lines.LineNumber());
         }
     }
     return found;
 }
 
-// Reads the whole file, handing over the chromosome's lines and learning where every chromosome
-// stands. Remembers the file when it is plain, was read whole and did not change while it was read.
-ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, const std::string& chrom,
-                                     const ChromosomeLine& onLine) {
+// Reads the whole file through ScanAllLines. Remembers the file when it is plain, was read whole
+// and did not change while it was read. Found when a wanted chromosome has lines; the names are
+// every name of the file, in order of first appearance.
+struct WholeFileScan {
+    SearchOutcome outcome = SearchOutcome::Missing;
+    std::vector<std::string> names;
+};
+WholeFileScan ScanWholeFile(const std::string& path, int chromColumn, const WantedChromosome& wanted,
+                            const NamedChromosomeLine& onLine) {
     RememberedFiles().erase(path);
     FileIdentity before;
     LineReader lines;
@@ -119,17 +124,16 @@ ChromosomeSearchResult ScanWholeFile(const std::string& path, int chromColumn, c
     bool identified = IdentityOf(path, before);
     FileBlocks blocks;
     size_t rangeCount = 0;
-    bool found = ScanAllLines(lines, chromColumn, chrom, onLine, blocks, rangeCount);
-    if (!CheckReadWhole(path, lines.Source())) return ReadFailure();
-    ChromosomeSearchResult search{found ? SearchOutcome::Found : SearchOutcome::Missing,
-                                  NamesBefore(blocks.names, chrom)};
+    bool found = ScanAllLines(lines, chromColumn, wanted, onLine, blocks, rangeCount);
+    if (!CheckReadWhole(path, lines.Source())) return {SearchOutcome::ReadFailed, {}};
+    WholeFileScan scan{found ? SearchOutcome::Found : SearchOutcome::Missing, blocks.names};
     FileIdentity after;
     bool unchanged = identified && IdentityOf(path, after) && after == before;
     if (!lines.Compressed() && !lines.Source().Stream() && unchanged && rangeCount <= kMaxRanges) {
         blocks.identity = after;
         RememberedFiles()[path] = std::move(blocks);
     }
-    return search;
+    return scan;
 }
 
 ChromosomeSearchResult ScanRemembered(const std::string& path, const FileBlocks& blocks, const std::string& chrom,
@@ -166,7 +170,21 @@ ChromosomeSearchResult ScanChromosomeLines(const std::string& path, int chromCol
         if (search.outcome == SearchOutcome::ReadFailed) RememberedFiles().erase(path);
         return search;
     }
-    return ScanWholeFile(path, chromColumn, chrom, onLine);
+    WholeFileScan scan = ScanWholeFile(
+        path, chromColumn, [&chrom](std::string_view name) { return name == chrom; },
+        [&onLine](std::string_view, std::string_view line, uint64_t lineNumber) { onLine(line, lineNumber); });
+    if (scan.outcome == SearchOutcome::ReadFailed) return ReadFailure();
+    return {scan.outcome, NamesBefore(scan.names, chrom)};
+}
+
+ChromosomeSearchResult ScanEveryChromosome(const std::string& path, int chromColumn, const WantedChromosome& wanted,
+                                           const NamedChromosomeLine& onLine) {
+    WholeFileScan scan = ScanWholeFile(path, chromColumn, wanted, onLine);
+    if (scan.outcome == SearchOutcome::ReadFailed) return {SearchOutcome::ReadFailed, {}};
+    std::vector<std::string> names;
+    for (std::string& name : scan.names)
+        if (!name.empty()) names.push_back(std::move(name));
+    return {scan.outcome, std::move(names)};
 }
 
 ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn, const std::string& chrom,
@@ -175,7 +193,10 @@ ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromC
     lines.OpenMemory(text);
     FileBlocks blocks;
     size_t rangeCount = 0;
-    bool found = ScanAllLines(lines, chromColumn, chrom, onLine, blocks, rangeCount);
+    bool found = ScanAllLines(
+        lines, chromColumn, [&chrom](std::string_view name) { return name == chrom; },
+        [&onLine](std::string_view, std::string_view line, uint64_t lineNumber) { onLine(line, lineNumber); }, blocks,
+        rangeCount);
     return {found ? SearchOutcome::Found : SearchOutcome::Missing, NamesBefore(blocks.names, chrom)};
 }
 

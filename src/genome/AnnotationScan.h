@@ -35,6 +35,16 @@ using ChromosomeLine = std::function<void(std::string_view line, uint64_t lineNu
 [[nodiscard]] ChromosomeSearchResult ScanTextChromosomeLines(std::string_view text, int chromColumn,
                                                              const std::string& chrom, const ChromosomeLine& onLine);
 
+// One read of the whole file for many chromosomes: hands each line of a chromosome that wanted(name)
+// accepts to onLine, in file order, with the chromosome's name (wanted is asked once per block of
+// lines). Learns and remembers where every chromosome stands, as a first read does. Found when a
+// wanted chromosome has lines; namesSeen holds every name of the file, in order of first appearance.
+using WantedChromosome = std::function<bool(std::string_view name)>;
+using NamedChromosomeLine = std::function<void(std::string_view chrom, std::string_view line, uint64_t lineNumber)>;
+[[nodiscard]] ChromosomeSearchResult ScanEveryChromosome(const std::string& path, int chromColumn,
+                                                         const WantedChromosome& wanted,
+                                                         const NamedChromosomeLine& onLine);
+
 // Forgets every remembered file (tests call it).
 void ResetAnnotationBlocks();
 

@@ -21,6 +21,14 @@ enum class AttributeDialect { Gff3, Gtf };
 // Writes the value into out (reused by callers that read many lines).
 void AttributeValueInto(std::string_view attributes, std::string_view key, AttributeDialect dialect, std::string& out);
 
+// The GTF value of key as a view into attributes, without copying, when the value is written plainly
+// (no blank or quote inside it): true with the value ("" when the key does not occur). False when
+// the value must be put together by AttributeValueInto. Lines of a big file read this way first.
+// segmentEnd, when given, receives where the value's segment ends (the offset of its ";" or ":", or
+// the text's size), or the text's size when the key does not occur.
+[[nodiscard]] bool GtfAttributeView(std::string_view attributes, std::string_view key, std::string_view& value,
+                                    size_t* segmentEnd = nullptr);
+
 // Calls use(value) for each non-empty value of a comma-separated list, in order.
 template <typename Use>
 void ForEachListedValue(std::string_view list, Use use) {

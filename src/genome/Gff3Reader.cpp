@@ -111,6 +111,10 @@ bool ReadGff3Line(std::string_view line, AnnotationModel& model, Gff3Chromosome&
     if (IsGff3GeneType(typeName)) {
         fields.ownId = model.RegisterName(id, strand);
         model.genesByChrom[fields.chromosome].push_back({start, end, fields.ownId, strand});
+        // Ensembl and NCBI name a gene by Name, GENCODE by gene_name.
+        std::string name = AttributeValue(columns[8], "Name=", kGff3);
+        if (name.empty()) name = AttributeValue(columns[8], "gene_name=", kGff3);
+        if (!name.empty()) model.geneNames.try_emplace(fields.ownId, std::move(name));
     } else if (chromosome.IsTranscriptLine(typeName, id, parents)) {
         fields.ownId = model.RegisterName(id, strand);
         forEachParent([&](int gene) { model.transcriptsByGene[gene].push_back({start, end, fields.ownId, strand}); });

@@ -14,19 +14,55 @@ struct ExonUse {
     bool free = true;
 };
 
-using ExonSet = std::map<std::pair<int, int>, ExonUse>;
+// A stable sort for the few pieces of one transcript, mostly in order already: unlike
+// std::stable_sort it asks for no buffer, and a model sorts the pieces of every transcript.
+template <typename Item, typename Before>
+void SortFewStably(std::vector<Item>& items, Before before) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        Item item = items[i];
+        size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
+// A transcript's exons once each by their bounds, in bound order (an exon listed twice keeps its
+// first line's strand). A transcript has few exons: a sorted vector beats a tree of them.
+class ExonSet {
+public:
+    explicit ExonSet(const std::vector<StructurePart>& parts) {
+        exons_.reserve(parts.size());
+        for (const StructurePart& part : parts)
+            if (part.type == kTypeExon) exons_.push_back({part.start, part.end, part.strand});
+        SortFewStably(exons_, Before);
+        exons_.erase(std::unique(exons_.begin(), exons_.end(),
+                                 [](const ExonUse& a, const ExonUse& b) { return !Before(a, b) && !Before(b, a); }),
+                     exons_.end());
+    }
+    ExonUse* Find(int start, int end) {
+        const ExonUse key{start, end, true};
+        auto found = std::lower_bound(exons_.begin(), exons_.end(), key, Before);
+        return found != exons_.end() && found->start == start && found->end == end ? &*found : nullptr;
+    }
+    std::vector<ExonUse>& All() { return exons_; }
+
+private:
+    static bool Before(const ExonUse& a, const ExonUse& b) {
+        return a.start != b.start ? a.start < b.start : a.end < b.end;
+    }
+    std::vector<ExonUse> exons_;
+};
 
 // One CDS piece against the exons: an exon of exactly its bounds takes it whole; otherwise each
 // overlapping exon that holds it at one or both ends gives the UTR pieces beside it.
 void PlaceCds(const StructurePart& cds, ExonSet& exons, std::vector<StructurePart>& result) {
-    auto exact = exons.find({cds.start, cds.end});
-    if (exact != exons.end() && exact->second.free) {
+    ExonUse* exact = exons.Find(cds.start, cds.end);
+    if (exact && exact->free) {
         result.push_back(cds);
-        exact->second.free = false;
+        exact->free = false;
         return;
     }
-    for (auto& entry : exons) {
-        ExonUse& exon = entry.second;  // named, not bound: the lambda below captures it
+    for (ExonUse& exon : exons.All()) {
         int xs = exon.start, xe = exon.end;
         if (!(xs <= cds.end && cds.start <= xe)) continue;
         auto utr = [&](int from, int to) { result.push_back({from, to, kTypeUtr, exon.strand}); };
@@ -47,29 +83,42 @@ void PlaceCds(const StructurePart& cds, ExonSet& exons, std::vector<StructurePar
     }
 }
 
+using PositionRefs = std::vector<std::pair<int, ExonRef>>;
+
+// Fills an empty boundary index from (position, exon) pairs: positions in order, each position's
+// exons in the order they were listed. Built in order, the index takes each position in one step.
+void FillIndex(std::map<int, std::vector<ExonRef>>& index, PositionRefs& refs) {
+    std::stable_sort(refs.begin(), refs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < refs.size();) {
+        size_t j = i;
+        while (j < refs.size() && refs[j].first == refs[i].first) ++j;
+        std::vector<ExonRef>& exons = index.try_emplace(index.end(), refs[i].first)->second;
+        for (size_t k = i; k < j; ++k) exons.push_back(refs[k].second);
+        i = j;
+    }
+}
+
 }  // namespace
 
 std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>& parts) {
-    ExonSet exons;
-    for (const StructurePart& part : parts)
-        if (part.type == kTypeExon)
-            exons.try_emplace({part.start, part.end}, ExonUse{part.start, part.end, part.strand});
+    ExonSet exons(parts);
     std::vector<StructurePart> result;
+    result.reserve(parts.size() + 2);  // CDS pieces, UTR pieces beside them, UTR exons: seldom more
     for (const StructurePart& part : parts)
         if (part.type == kTypeCds) PlaceCds(part, exons, result);
     for (const StructurePart& part : parts) {
         if (part.type != kTypeExon) continue;
-        ExonUse& exon = exons.at({part.start, part.end});
+        ExonUse& exon = *exons.Find(part.start, part.end);
         if (!exon.free) continue;
         result.push_back({part.start, part.end, kTypeUtr, part.strand});
         exon.free = false;  // an exon listed twice becomes one piece
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
+    SortFewStably(result, [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
     return result;
 }
 
 void BuildGtfExonIndex(AnnotationModel& model) {
+    PositionRefs starts, ends;
     for (const auto& entry : model.partsByTranscript) {
         const int id = entry.first;  // named, not bound: the lambda below captures it
         const std::vector<StructurePart>& parts = entry.second;
@@ -77,8 +126,8 @@ void BuildGtfExonIndex(AnnotationModel& model) {
         int number = 1;
         auto index = [&](const StructurePart& part) {
             if (part.type != kTypeExon) return;
-            model.exonStartIndex[part.start].push_back({id, number});
-            model.exonEndIndex[part.end].push_back({id, number});
+            starts.push_back({part.start, {id, number}});
+            ends.push_back({part.end, {id, number}});
             ++number;
         };
         if (parts.front().strand)
@@ -86,6 +135,8 @@ void BuildGtfExonIndex(AnnotationModel& model) {
         else
             std::for_each(parts.rbegin(), parts.rend(), index);
     }
+    FillIndex(model.exonStartIndex, starts);
+    FillIndex(model.exonEndIndex, ends);
 }
 
 void JoinGtfStopCodons(AnnotationModel& model, const std::map<int, std::vector<StructurePart>>& stopCodons) {

@@ -30,6 +30,12 @@ struct SkippedLines {
     void Add(uint64_t lineNumber) {
         if (count++ == 0) firstLine = lineNumber;
     }
+    // Adds the lines another read skipped (read before or after this one's).
+    void Add(const SkippedLines& other) {
+        if (other.count == 0) return;
+        if (count == 0 || other.firstLine < firstLine) firstLine = other.firstLine;
+        count += other.count;
+    }
 };
 
 // Once per load, on the status line: "Skipped N malformed lines of FILE (first: line L)."; nothing

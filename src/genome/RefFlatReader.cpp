@@ -86,8 +86,10 @@ bool ReadRefFlatLine(std::string_view line, AnnotationModel& model, AnnotationLi
         int s = starts[static_cast<size_t>(i)];
         int e = ends[static_cast<size_t>(i)];
         int number = strand ? i : count - 1 - i;
-        model.exonStartIndex[s].push_back({transcriptId, number});
-        model.exonEndIndex[e].push_back({transcriptId, number});
+        if (fields.indexBoundaries) {
+            model.exonStartIndex[s].push_back({transcriptId, number});
+            model.exonEndIndex[e].push_back({transcriptId, number});
+        }
         AppendExonParts(parts, s, e, cdsStart, cdsEnd, strand);
     }
     return true;

@@ -43,9 +43,12 @@ SpliceEdge CheckSpliceEdge(const ReferenceHandle& reference, const std::string& 
         ReportMissingChromosome(chrom);
         return SpliceEdge::None;
     }
-    long long length = static_cast<long long>(reference.sequence.size());
+    return SpliceEdgeOf(reference.sequence.size(), start, end);
+}
+
+SpliceEdge SpliceEdgeOf(size_t length, int start, int end) {
     bool startAtEdge = start < 2;
-    bool endAtEdge = static_cast<long long>(end) + 2 >= length;
+    bool endAtEdge = static_cast<long long>(end) + 2 >= static_cast<long long>(length);
     if (startAtEdge) return endAtEdge ? SpliceEdge::Both : SpliceEdge::Start;
     return endAtEdge ? SpliceEdge::End : SpliceEdge::None;
 }

@@ -5,6 +5,7 @@
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/ReferenceHandle.h"
 
+#include <cstddef>
 #include <string>
 
 namespace tallowby {
@@ -20,6 +21,8 @@ namespace tallowby {
 // when start < 2, the end when end + 2 >= length. A chromosome the handle does not hold gives its
 // notice and None.
 enum class SpliceEdge { None, Start, End, Both };
+// The same rule for a chromosome of the given length.
+[[nodiscard]] SpliceEdge SpliceEdgeOf(size_t length, int start, int end);
 [[nodiscard]] SpliceEdge CheckSpliceEdge(const ReferenceHandle& reference, const std::string& chrom, int start,
                                          int end);
 

@@ -115,10 +115,8 @@ std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReferen
     const std::string* sequence = SiteChromosome(reference, site, database);
     if (!sequence) return std::nullopt;
     const SpliceEdge edge = CheckSpliceEdge(reference.chromosome, site.siteChrom, site.siteStart, site.siteEnd);
-    const bool startAtEdge = edge == SpliceEdge::Start || edge == SpliceEdge::Both;
-    const bool endAtEdge = edge == SpliceEdge::End || edge == SpliceEdge::Both;
-    std::string startPair = startAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteStart - 2), 2);
-    std::string endPair = endAtEdge ? "none" : sequence->substr(static_cast<size_t>(site.siteEnd), 2);
+    const std::string pairs = SplicePairs(*sequence, site.siteStart, site.siteEnd);
+    const size_t slash = pairs.find('/');
     const char* edgeText =
         edge == SpliceEdge::Start  ? "\nThe start site is on the edge of the chrom without splicing site\n"
         : edge == SpliceEdge::End  ? "\nThe end site is on the edge of the chrom without splicing site\n"
@@ -126,8 +124,19 @@ std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReferen
                                    : "";
     RefreshInputSiteText(state, site);
     return SpliceSites{Format("%s\nFor strand(+):%sThe splicing site is %s/%s", state.inputSiteText.c_str(), edgeText,
-                              startPair.c_str(), endPair.c_str()),
-                       startPair + "/" + endPair};
+                              pairs.substr(0, slash).c_str(), pairs.substr(slash + 1).c_str()),
+                       pairs};
+}
+
+std::string SplicePairs(const std::string& sequence, int start, int end) {
+    const SpliceEdge edge = SpliceEdgeOf(sequence.size(), start, end);
+    // A start beyond the sequence has no bases before it to read either.
+    const bool startAtEdge =
+        edge == SpliceEdge::Start || edge == SpliceEdge::Both || static_cast<size_t>(start) > sequence.size();
+    const bool endAtEdge = edge == SpliceEdge::End || edge == SpliceEdge::Both;
+    std::string startPair = startAtEdge ? "none" : sequence.substr(static_cast<size_t>(start - 2), 2);
+    std::string endPair = endAtEdge ? "none" : sequence.substr(static_cast<size_t>(end), 2);
+    return startPair + "/" + endPair;
 }
 
 std::optional<SiteSearchResult> SearchSiteShift(SiteInfoState& state, SiteInfoReference reference,

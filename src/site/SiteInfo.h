@@ -54,6 +54,10 @@ struct SpliceSites {
     std::string pairs;  // "AG/GT": the two bases before the start and after the end, "none" at an edge
 };
 
+// The two bases before the start and the two after the end of a site within sequence, as stored,
+// joined by "/" ("AG/GT"); "none" for an end at the edge (CheckSpliceEdge's rule).
+[[nodiscard]] std::string SplicePairs(const std::string& sequence, int start, int end);
+
 // Get splicing site: the two bases before the start and the two after the end, as stored. Refreshes
 // the input site text, which heads the message.
 [[nodiscard]] std::optional<SpliceSites> FindSpliceSites(SiteInfoState& state, SiteInfoReference reference,

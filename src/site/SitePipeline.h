@@ -43,6 +43,12 @@ struct SitePipelineState : SiteStructures {
 [[nodiscard]] SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType,
                                                 const SiteRange& site);
 
+// The same, with the genes that overlap the site found beforehand, in OverlappingGenes' order
+// (GeneSearch.h): a batch of sites looks them up in a GeneIndex.
+[[nodiscard]] SiteStructures FindSiteStructuresOfGenes(const AnnotationModel& model, AnnotationType annotationType,
+                                                       const SiteRange& site,
+                                                       const std::vector<FeatureSpan>& overlappingGenes);
+
 // The circles to draw: drawSite, the found entries with their draw order and strands.
 [[nodiscard]] CircleSet SiteCircleSet(const SitePipelineState& state);
 

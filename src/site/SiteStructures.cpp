@@ -15,12 +15,13 @@ namespace {
 bool Overlaps(const StructurePart& part, int start, int end) { return start < part.end && part.start < end; }
 
 // The structure text of one transcript, or "" when the site misses its parts outside any gap.
+// clipped is scratch room, reused from transcript to transcript.
 std::string StructureText(const AnnotationModel& model, const std::vector<StructurePart>& parts, int start, int end,
-                          std::vector<StructurePart>& overlapping) {
+                          std::vector<StructurePart>& overlapping, std::vector<StructurePart>& clipped) {
+    clipped.clear();
     if (parts.empty()) return {};
     bool leading = Overlaps(parts.front(), start, end) && start < parts.front().start;
     bool trailing = Overlaps(parts.back(), start, end) && end > parts.back().end;
-    std::vector<StructurePart> clipped;
     for (const StructurePart& part : parts) {
         if (!Overlaps(part, start, end)) continue;
         overlapping.push_back(part);
@@ -33,27 +34,40 @@ std::string StructureText(const AnnotationModel& model, const std::vector<Struct
     }
     std::string text;
     if (clipped.front().start > start)
-        text += Format("%s\t%d\n", leading ? "intergenic" : "intron", clipped.front().start - start);
+        AppendPieces(text, leading ? "intergenic" : "intron", '\t', clipped.front().start - start, '\n');
     for (size_t k = 0; k < clipped.size(); ++k) {
         if (k >= 1 && clipped[k].start > clipped[k - 1].end)
-            text += Format("intron\t%d\n", clipped[k].start - clipped[k - 1].end);
-        text += Format("%s\t%d\n", model.TypeNameOf(clipped[k].type).c_str(), clipped[k].end - clipped[k].start);
+            AppendPieces(text, "intron\t", clipped[k].start - clipped[k - 1].end, '\n');
+        AppendPieces(text, model.TypeNameOf(clipped[k].type), '\t', clipped[k].end - clipped[k].start, '\n');
     }
     if (clipped.back().end < end)
-        text += Format("%s\t%d\n", trailing ? "intergenic" : "intron", end - clipped.back().end);
+        AppendPieces(text, trailing ? "intergenic" : "intron", '\t', end - clipped.back().end, '\n');
     return text;
 }
 
 // Isoforms with the same text share one entry, named by their names in ascending id joined by "&".
 void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::string>& textById, SiteStructures& found) {
-    std::map<std::string, std::string> entryByText;
+    std::map<std::string_view, std::string> entryByText;  // views of textById's texts
     for (const auto& [id, text] : textById) {
         const std::string& name = model.NameOfId(id);
         std::string& entry = entryByText[text];
-        entry += (entry.empty() ? "" : "&") + name;
+        if (!entry.empty()) entry += '&';
+        entry += name;
         found.strandByIsoform[name] = model.StrandOfName(name, true);
     }
-    for (const auto& [text, entry] : entryByText) found.structureByEntry[entry] = text;
+    for (const auto& [text, entry] : entryByText) found.structureByEntry.emplace(entry, text);
+}
+
+// PartsInWalkOrder without a copy where none is needed: the stored parts, or (GFF3's minus strand)
+// the reversed ones in scratch. A batch walks them for every junction.
+const std::vector<StructurePart>& WalkParts(const AnnotationModel& model, AnnotationType type,
+                                            const FeatureSpan& transcript, std::vector<StructurePart>& scratch) {
+    static const std::vector<StructurePart> kNone;
+    auto found = model.partsByTranscript.find(transcript.id);
+    const std::vector<StructurePart>& stored = found == model.partsByTranscript.end() ? kNone : found->second;
+    if (type != AnnotationType::Gff3 || transcript.strand) return stored;
+    scratch.assign(stored.rbegin(), stored.rend());
+    return scratch;
 }
 
 void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<FeatureSpan>& genes,
@@ -69,20 +83,26 @@ void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<Feature
 }  // namespace
 
 SiteStructures FindSiteStructures(const AnnotationModel& model, AnnotationType annotationType, const SiteRange& site) {
+    return FindSiteStructuresOfGenes(model, annotationType, site,
+                                     OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end));
+}
+
+SiteStructures FindSiteStructuresOfGenes(const AnnotationModel& model, AnnotationType annotationType,
+                                         const SiteRange& site, const std::vector<FeatureSpan>& overlappingGenes) {
     SiteStructures found;
     found.lookupSite = site;
-    AppendTranscriptsOf(model, OverlappingGenes(GenesOf(model, site.chrom), site.start, site.end),
-                        found.overlapTranscripts);
+    AppendTranscriptsOf(model, overlappingGenes, found.overlapTranscripts);
     std::map<int, std::string> textById;
+    std::vector<StructurePart> reversed, overlapping, clipped;
     for (const FeatureSpan& transcript : found.overlapTranscripts) {
-        std::vector<StructurePart> overlapping;
-        std::string text = StructureText(model, PartsInWalkOrder(model, annotationType, transcript), site.start,
-                                         site.end, overlapping);
+        overlapping.clear();
+        std::string text = StructureText(model, WalkParts(model, annotationType, transcript, reversed), site.start,
+                                         site.end, overlapping, clipped);
         if (!overlapping.empty()) {
             auto& kept = found.overlapPartsByTranscript[model.NameOfId(transcript.id)];
             kept.insert(kept.end(), overlapping.begin(), overlapping.end());
         }
-        if (!text.empty()) textById[transcript.id] = text;
+        if (!text.empty()) textById[transcript.id] = std::move(text);
     }
     MergeIntoEntries(model, textById, found);
     return found;

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
+#include "tools/PredictionLines.h"
 
 #include <sys/stat.h>
 
@@ -16,6 +17,10 @@ namespace tallowby {
 namespace {
 const std::vector<PredictTool> kTools = {PredictTool::FindCirc, PredictTool::Ciri, PredictTool::CircExplorer,
                                          PredictTool::Custom};
+const std::vector<PredictTool> kJunctionTools = {PredictTool::FindCirc, PredictTool::Ciri, PredictTool::CircExplorer,
+                                                 PredictTool::CiriQuant, PredictTool::Bed};
+const std::vector<PredictTool> kEveryTool = {PredictTool::FindCirc, PredictTool::Ciri,      PredictTool::CircExplorer,
+                                             PredictTool::Custom,   PredictTool::CiriQuant, PredictTool::Bed};
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -54,17 +59,23 @@ const char* PredictToolName(PredictTool tool) {
             return "CIRCexplorer";
         case PredictTool::Custom:
             return "custom";
+        case PredictTool::CiriQuant:
+            return "CIRIquant";
+        case PredictTool::Bed:
+            return "bed";
     }
     return "";
 }
 
 std::optional<PredictTool> ParsePredictTool(std::string_view name) {
-    for (PredictTool tool : kTools)
+    for (PredictTool tool : kEveryTool)
         if (name == PredictToolName(tool)) return tool;
     return std::nullopt;
 }
 
 const std::vector<PredictTool>& PredictTools() { return kTools; }
+
+const std::vector<PredictTool>& JunctionTools() { return kJunctionTools; }
 
 bool CheckPredictedFileName(const std::string& path, PredictTool tool) {
     // A pipe's name (/dev/fd/63 of a process substitution) says nothing about what it holds.
@@ -89,23 +100,29 @@ bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts&
 bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
     const int chromField = tool == PredictTool::Ciri ? 1 : 0;
     BinCounts found;
-    SkippedLines skipped;
+    PredictionSkips skipped;
+    FindCircCategories categories;
     for (std::string_view line; lines.Next(line);) {
         // Comments and CIRI's header are no circRNAs, and no malformed lines either.
+        if (!line.empty() && line.front() == '#' && tool == PredictTool::FindCirc) categories.LearnHeader(line);
         if (line.empty() || line.front() == '#' || (tool == PredictTool::Ciri && lines.LineNumber() == 1)) continue;
+        if (tool == PredictTool::FindCirc && categories.IsLinear(line)) {
+            skipped.linear.Add(lines.LineNumber());
+            continue;
+        }
         std::optional<std::string_view> chrom = Field(line, chromField);
         std::optional<std::string_view> startText = Field(line, chromField + 1);
         std::optional<long long> start = startText ? LeadingNumber(*startText) : std::nullopt;
         // A start beyond any chromosome would fill the table with millions of empty bins.
         if (!chrom || chrom->empty() || !start || *start <= -kBinSize || *start > INT_MAX) {
-            skipped.Add(lines.LineNumber());
+            skipped.malformed.Add(lines.LineNumber());
             continue;
         }
         ++found[{std::string(*chrom), BinOf(*start)}];
     }
     if (!CheckReadWhole(path, lines.Source())) return false;
     for (const auto& [key, count] : found) counts[key] += count;
-    ReportSkippedLines(skipped, path);
+    ReportSkippedPredictionLines(skipped, path);
     return true;
 }
 

@@ -76,6 +76,31 @@ TEST_F(DistributionTest, PredictionLinesWithoutTheirColumnsAreSkippedAndCountedO
     EXPECT_EQ(Circles(PredictTool::Ciri, "header\nid\tchr1\n"), BinCounts{});
 }
 
+// find_circ writes linear splice junctions beside the circular ones; only the circular are circRNAs.
+TEST_F(DistributionTest, FindCircLinearJunctionsAreSkippedAndCounted) {
+    BinCounts counts;
+    const std::string real = kPredictions + "ENCODE_HeartF_rep1_sites.bed";
+    ASSERT_TRUE(CountPredictedCircles(real, PredictTool::FindCirc, counts));
+    EXPECT_EQ(counts, (BinCounts{{{"chr15", 64}, 1}, {{"chr2", 40}, 3}}));  // 4 circular of 32
+    EXPECT_EQ(platform->statuses,
+              std::vector<std::string>{"Skipped 28 lines of " + real + " (first: line 3): 28 linear junctions."});
+    platform->Clear();
+    // Without a header the category is the last column; a header may put it elsewhere.
+    EXPECT_EQ(Circles(PredictTool::FindCirc,
+                      "chr1\t10\t90\tc\t3\t+\tCANONICAL,CIRCULAR\nchr1\t20\t90\tl\t3\t+\tCANONICAL,LINEAR\n"
+                      "chr1\t30\t90\tx\t3\t+\tLINEARITY\n",
+                      "plain.bed"),
+              (BinCounts{{{"chr1", 0}, 2}}));
+    platform->Clear();
+    EXPECT_EQ(Circles(PredictTool::FindCirc,
+                      "# chrom\tstart\tend\tcategory\tnote\nchr1\t10\t90\tLINEAR\tCIRCULAR\n"
+                      "chr1\t1000000\t90\tCIRCULAR\tLINEAR\n",
+                      "header.bed"),
+              (BinCounts{{{"chr1", 1}, 1}}));
+    EXPECT_EQ(platform->statuses, std::vector<std::string>{"Skipped 1 line of " + workspace +
+                                                           "header.bed (first: line 2): 1 linear junction."});
+}
+
 struct NameCase {
     PredictTool tool;
     const char* name;
@@ -200,10 +225,11 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
     // What circos wrote under the part name took the picture's name.
     EXPECT_EQ(ReadFile(png), "picture");
     EXPECT_EQ(ReadFile(madeFiles + "chrom_len.txt"), "chr - 9 9 0 1000000 grey\n");
-    // find_circ's header is passed over; 29 junctions on chr2 (all in bin 40), 3 on chr15 (bin 64).
+    // find_circ's header is passed over, and so are its 28 linear junctions: of the circular ones
+    // 3 lie on chr2 (all in bin 40), 1 on chr15 (bin 64).
     const std::string circles = ReadFile(madeFiles + "circ_num.txt");
-    EXPECT_NE(circles.find("chr15 64000000 64999999 3\nchr2 0 999999 0\n"), std::string::npos);
-    EXPECT_EQ(circles.substr(circles.size() - 26), "chr2 40000000 40999999 29\n");
+    EXPECT_NE(circles.find("chr15 64000000 64999999 1\nchr2 0 999999 0\n"), std::string::npos);
+    EXPECT_EQ(circles.substr(circles.size() - 25), "chr2 40000000 40999999 3\n");
     EXPECT_EQ(ReadFile(madeFiles + "gene_distribution.txt").substr(0, 2), "9 ");
     EXPECT_EQ(
         platform->messages.at(0).text.rfind("Following chrom in predicted circle file can't be found in "
@@ -211,8 +237,10 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
                                             0),
         0u);
     EXPECT_EQ(platform->statuses,
-              (std::vector<std::string>{"reading reference file...", "", "reading annotation file...", "",
-                                        "reading reference file...", ""}));
+              (std::vector<std::string>{
+                  "reading reference file...",
+                  "Skipped 28 lines of " + request.predictedPath + " (first: line 3): 28 linear junctions.",
+                  "reading annotation file...", "", "reading reference file...", ""}));
 }
 
 TEST_F(DrawDistributionTest, ATableThatCannotBeWrittenStopsDraw) {

@@ -25,6 +25,7 @@ const MenuCommand kMenuCommands[] = {
     {"tools/expression level", FormId::ExpressionTool},
     {"tools/predict tools view", FormId::DistributionTool},
     {"tools/custom circle struct", FormId::CustomCircleTool},
+    {"tools/circRNA table", FormId::CircleTableTool},
     {"config/path", FormId::ConfigPath},
     {"config/DB format", FormId::ConfigDatabaseFormat},
     {"help/about", FormId::HelpAbout},

@@ -45,6 +45,8 @@ const char* FormClassName(FormId id) {
             return "CDLGToolsDistribution";
         case FormId::CustomCircleTool:
             return "CDLGToolsCustomCircStruct";
+        case FormId::CircleTableTool:
+            return "CDLGToolsCircleTable";
         case FormId::ConfigPath:
             return "CDLGConfigPath";
         case FormId::ConfigDatabaseFormat:

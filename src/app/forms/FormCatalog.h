@@ -28,6 +28,7 @@ enum class FormId {
     ExpressionTool,        // CDLGToolsExpress
     DistributionTool,      // CDLGToolsDistribution
     CustomCircleTool,      // CDLGToolsCustomCircStruct
+    CircleTableTool,       // CDLGToolsCircleTable
     ConfigPath,            // CDLGConfigPath
     ConfigDatabaseFormat,  // CDLGConfigDBFormat
     HelpAbout,             // CDLGAbout

@@ -9,6 +9,7 @@
 #include "support/TestWorkspace.h"
 #include "tools/ToolState.h"
 #include "tools/forms/CDLGToolsChromLen.h"
+#include "tools/forms/CDLGToolsCircleTable.h"
 #include "tools/forms/CDLGToolsDistribution.h"
 #include "tools/forms/CDLGToolsExpress.h"
 
@@ -16,7 +17,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
 
 namespace tallowby::test {
 namespace {
@@ -30,16 +35,17 @@ class ToolFormTest : public FormWorkspaceTest {};
 
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
     CTallowbyDlg window(session);
-    for (const char* form :
-         {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}) {
+    for (const char* form : {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution",
+                             "CDLGToolsCustomCircStruct", "CDLGToolsCircleTable"}) {
         QAction* action = window.findChild<QAction*>(QString::fromUtf8(form));
         ASSERT_NE(action, nullptr) << form;
         EXPECT_TRUE(action->isEnabled()) << form;
         platform->modalHandlers[form].push_back([](ModalForm&) { return 0; });
         action->trigger();
     }
-    EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsExpress",
-                                                              "CDLGToolsDistribution", "CDLGToolsCustomCircStruct"}));
+    EXPECT_EQ(platform->modalForms,
+              (std::vector<std::string>{"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution",
+                                        "CDLGToolsCustomCircStruct", "CDLGToolsCircleTable"}));
 }
 
 TEST_F(ToolFormTest, ChromLengthFormTakesTheChosenDatabaseAndWritesTheTable) {
@@ -115,6 +121,43 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
     EXPECT_EQ(platform->opened, std::vector<std::string>{
                                     workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
     EXPECT_TRUE(form.statusLine->text().isEmpty());
+}
+
+// The circRNA table form makes the four files of the CIRIquant calls of the example loci and lists
+// the table, most reads first; a run cancelled from the progress report writes none of them.
+TEST_F(ToolFormTest, CircleTableFormListsTheTableByReadsAndACancelledRunWritesNothing) {
+    const std::string examples = TALLOWBY_EXAMPLES;
+    CDLGToolsCircleTable form(session);
+    EXPECT_EQ(form.windowTitle().toStdString(), "circRNA table");
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QString::fromStdString(examples + "/CFLAR_HIPK3.gtf"));
+    form.predictedEdit->setText(QString::fromStdString(TALLOWBY_TEST_DATA "/predictions/CIRIquant_hipk3_cflar.gtf"));
+    form.outputEdit->setText(QString::fromStdString(workspace + "table"));
+
+    // Cancel is clicked while the run reports its progress.
+    QObject::connect(form.progressBar, &QProgressBar::valueChanged, form.cancelButton, &QPushButton::click);
+    form.runButton->click();
+    EXPECT_FALSE(std::filesystem::exists(workspace + "table/circles.tsv"));
+    EXPECT_EQ(form.tableView->rowCount(), 0);
+    QObject::disconnect(form.progressBar, nullptr, form.cancelButton, nullptr);
+
+    form.runButton->click();
+    ASSERT_TRUE(std::filesystem::exists(workspace + "table/circles.bed"));
+    ASSERT_EQ(form.tableView->rowCount(), 7);
+    int idColumn = -1, readsColumn = -1;
+    for (int column = 0; column < form.tableView->columnCount(); ++column) {
+        const QString name = form.tableView->horizontalHeaderItem(column)->text();
+        if (name == QStringLiteral("circ_id")) idColumn = column;
+        if (name == QStringLiteral("reads")) readsColumn = column;
+    }
+    ASSERT_GE(idColumn, 0);
+    ASSERT_GE(readsColumn, 0);
+    // By number, not by text: "300" before "165" before "5" before "4".
+    EXPECT_EQ(form.tableView->item(0, idColumn)->text().toStdString(), "HIPK3:29741-30839:+");
+    EXPECT_EQ(form.tableView->item(1, readsColumn)->text().toStdString(), "165");
+    EXPECT_EQ(form.tableView->item(2, readsColumn)->text().toStdString(), "5");
+    EXPECT_NE(form.statusLine->text().toStdString().find("Read 7 junctions"), std::string::npos)
+        << form.statusLine->text().toStdString();
 }
 
 TEST_F(ToolFormTest, ExpressionFormCutsTheChromFieldItsOwnWay) {

@@ -1,0 +1,149 @@
+#include "tools/CircleTable.h"
+
+#include "base/Checks.h"
+#include "base/Messages.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "base/Workspace.h"
+#include "genome/AnnotationLoad.h"
+#include "genome/AnnotationPass.h"
+#include "tools/CircleTableWriter.h"
+#include "tools/JunctionReference.h"
+#include "tools/PredictedJunctions.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace tallowby {
+
+namespace {
+
+// Leaves out the junctions with fewer reads than the minimum; how many.
+size_t KeepReadsFrom(double minReads, std::vector<PredictedJunction>& junctions) {
+    if (minReads <= 0) return 0;
+    const size_t before = junctions.size();
+    std::erase_if(junctions, [minReads](const PredictedJunction& j) { return !j.HasReads() || j.reads < minReads; });
+    return before - junctions.size();
+}
+
+bool MakeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::is_directory(folder)) return true;
+    ReportWriteFailure(folder);
+    return false;
+}
+
+// The run of one request once its junctions are read: every chromosome with junctions written,
+// the annotated ones as the annotation pass builds them, then the rest.
+class TableRun {
+public:
+    TableRun(const CircleTableRequest& request, const CircleTableProgress& progress, const PredictedJunctions& read)
+        : request_(request), progress_(progress), writer_(read) {}
+
+    bool Open(const std::string& folder) {
+        if (request_.database) {
+            reference_ = std::make_unique<JunctionReference>();
+            if (!reference_->Open(*request_.database)) return false;
+        }
+        return MakeFolder(folder) && writer_.Open(folder, request_.database.has_value());
+    }
+
+    TableOutcome Run() {
+        SkippedLines annotationSkips;
+        bool ok = true;
+        std::vector<std::string> annotated;
+        if (writer_.Total() > 0) {
+            StatusWhile reading("reading annotation file...");
+            AnnotationPass pass = ForEachAnnotationChromosome(
+                request_.annotationPath, request_.annotationType, ExonIndexes::Skip,
+                [this](std::string_view chrom) { return writer_.Wanted(chrom); },
+                [this](const std::string& chrom, const AnnotationModel& model, bool) {
+                    const ChromosomeCircles circles(model, request_.annotationType, chrom);
+                    return Take(chrom, &circles);
+                },
+                annotationSkips);
+            ok = pass.outcome == PassOutcome::Done;
+            annotated = std::move(pass.names);
+        }
+        const std::set<std::string> inAnnotation(annotated.begin(), annotated.end());
+        for (const std::string& chrom : writer_.Chromosomes()) {
+            if (!ok || inAnnotation.count(chrom)) continue;
+            lackedByAnnotation_.insert(chrom);
+            ok = Take(chrom, nullptr);
+        }
+        if (outcome_ == TakeOutcome::Cancelled) return TableOutcome::Cancelled;
+        if (outcome_ == TakeOutcome::WriteFailed) ReportWriteFailure(writer_.FailedPath());
+        if (!ok || outcome_ != TakeOutcome::Done || !writer_.Finish()) return TableOutcome::Failed;
+        ReportSkippedLines(annotationSkips, request_.annotationPath);
+        return TableOutcome::Written;
+    }
+
+    CircleTableSummary Summarise(size_t filtered) const { return writer_.Summarise(filtered, lackedByAnnotation_); }
+    const CircleTableFiles& Files() const { return writer_.Files(); }
+
+private:
+    // The chromosome's junctions, with its sequence when there is a database. False stops the run.
+    bool Take(const std::string& chrom, const ChromosomeCircles* circles) {
+        std::optional<std::string> sequence;
+        if (reference_) {
+            sequence = reference_->Load(chrom);
+            if (reference_->Failed()) return false;
+        }
+        outcome_ = writer_.Take(chrom, circles, sequence ? &*sequence : nullptr, reference_ && !sequence,
+                                progress_.cancel, done_);
+        if (outcome_ != TakeOutcome::Done) return false;
+        if (progress_.report) progress_.report(std::min(done_.load(), writer_.Total()), writer_.Total());
+        return true;
+    }
+
+    const CircleTableRequest& request_;
+    const CircleTableProgress& progress_;
+    CircleTableWriter writer_;
+    std::unique_ptr<JunctionReference> reference_;
+    std::set<std::string> lackedByAnnotation_;
+    std::atomic<size_t> done_{0};
+    TakeOutcome outcome_ = TakeOutcome::Done;
+};
+
+}  // namespace
+
+std::string CircleTableFolder(const CircleTableRequest& request) {
+    std::string folder = request.outputFolder;
+    if (folder.empty()) folder = WorkspaceFile("output/circles/" + PathPart(request.predictedPath, 4));
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string CircleTableSummaryText(const CircleTableSummary& summary) {
+    std::string unannotated = summary.unannotated ? Format(", %zu unannotated", summary.unannotated) : "";
+    return Format("Read %zu junctions (%zu skipped): %zu exonic, %zu intronic, %zu intergenic%s; %zu circles.",
+                  summary.junctions, summary.skipped, summary.exonic, summary.intronic, summary.intergenic,
+                  unannotated.c_str(), summary.circles);
+}
+
+CircleTableRun MakeCircleTable(const CircleTableRequest& request, const CircleTableProgress& progress) {
+    CircleTableRun run;
+    if (!CheckInput(request.annotationPath, "gene annotation file", InputKind::File) ||
+        !CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath)))
+        return run;
+    std::optional<PredictedJunctions> read;
+    {
+        StatusWhile reading("reading predicted circle file...");
+        read = ReadPredictedJunctions(request.predictedPath, request.tool);
+    }
+    if (!read) return run;
+    ReportSkippedPredictionLines(read->skips, request.predictedPath);
+    const size_t filtered = KeepReadsFrom(request.minReads, read->junctions);
+    TableRun table(request, progress, *read);
+    if (!table.Open(CircleTableFolder(request))) return run;
+    run.outcome = table.Run();
+    if (run.outcome != TableOutcome::Written) return run;
+    run.summary = table.Summarise(filtered);
+    SetStatusText(CircleTableSummaryText(run.summary));
+    run.files = table.Files();
+    return run;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,39 @@
+#pragma once
+// The back-splice junctions of a prediction file: read with its program's conventions
+// (JunctionLines.h), each junction once, in table order.
+//
+// A junction is its chromosome, start, end and strand. Listed twice (CIRCexplorer lists one line per
+// isoform) it counts once, with the reads of its first line: they are not summed. Comment lines,
+// malformed lines and find_circ's linear junctions are skipped and counted.
+//
+// Use: std::optional<PredictedJunctions> read = ReadPredictedJunctions(path, PredictTool::Ciri);
+//      (std::nullopt as the tool: recognised from the file)
+
+#include "tools/PredictedCircles.h"
+#include "tools/PredictedJunction.h"
+#include "tools/PredictionLines.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallowby {
+
+struct PredictedJunctions {
+    PredictTool tool = PredictTool::Bed;
+    // Sorted by chromosome (byte order), start, end, strand; each junction once.
+    std::vector<PredictedJunction> junctions;
+    PredictionSkips skips;
+    size_t repeated = 0;  // junction lines that named a junction read before
+};
+
+// Table order: chromosome (byte order), start, end, strand.
+[[nodiscard]] bool JunctionBefore(const PredictedJunction& a, const PredictedJunction& b);
+
+// Checks the file ("circle file"), recognises its tool when none is given, and reads it. Nothing
+// after a message: a missing or unreadable file, a file of no known format, or one whose lines all
+// failed to read as its tool's.
+[[nodiscard]] std::optional<PredictedJunctions> ReadPredictedJunctions(const std::string& path,
+                                                                       std::optional<PredictTool> tool);
+
+}  // namespace tallowby
