@@ -38,15 +38,17 @@ std::optional<std::string> BuildBlastSearchCommand(const std::string& program, c
 }
 
 std::optional<std::string> BuildSequenceBlastCommand(const std::string& program, const std::string& database,
-                                                     const std::string& query, const std::string& output) {
+                                                     const std::string& query, const std::string& output, int threads) {
     std::optional<std::string> quotedDatabase = QuoteForCommand(database);
     std::optional<std::string> quotedQuery = quotedDatabase ? QuoteForCommand(query) : std::nullopt;
     std::optional<std::string> quotedOutput = quotedQuery ? QuoteForCommand(output) : std::nullopt;
     if (!quotedOutput) return std::nullopt;
-    return Format(
+    std::string command = Format(
         "%s -db  %s -query  %s -out %s -outfmt \"10 qseqid sseqid pident length mismatch gapopen qstart "
         "qend sstart send evalue bitscore qseq sseq\" -word_size 20 -penalty -5 -gapopen 15 -gapextend 3",
         program.c_str(), quotedDatabase->c_str(), quotedQuery->c_str(), quotedOutput->c_str());
+    if (threads > 1) command += Format(" -num_threads %d", threads);
+    return command;
 }
 
 }  // namespace tallowby

@@ -25,9 +25,11 @@ struct BlastSearchRequest {
 [[nodiscard]] std::optional<std::string> BuildBlastSearchCommand(const std::string& program,
                                                                  const BlastSearchRequest& request);
 
-// The sequence query search: fourteen comma-separated columns per alignment.
+// The sequence query search: fourteen comma-separated columns per alignment; with threads above 1,
+// blastn spreads its work over that many threads.
 [[nodiscard]] std::optional<std::string> BuildSequenceBlastCommand(const std::string& program,
                                                                    const std::string& database,
-                                                                   const std::string& query, const std::string& output);
+                                                                   const std::string& query, const std::string& output,
+                                                                   int threads = 1);
 
 }  // namespace tallowby

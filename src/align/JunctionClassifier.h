@@ -32,12 +32,28 @@ namespace tallowby {
 // there to show exactly that.
 enum class RevisitRule { Skip, ExploreAgain };
 
+// How far apart on the genome a seed and a piece joined to it may lie (exclusive), by default.
+inline constexpr int kDefaultReach = 20000;
+
+struct ChainSettings {
+    bool blastOverlapAdjust = true;
+    int reach = kDefaultReach;
+    RevisitRule revisits = RevisitRule::Skip;
+};
+
+// What the chaining tells the user about, each counted once per read.
+struct ChainTally {
+    size_t cutShort = 0;     // reads resolved from their best hits only
+    size_t beyondReach = 0;  // reads that a longer reach would chain differently
+};
+
 // Seeds and resolves every group of hitsByQueryChrom, in key order, filing into circles and
 // linearSites. A linear chain's overlaps are split (AdjustChainOverlaps) with no position counting as
 // an exon boundary: the result never depends on a gene model some earlier step left behind.
 // A read whose hits on one chromosome are too many to explore every combination of is resolved
-// again from its best hits by bit score, half as many each time, until the work fits; returns how
-// many reads were cut short that way.
-size_t ChainHits(SequenceResults& results, bool blastOverlapAdjust, RevisitRule revisits = RevisitRule::Skip);
+// again from its best hits by bit score, half as many each time, until the work fits: it counts as
+// cut short. A read with two pieces that only the reach kept apart, which with no reach would be
+// joined into a circle or chain covering more of it than anything it got, counts as beyond the reach.
+ChainTally ChainHits(SequenceResults& results, const ChainSettings& settings = {});
 
 }  // namespace tallowby

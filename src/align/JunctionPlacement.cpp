@@ -56,8 +56,9 @@ int JunctionShift(const CircleChain& circle, const SpliceShiftResult& analysis) 
     return analysis.bothBoundaries ? analysis.bothShift : 0;
 }
 
-bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs, AnnotationModel& model,
-                          ReferenceHandle& reference, ChromosomeLengthIndex& lengths) {
+bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& inputs,
+                          const std::set<std::string>& annotated, AnnotationModel& model, ReferenceHandle& reference,
+                          ChromosomeLengthIndex& lengths) {
     const bool preloaded = PreloadedMode(results, inputs);
     std::map<std::string, std::vector<std::string>> windows;
     if (preloaded) {
@@ -68,8 +69,11 @@ bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& in
     size_t row = 0;  // the circle's place on its chromosome, as the windows were requested
     for (auto& [id, circle] : results.circles) {
         if (id.chrom != loaded) {
-            if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, id.chrom,
-                                ChromosomePurpose::Sequence))
+            // With no model of the chromosome, no position counts as an exon boundary.
+            if (!annotated.count(id.chrom))
+                model = AnnotationModel();
+            else if (!LoadAnnotation(model, inputs.annotationPath, inputs.annotationType, id.chrom,
+                                     ChromosomePurpose::Sequence))
                 return false;
             if (!preloaded && !LoadReferenceChromosome(reference, lengths, inputs.database, id.chrom)) return false;
             loaded = id.chrom;

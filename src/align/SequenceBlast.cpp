@@ -6,105 +6,173 @@
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
 #include "base/Messages.h"
+#include "base/OpenFilesLimit.h"
 #include "base/PartFiles.h"
+#include "base/Text.h"
 #include "base/WholeFile.h"
 #include "base/Workspace.h"
 #include "genome/ChromosomeSetList.h"
 #include "genome/LineReader.h"
-#include "genome/ReadProblems.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace tallowby {
 
-std::string SequenceQueryFile() { return WorkspaceFile("output/blast_result/seq_to_blast.txt"); }
-std::string SequenceBlastOutput() { return WorkspaceFile("output/blast_result/seq_blast.out"); }
+namespace fs = std::filesystem;
 
-bool RunBlastn(const std::string& blastn, const std::string& database, const std::string& query,
-               const std::string& output) {
-    // blastn would read a blank in -db as the start of a second database.
-    if (!CheckNoSpace(database, "database")) return false;
-    if (!CheckBlastIndex(database)) return false;
-    // blastn writes as it goes: its output takes its name only once blastn has finished.
-    RemoveLeftoverParts(output);
-    const std::string part = PartName(output);
-    std::optional<std::string> command = BuildSequenceBlastCommand(blastn, database, query, part);
-    if (!command) return false;
-    if (!RunCommand(*command)) {
-        std::remove(part.c_str());
-        ReportRunFailure(*command);
-        return false;
+namespace {
+
+// blastn keeps about three and a half files open per database it searches (measured with BLAST+
+// 2.12: the index's header, sequence and lookup files, and some only now and then), besides the
+// files any program holds.
+constexpr double kFilesPerDatabase = 3.5;
+constexpr uint64_t kFilesBesideDatabases = 64;
+
+// The folder the runs keep their shares of the reads and their outputs in while the search goes on;
+// a killed search leaves it under a part name that the next one clears, however many runs it had.
+std::string RunsFolder() { return PartName(WorkspaceFile("output/blast_result/seq_blast_runs")); }
+
+std::string ShareFile(const std::string& folder, const char* kind, size_t index) {
+    return folder + Format("/%s.%zu", kind, index + 1);
+}
+
+// The outputs of the runs joined in order into `output`, whole or not at all.
+bool JoinOutputs(const std::string& folder, size_t count, const std::string& output) {
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) {
+        // A run whose reads have no hit leaves an empty output.
+        std::ifstream share(ShareFile(folder, "out", i), std::ios::binary);
+        joined.append(std::istreambuf_iterator<char>(share), std::istreambuf_iterator<char>());
     }
-    if (MoveIntoPlace(part, output)) return true;
+    const std::string part = PartName(output);
+    if (WriteWholeFile(part, joined) && MoveIntoPlace(part, output)) return true;
     ReportWriteFailure(output);
     return false;
 }
 
-bool AppendFileLines(const std::string& source, const std::string& destination) {
-    LineReader lines;
-    std::string text;
-    if (lines.Open(source)) {
-        for (std::string_view line; lines.Next(line);)
-            if (!line.empty()) text.append(line).push_back('\n');
-        if (!CheckReadWhole(source, lines.Source())) return false;
-    }
-    if (AppendWhole(destination, text)) return true;
-    ReportWriteFailure(destination);
-    return false;
-}
-
-bool RunBlastnOnList(const std::string& blastn, const std::string& listPath, const std::string& query,
-                     const std::string& output) {
-    std::optional<std::vector<ListedFile>> files = ReadFilledChromosomeSetList(listPath);
-    if (!files) return false;
-    std::vector<std::string> databases;
-    for (const ListedFile& file : *files) {
-        databases.push_back(DatabaseForBlast(file.path));
-        if (!CheckNoSpace(databases.back(), "database")) return false;
-    }
-    // The runs' lines gather under a part name; the output gets its name when every run has ended.
-    RemoveLeftoverParts(output);
-    const std::string part = PartName(output);
-    if (!WriteWholeFile(part, "")) {
-        ReportWriteFailure(output);
-        return false;
-    }
-    const std::string temporary = WorkspaceFile("output/blast_result/seq_blast_temp.txt");
-    bool joined = true;
-    for (const std::string& database : databases) {
-        std::remove(temporary.c_str());
-        if (!RunBlastn(blastn, database, query, temporary) || !AppendFileLines(temporary, part)) {
-            joined = false;
-            break;
-        }
-    }
-    std::remove(temporary.c_str());
-    // After a failed run the output keeps the runs before it, as a failed search shows them.
-    if (!MoveIntoPlace(part, output)) {
-        if (joined) ReportWriteFailure(output);
-        return false;
-    }
+std::string JoinedDatabases(const std::vector<std::string>& databases) {
+    std::string joined;
+    for (const std::string& database : databases) joined += (joined.empty() ? "" : " ") + database;
     return joined;
 }
 
-bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request) {
-    if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
-    std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
-    if (!blastn) return false;
-    const std::string database = DatabaseForBlast(request.database.path);
-    const bool set = request.database.format == DatabaseFormat::ChromosomeSet;
-    // A list that names no file (or a missing one) is refused before anything is written.
-    if (set && !ReadFilledChromosomeSetList(database)) return false;
+}  // namespace
+
+std::string SequenceQueryFile() { return WorkspaceFile("output/blast_result/seq_to_blast.txt"); }
+std::string SequenceBlastOutput() { return WorkspaceFile("output/blast_result/seq_blast.out"); }
+
+size_t BlastThreadsFor(int threads) {
+    if (threads > 0) return static_cast<size_t>(threads);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+BlastPlan PlanBlastRuns(size_t threads, uint64_t databaseBytes) {
+    if (databaseBytes >= kLargeDatabaseBytes) return {1, static_cast<int>(threads)};
+    return {threads, 1};
+}
+
+std::optional<SearchedDatabases> SequenceDatabases(const DatabaseChoice& database) {
+    std::vector<std::string> files;
+    if (database.format == DatabaseFormat::ChromosomeSet) {
+        std::optional<std::vector<ListedFile>> listed = ReadFilledChromosomeSetList(database.path);
+        if (!listed) return std::nullopt;
+        for (const ListedFile& file : *listed) files.push_back(file.path);
+    } else {
+        files.push_back(database.path);
+    }
+    SearchedDatabases databases;
+    for (const std::string& file : files) {
+        databases.paths.push_back(DatabaseForBlast(file));
+        std::error_code error;
+        const uintmax_t size = fs::file_size(file, error);
+        if (!error) databases.bytes += size;
+    }
+    // blastn reads a blank in -db as the start of the next database.
+    for (const std::string& path : databases.paths)
+        if (!CheckNoSpace(path, "database")) return std::nullopt;
+    for (const std::string& path : databases.paths)
+        if (!CheckBlastIndex(path)) return std::nullopt;
+    return databases;
+}
+
+bool CheckOpenFilesFor(size_t databases, const std::string& listPath) {
+    const uint64_t limit = RaiseOpenFilesLimit();
+    const auto needed =
+        static_cast<uint64_t>(static_cast<double>(databases) * kFilesPerDatabase) + kFilesBesideDatabases;
+    if (needed <= limit) return true;
+    ShowError(Format(
+        "The chromosome set %s lists %zu files: blastn would hold about %llu files open at once, more "
+        "than this system allows (%llu). Join the chromosomes into fewer files.",
+        listPath.c_str(), databases, static_cast<unsigned long long>(needed), static_cast<unsigned long long>(limit)));
+    return false;
+}
+
+bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databases, const QuerySequences& queries,
+               const BlastPlan& plan, const std::string& output) {
     const std::string query = SequenceQueryFile();
-    const std::string output = SequenceBlastOutput();
-    std::remove(output.c_str());
-    if (!WriteWholeFile(query, request.queryText)) {
+    if (!WriteWholeFile(query, QueryFastaText(queries))) {
         ReportWriteFailure(query);
         return false;
     }
-    if (!ParseQueryFasta(query, results.querySequences)) return false;
-    if (set) return RunBlastnOnList(*blastn, database, query, output);
-    return RunBlastn(*blastn, database, query, output);
+    RemoveLeftoverParts(WorkspaceFile("output/blast_result/seq_blast_runs"));
+    const std::string folder = RunsFolder();
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (!fs::create_directory(folder, error)) {
+        ReportWriteFailure(folder);
+        return false;
+    }
+    const std::vector<std::string> shares = QueryFastaShares(queries, plan.runs);
+    std::vector<std::string> commands;
+    bool succeeded = true;
+    for (size_t i = 0; i < shares.size() && succeeded; ++i) {
+        // One run reads the query file itself; runs side by side read their shares of it.
+        const std::string input = shares.size() == 1 ? query : ShareFile(folder, "reads", i);
+        if (shares.size() > 1 && !WriteWholeFile(input, shares[i])) {
+            ReportWriteFailure(input);
+            succeeded = false;
+        }
+        std::optional<std::string> command = BuildSequenceBlastCommand(blastn, JoinedDatabases(databases), input,
+                                                                       ShareFile(folder, "out", i), plan.threadsPerRun);
+        succeeded = succeeded && command;
+        if (succeeded) commands.push_back(*command);
+    }
+    if (succeeded) {
+        std::vector<RunResult> ended = RunCommandsTogether(commands);
+        for (size_t i = 0; i < ended.size() && succeeded; ++i) {
+            if (ended[i] == RunResult::Succeeded) continue;
+            ReportRunFailure(commands[i]);
+            succeeded = false;
+        }
+    }
+    // With no read to search there is no run, and the output is empty.
+    succeeded = succeeded && JoinOutputs(folder, commands.size(), output);
+    fs::remove_all(folder, error);
+    return succeeded;
+}
+
+bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request, std::string* readNote) {
+    if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
+    std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
+    if (!blastn) return false;
+    // Every refusal comes before anything is written.
+    std::optional<SearchedDatabases> databases = SequenceDatabases(request.database);
+    if (!databases) return false;
+    if (request.database.format == DatabaseFormat::ChromosomeSet &&
+        !CheckOpenFilesFor(databases->paths.size(), request.database.path))
+        return false;
+    LineReader lines(1 << 16);
+    lines.OpenMemory(request.queryText);
+    const std::string name = request.queryName.empty() ? "the query text" : request.queryName;
+    if (!ParseQueryFastaLines(lines, name, results.querySequences, readNote)) return false;
+    const std::string output = SequenceBlastOutput();
+    std::remove(output.c_str());
+    const BlastPlan plan = PlanBlastRuns(BlastThreadsFor(request.toolPaths.blastThreads), databases->bytes);
+    return RunBlastn(*blastn, databases->paths, results.querySequences, plan, output);
 }
 
 }  // namespace tallowby

@@ -12,14 +12,22 @@ bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, Refer
     if (!CheckInput(request.blast.database.path, "database", InputKind::File)) return false;
     if (!CheckInput(request.annotationPath, "gene annotation file", InputKind::File)) return false;
     if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath))) return false;
+    std::string readNote, siteNotes;
     {
         StatusWhile blasting("start blast...");
-        if (!RunSequenceBlast(results, request.blast)) return false;
+        if (!RunSequenceBlast(results, request.blast, &readNote)) return false;
     }
-    StatusWhile looking("looking for site...");
-    const SequenceSiteInputs inputs{request.blast.database, request.annotationPath, request.annotationType,
-                                    request.blastOverlapAdjust};
-    return FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths);
+    {
+        StatusWhile looking("looking for site...");
+        const SequenceSiteInputs inputs{request.blast.database,     request.annotationPath, request.annotationType,
+                                        request.blastOverlapAdjust, request.reach,          request.reachHint};
+        if (!FindSequenceSites(results, SequenceBlastOutput(), inputs, model, reference, lengths, &siteNotes))
+            return false;
+    }
+    // Said once the search is done, so that the status line keeps them.
+    const std::string notes = readNote + (readNote.empty() || siteNotes.empty() ? "" : " ") + siteNotes;
+    if (!notes.empty()) SetStatusText(notes);
+    return true;
 }
 
 }  // namespace tallowby

@@ -21,6 +21,7 @@ struct FormState {
     std::string databaseLabel = "Database(.fa)";
     bool autoSiteCut = true;         // cut a pasted site text into chromosome, start and end
     bool blastOverlapAdjust = true;  // adjust overlapping BLAST hits when drawing queries
+    int chainReach = 20000;          // how far apart a read's pieces may lie to be chained (Max span)
     ToolPathChoice toolPaths;        // where BLAST+, Rscript and circos are found
 
     [[nodiscard]] DatabaseChoice Database() const { return {databasePath, databaseFormat}; }

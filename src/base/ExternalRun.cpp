@@ -39,6 +39,18 @@ RunResult RunCommandFor(const std::string& command) {
 
 bool RunCommand(const std::string& command) { return RunCommandFor(command) == RunResult::Succeeded; }
 
+std::vector<RunResult> RunCommandsTogether(const std::vector<std::string>& commands) {
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& command : commands) runs.push_back(SplitCommandLine(command));
+    std::vector<ProcessResult> ended = Plat().RunPrograms(runs, WorkspacePath());
+    std::vector<RunResult> results;
+    for (const ProcessResult& result : ended)
+        results.push_back(!result.started          ? RunResult::NotStarted
+                          : result.exitStatus == 0 ? RunResult::Succeeded
+                                                   : RunResult::Failed);
+    return results;
+}
+
 void ReportRunFailure(const std::string& command) { ShowError(Format("Failed when running\n%s.", command.c_str())); }
 
 void OpenWithDefaultViewer(const std::string& path) { Plat().OpenWithDefaultViewer(path); }

@@ -19,6 +19,9 @@ enum class RunResult { Succeeded, Failed, NotStarted };
 [[nodiscard]] RunResult RunCommandFor(const std::string& command);
 // RunCommandFor(command) == RunResult::Succeeded.
 [[nodiscard]] bool RunCommand(const std::string& command);
+// Starts every command at once (as RunCommandFor starts one) and waits for all; how each ended, in
+// order.
+[[nodiscard]] std::vector<RunResult> RunCommandsTogether(const std::vector<std::string>& commands);
 
 // "Failed when running\n<command>." as an error.
 void ReportRunFailure(const std::string& command);

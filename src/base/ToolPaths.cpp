@@ -53,6 +53,7 @@ ApplyOutcome ApplyToolPaths(ToolPathChoice& current, const ToolPathChoice& choic
     current.blastPathMode = choice.blastPathMode;
     current.rPathMode = choice.rPathMode;
     current.circosPathMode = choice.circosPathMode;
+    current.blastThreads = choice.blastThreads;
 
     current.blastBinPath = choice.blastBinPath;
     if (current.blastPathMode == BlastLocation::Folder &&

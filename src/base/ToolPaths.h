@@ -17,6 +17,7 @@ struct ToolPathChoice {
     ToolLocation rPathMode = ToolLocation::SearchPath;
     ToolLocation circosPathMode = ToolLocation::SearchPath;
     std::string blastBinPath, rBinPath, circosBinPath;  // the folders of the Folder modes
+    int blastThreads = 0;  // blastn runs of a sequence search side by side; 0: one per core
     bool operator==(const ToolPathChoice&) const = default;
 };
 

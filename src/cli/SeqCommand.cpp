@@ -23,6 +23,8 @@ struct SeqOptions {
     std::string database, annotation, query;
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
+    int threads = 0;  // 0: one blastn run per core
+    int maxSpan = 20000;
     SeqDrawingOptions drawings;
 };
 
@@ -61,11 +63,13 @@ int RunSeq(Session& session) {
     session.inputs.databasePath = options.database;
     session.inputs.annotationPath = options.annotation;
     session.inputs.annotationType = options.type;
+    session.inputs.toolPaths.blastThreads = options.threads;
     SequenceDrawRequest request;
-    request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths};
+    request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths, options.query};
     request.annotationPath = options.annotation;
     request.annotationType = options.type;
     request.blastOverlapAdjust = session.inputs.blastOverlapAdjust;
+    request.reach = options.maxSpan;
     if (!DrawSequenceQueries(session.sequenceResults, session.sequenceAnnotation, session.sequenceReference,
                              session.chromosomeLengths, request))
         return 1;
@@ -85,7 +89,14 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
     AddAnnotationTypeOption(*sub, options.type);
-    sub->add_option("--query", options.query, "FASTA file of the query reads")->required()->transform(AbsolutePath());
+    sub->add_option("--query", options.query, "The query reads: FASTA or FASTQ, plain or gzip-compressed")
+        ->required()
+        ->transform(AbsolutePath());
+    sub->add_option("--threads", options.threads, "blastn runs side by side (default: one per core)")
+        ->check(CLI::Range(1, 1024));
+    sub->add_option("--max-span", options.maxSpan,
+                    "How far apart on the genome a read's pieces may lie to be chained (default: 20000)")
+        ->check(CLI::Range(1, 1000000000));
     SeqDrawingOptions& drawings = options.drawings;
     CLI::Option* drawCircle = sub->add_option("--draw-circle", drawings.drawCircle,
                                               "Draw the chosen queries on the circles of this circle position (R)")

@@ -23,9 +23,13 @@ bool CheckReadWhole(const std::string& path, const ByteSource& source) {
 }
 
 void ReportSkippedLines(const SkippedLines& skipped, const std::string& path) {
-    if (skipped.count == 0) return;
-    SetStatusText(Format("Skipped %zu malformed lines of %s (first: line %llu).", skipped.count,
-                         PrintableText(path).c_str(), static_cast<unsigned long long>(skipped.firstLine)));
+    if (skipped.count > 0) SetStatusText(SkippedLinesText(skipped, path));
+}
+
+std::string SkippedLinesText(const SkippedLines& skipped, const std::string& path) {
+    if (skipped.count == 0) return "";
+    return Format("Skipped %zu malformed lines of %s (first: line %llu).", skipped.count, PrintableText(path).c_str(),
+                  static_cast<unsigned long long>(skipped.firstLine));
 }
 
 }  // namespace tallowby

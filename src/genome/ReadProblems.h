@@ -41,5 +41,7 @@ struct SkippedLines {
 // Once per load, on the status line: "Skipped N malformed lines of FILE (first: line L)."; nothing
 // when no line was skipped.
 void ReportSkippedLines(const SkippedLines& skipped, const std::string& path);
+// That text, for a caller that says it later with other notes ("" when no line was skipped).
+[[nodiscard]] std::string SkippedLinesText(const SkippedLines& skipped, const std::string& path);
 
 }  // namespace tallowby

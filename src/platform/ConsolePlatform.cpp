@@ -33,6 +33,13 @@ ProcessResult ConsolePlatform::RunProgram(const std::vector<std::string>& argume
     return RunProcess(arguments, workingFolder, ChildOutput::ToStderr);
 }
 
+std::vector<ProcessResult> ConsolePlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                                        const std::string& workingFolder) {
+    std::cout.flush();
+    std::cerr.flush();
+    return RunProcesses(runs, workingFolder, ChildOutput::ToStderr);
+}
+
 void ConsolePlatform::SetStatus(const std::string& text) {
     if (!text.empty()) std::cerr << "status: " << text << '\n';
     Platform::SetStatus(text);

@@ -21,6 +21,8 @@ public:
     // The program's output goes to stderr: stdout carries only the CLI's own result lines, which
     // are flushed first so that they stay in order.
     ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
+    std::vector<ProcessResult> RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                           const std::string& workingFolder) override;
 
 private:
     bool answerYes_;

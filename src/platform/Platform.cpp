@@ -18,6 +18,11 @@ ProcessResult Platform::RunProgram(const std::vector<std::string>& arguments, co
     return RunProcess(arguments, workingFolder);
 }
 
+std::vector<ProcessResult> Platform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                                 const std::string& workingFolder) {
+    return RunProcesses(runs, workingFolder);
+}
+
 void Platform::WaitWhile(const std::function<void()>& blockingCall) { blockingCall(); }
 
 void Platform::SetStatus(const std::string& text) {

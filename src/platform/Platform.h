@@ -61,6 +61,9 @@ public:
 
     // Starts a program directly (no shell), waits for it, and reports how it ended.
     virtual ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder);
+    // Starts every program at once, waits for all of them, and reports how each ended, in order.
+    virtual std::vector<ProcessResult> RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                                   const std::string& workingFolder);
 
     // Runs a call that blocks until something outside the program happens (another run lets go of a
     // lock) and returns when it has. The GUI keeps its windows repainting meanwhile.

@@ -18,4 +18,9 @@ enum class ChildOutput {
 ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingFolder,
                          ChildOutput output = ChildOutput::Inherited);
 
+// Starts every program at once, as RunProcess starts one, then waits for all of them; the results
+// in the order of the runs.
+std::vector<ProcessResult> RunProcesses(const std::vector<std::vector<std::string>>& runs,
+                                        const std::string& workingFolder, ChildOutput output = ChildOutput::Inherited);
+
 }  // namespace tallowby

@@ -49,6 +49,18 @@ ProcessResult ScriptedPlatform::RunProgram(const std::vector<std::string>& argum
     return {true, fakeExitStatus};
 }
 
+std::vector<ProcessResult> ScriptedPlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                                         const std::string& workingFolder) {
+    programRuns.insert(programRuns.end(), runs.begin(), runs.end());
+    if (runProgramsForReal) return Platform::RunPrograms(runs, workingFolder);
+    std::vector<ProcessResult> results;
+    for (const std::vector<std::string>& arguments : runs) {
+        if (fakeRunEffect) fakeRunEffect(arguments);
+        results.push_back({true, fakeExitStatus});
+    }
+    return results;
+}
+
 int ScriptedPlatform::RunModal(ModalForm& form) {
     modalForms.push_back(form.FormName());
     auto found = modalHandlers.find(form.FormName());

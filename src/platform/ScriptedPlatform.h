@@ -29,6 +29,9 @@ public:
     std::optional<std::string> BrowseFolder() override;
     void OpenWithDefaultViewer(const std::string& path) override;
     ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
+    // Each run is recorded in programRuns, in order, as RunProgram records one.
+    std::vector<ProcessResult> RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                           const std::string& workingFolder) override;
     int RunModal(ModalForm& form) override;
     void SetStatus(const std::string& text) override;
     std::string ExecutableFolder() override;

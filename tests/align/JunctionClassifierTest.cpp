@@ -5,6 +5,7 @@
 #include "align/BestPerQuery.h"
 #include "align/HitParsing.h"
 #include "align/JunctionClassifier.h"
+#include "align/ResolutionStates.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ SequenceResults Classify(const std::vector<HitLineFields>& pieces, int queryLeng
     AddQuery(results, "q1", queryLength);
     for (const HitLineFields& piece : pieces)
         EXPECT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
-    ChainHits(results, true);
+    ChainHits(results);
     return results;
 }
 
@@ -122,8 +123,10 @@ TEST(JunctionClassifier, RevisitedStatesAreSkippedWithoutChangingTheResults) {
             ASSERT_NE(ParseHitLine(BlastLine(piece), results->querySequences, results->hitsByQueryChrom),
                       HitLine::Skipped);
     }
-    ChainHits(skipping, true, RevisitRule::Skip);
-    ChainHits(exploring, true, RevisitRule::ExploreAgain);
+    ChainSettings exploreAgain;
+    exploreAgain.revisits = RevisitRule::ExploreAgain;
+    ChainHits(skipping);
+    ChainHits(exploring, exploreAgain);
     ASSERT_GT(CircleCount(skipping) + skipping.linearSites.size(), 0u);
     ASSERT_EQ(skipping.circles.size(), exploring.circles.size());
     for (auto a = skipping.circles.begin(), b = exploring.circles.begin(); a != skipping.circles.end(); ++a, ++b) {
@@ -178,8 +181,53 @@ TEST(JunctionClassifier, ReadsWithTooManyPiecesToCombineAreResolvedFromTheirBest
     for (const Case& c :
          {Case{{{"two", 2}}, 0}, Case{{{"eleven", 11}}, 1}, Case{{{"two", 2}, {"eleven", 11}, {"twelve", 12}}, 2}}) {
         SequenceResults results = ResolvedRounds(c.roundsByRead);
-        EXPECT_EQ(ChainHits(results, true), c.cutShort) << c.roundsByRead.size() << " reads";
+        EXPECT_EQ(ChainHits(results).cutShort, c.cutShort) << c.roundsByRead.size() << " reads";
     }
+}
+
+// Two halves of a spliced read 25 kb apart: beyond the default reach they give nothing, and the read
+// is counted; a longer reach chains them. A read that one piece covers whole is never counted, however
+// far its other pieces lie (repeats give such pieces).
+TEST(JunctionClassifier, ReadsWhosePiecesLieBeyondTheReachAreCountedOnce) {
+    struct Case {
+        const char* name;
+        std::vector<HitLineFields> pieces;
+        int reach;
+        size_t linearSites, beyondReach;
+    };
+    for (const Case& c : {Case{"HalvesBeyondTheReach", {Piece(1, 50, 2001), Piece(51, 100, 27001)}, 20000, 0, 1},
+                          Case{"HalvesWithinALongerReach", {Piece(1, 50, 2001), Piece(51, 100, 27001)}, 30000, 1, 0},
+                          Case{"HalvesWithinTheReach", {Piece(1, 50, 2001), Piece(51, 100, 7001)}, 20000, 1, 0},
+                          Case{"AWholeReadWithFarPieces",
+                               {Piece(1, 100, 2001), Piece(1, 50, 40001), Piece(51, 100, 70001)},
+                               20000,
+                               1,
+                               0}}) {
+        SequenceResults results;
+        AddQuery(results, "q1", 100);
+        for (const HitLineFields& piece : c.pieces)
+            ASSERT_EQ(ParseHitLine(BlastLine(piece), results.querySequences, results.hitsByQueryChrom), HitLine::Filed);
+        ChainSettings settings;
+        settings.reach = c.reach;
+        EXPECT_EQ(ChainHits(results, settings).beyondReach, c.beyondReach) << c.name;
+        EXPECT_EQ(results.linearSites.size(), c.linearSites) << c.name;
+    }
+}
+
+TEST(ResolutionStates, TellsRevisitsFromNewStatesExactly) {
+    ResolutionStates states;
+    EXPECT_TRUE(states.Insert({1, 2}, {3}));
+    EXPECT_FALSE(states.Insert({1, 2}, {3}));
+    // The same positions split otherwise between the lists are another state.
+    EXPECT_TRUE(states.Insert({1}, {2, 3}));
+    EXPECT_TRUE(states.Insert({}, {1, 2, 3}));
+    EXPECT_TRUE(states.Insert({}, {}));
+    EXPECT_FALSE(states.Insert({}, {}));
+    // Thousands of states, as a read with many conflicting pieces reaches, each remembered once.
+    for (int round = 0; round < 2; ++round)
+        for (int a = 0; a < 60; ++a)
+            for (int b = 0; b < 60; ++b) EXPECT_EQ(states.Insert({a, b}, {b}), round == 0) << a << " " << b;
+    EXPECT_FALSE(states.Insert({1}, {2, 3}));
 }
 
 BlastHit Scored(int qstart, int qend, float bitscore) {

@@ -4,6 +4,7 @@
 #include "support/CliRun.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace tallowby::test {
 namespace {
@@ -132,6 +133,104 @@ TEST_F(SeqCliTest, ReadsItsQueriesFromAGzipPipe) {
     EXPECT_EQ(cut.out, "");
     EXPECT_NE(cut.err.find("/dev/stdin: the compressed data ends too early (the file is truncated)"), std::string::npos)
         << cut.err;
+}
+
+// Reads as a sequencer writes them: FASTQ with "@NAME NUMBER length=N" headers, gzip-compressed,
+// give the sites of the same reads in FASTA, whatever the number of blastn runs side by side.
+TEST_F(SeqCliTest, ReadsGzipFastqWithSequencerHeaders) {
+    PrepareWorkspace("ws");
+    std::istringstream fasta(ReadFile(kExamples + "/demo_queries.fa"));
+    std::string fastq, id;
+    for (std::string line; std::getline(fasta, line);) {
+        if (line.starts_with(">")) {
+            id = line.substr(1);
+            continue;
+        }
+        fastq += "@" + id + " " + id.substr(id.find('.') + 1) + " length=" + std::to_string(line.size()) + "\n" + line +
+                 "\n+\n" + std::string(line.size(), 'I') + "\n";
+    }
+    WriteFile(folder + "reads.fq", fastq);
+    ASSERT_EQ(RunInFolder("gzip reads.fq").status, 0);
+    for (const char* threads : {"", " --threads 1", " --threads 3"}) {
+        CommandOutput result = Seq("ws", folder + "reads.fq.gz", threads);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, kDemoSites) << threads;
+    }
+    // blastn reads FASTA whatever the reads came as.
+    EXPECT_EQ(ReadFile(folder + "ws/output/blast_result/seq_to_blast.txt").substr(0, 22), ">SRR2923169.10095503_2");
+}
+
+// The annotation lacks HIPK3: its sites are placed on the splice motif, and stderr says so once.
+TEST_F(SeqCliTest, SitesOnAChromosomeTheAnnotationLacksAreSaidOnce) {
+    PrepareWorkspace("ws");
+    std::istringstream gtf(ReadFile(kExamples + "/CFLAR_HIPK3.gtf"));
+    std::string cflarOnly;
+    for (std::string line; std::getline(gtf, line);)
+        if (!line.starts_with("HIPK3\t")) cflarOnly += line + "\n";
+    WriteFile(folder + "CFLAR.gtf", cflarOnly);
+    CommandOutput result = RunCli("--workspace ws seq --database ws/database/CFLAR_HIPK3.fa --annotation " + folder +
+                                  "CFLAR.gtf --type gtf --query " + kExamples + "/demo_queries.fa");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, kDemoSites);
+    EXPECT_EQ(result.err,
+              "status: start blast...\nstatus: looking for site...\nstatus: 5 sites lie on chromosomes the annotation "
+              "lacks: placed on splice motifs only.\n");
+}
+
+TEST_F(SeqCliTest, MaxSpanRaisesTheReachThatIsSaid) {
+    PrepareWorkspace("ws");
+    const std::string reads = TALLOWBY_TEST_DATA "/sequence/hipk3_29741_71961_reads.fa";
+    CommandOutput reach = Seq("ws", reads);
+    ASSERT_EQ(reach.status, 0) << reach.err;
+    EXPECT_EQ(reach.out.find("circle"), std::string::npos) << reach.out;
+    EXPECT_EQ(reach.err,
+              "status: start blast...\nstatus: looking for site...\nstatus: 4 reads have pieces farther apart than "
+              "20000 bases; --max-span raises the reach.\n");
+    CommandOutput raised = Seq("ws", reads, " --max-span 50000");
+    ASSERT_EQ(raised.status, 0) << raised.err;
+    EXPECT_EQ(raised.out,
+              "circle\tHIPK3:29740..71961\tSRR2923170.12857657_2\t3\n"
+              "circle\tHIPK3:29740..71961\tSRR2923170.26165310_1\t3\n"
+              "circle\tHIPK3:29740..71961\tSRR2923170.7969053_1\t3\n"
+              "circle\tHIPK3:29740..71961\tSRR2923170.7969053_2\t3\n"
+              "linear\tHIPK3:29737..29777\tSRR2923169.58875838_2\n");
+    EXPECT_EQ(raised.err, "status: start blast...\nstatus: looking for site...\n");
+    EXPECT_EQ(Seq("ws", reads, " --max-span 0").status, 2);
+}
+
+// blastn holds a few files open per database: a set too large for the open-files limit is refused
+// before anything runs, and one within it is searched under the same limit.
+TEST_F(SeqCliTest, AChromosomeSetTooLargeForTheOpenFilesLimitIsRefused) {
+    PrepareWorkspace("ws");
+    const std::string genome = ReadFile(kExamples + "/CFLAR_HIPK3.fa");
+    const size_t hipk3 = genome.find(">HIPK3");
+    WriteFile(folder + "ws/database/CFLAR.fa", genome.substr(0, hipk3));
+    WriteFile(folder + "ws/database/HIPK3.fa", genome.substr(hipk3));
+    ASSERT_EQ(RunInFolder("cd ws/database && makeblastdb -in CFLAR.fa -dbtype nucl -parse_seqids >/dev/null && "
+                          "makeblastdb -in HIPK3.fa -dbtype nucl -parse_seqids >/dev/null")
+                  .status,
+              0);
+    std::string many;
+    for (int i = 0; i < 10; ++i) many += "CFLAR.fa\nHIPK3.fa\n";
+    WriteFile(folder + "ws/database/many.txt", many);
+    WriteFile(folder + "ws/database/two.txt", "CFLAR.fa\nHIPK3.fa\n");
+    auto seqOn = [&](const std::string& list) {
+        return RunInFolder("ulimit -n 100 && " + ShellQuote(kCli) + " --workspace ws seq --chromosome-set --database " +
+                           list + " --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --query " + kExamples +
+                           "/demo_queries.fa");
+    };
+    CommandOutput refused = seqOn("ws/database/many.txt");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("Tallowby-Error: The chromosome set " + folder +
+                               "ws/database/many.txt lists 20 files: blastn would hold about 134 files open at once, "
+                               "more than this system allows (100)."),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "ws/output/blast_result/seq_to_blast.txt"));
+    CommandOutput searched = seqOn("ws/database/two.txt");
+    ASSERT_EQ(searched.status, 0) << searched.err;
+    EXPECT_EQ(searched.out, kDemoSites);
 }
 
 // The result window's drawings from the command line, on the circHIPK3 reads.

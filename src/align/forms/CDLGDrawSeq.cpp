@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace tallowby {
@@ -66,20 +67,30 @@ QLayout* CDLGDrawSeq::BuildQueryRows() {
 
 QLayout* CDLGDrawSeq::BuildDrawRow() {
     annotationTypeList = MakeAnnotationTypeList(this, session_.inputs);
+    maxSpanBox = new QSpinBox;
+    maxSpanBox->setRange(1, 1000000000);
+    maxSpanBox->setSuffix(QStringLiteral(" bases"));
+    maxSpanBox->setValue(session_.inputs.chainReach);
+    maxSpanBox->setToolTip(QStringLiteral("How far apart on the genome a read's pieces may lie to be chained"));
     drawButton = new QPushButton(QStringLiteral("Draw"));
     drawButton->setMinimumHeight(40);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Anno file type")));
     row->addWidget(annotationTypeList);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("Max span")));
+    row->addWidget(maxSpanBox);
     row->addStretch();
     row->addWidget(drawButton);
     return row;
 }
 
 void CDLGDrawSeq::OnOpenQuery() {
-    std::optional<std::string> path = Plat().ChooseOpenFile({"(*.fa);;(*.txt);;All Files (*)", "", "", ""});
+    std::optional<std::string> path = Plat().ChooseOpenFile(
+        {"(*.fa);;(*.txt);;Reads (*.fa *.fasta *.fq *.fastq *.fa.gz *.fasta.gz *.fq.gz *.fastq.gz);;All Files (*)", "",
+         "", ""});
     if (!path) return;
-    // The whole file: a long read set is not cut at some byte count.
+    // The whole file, decompressed when it is gzip: a long read set is not cut at some byte count.
     if (std::optional<std::string> text = ReadQueryFile(*path)) queryEdit->setPlainText(ToQt(*text));
 }
 
@@ -88,10 +99,13 @@ void CDLGDrawSeq::OnDraw() {
     state.databasePath = databaseEdit->text().toStdString();
     state.annotationPath = annotationEdit->text().toStdString();
     SequenceDrawRequest request;
-    request.blast = {queryEdit->toPlainText().toStdString(), state.Database(), state.toolPaths};
+    request.blast = {queryEdit->toPlainText().toStdString(), state.Database(), state.toolPaths, ""};
     request.annotationPath = state.annotationPath;
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
+    state.chainReach = maxSpanBox->value();
+    request.reach = state.chainReach;
+    request.reachHint = "Max span raises the reach.";
     {
         // Held for the search's files only: the result window may stay open as long as the user likes.
         const WorkspaceLock lock = HoldWorkspace(WorkspacePath());

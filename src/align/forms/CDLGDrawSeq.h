@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace tallowby {
 
@@ -27,6 +28,7 @@ public:
     QPushButton* cleanButton = nullptr;
     QPushButton* queryOpenButton = nullptr;
     QComboBox* annotationTypeList = nullptr;
+    QSpinBox* maxSpanBox = nullptr;  // how far apart a read's pieces may lie to be chained
     QPushButton* drawButton = nullptr;
     QLabel* statusLine = nullptr;
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace tallowby {
@@ -39,10 +40,12 @@ void SetMode(CDLGConfigPath::ToolGroup& group, int mode) {
 CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent)
     : FormDialog(FormId::ConfigPath, QStringLiteral("Tool Path"), parent), session_(session) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeGroup(
+    QWidget* blastBox = MakeGroup(
         blast, QStringLiteral("BLAST Path"),
         {QStringLiteral("Default (blast_bin)"), QStringLiteral("Added to system path "), QStringLiteral("Custom ")},
-        QStringLiteral("Blast bin:")));
+        QStringLiteral("Blast bin:"));
+    static_cast<QVBoxLayout*>(blastBox->layout())->addLayout(MakeThreadsRow());
+    layout->addWidget(blastBox);
     layout->addWidget(MakeGroup(r, QStringLiteral("R Path"),
                                 {QStringLiteral("Added to system path"), QStringLiteral("Custom")},
                                 QStringLiteral("R bin:")));
@@ -62,6 +65,18 @@ CDLGConfigPath::CDLGConfigPath(Session& session, QWidget* parent)
 
     ShowState();
     CenterOnScreen();
+}
+
+QLayout* CDLGConfigPath::MakeThreadsRow() {
+    threadsBox = new QSpinBox;
+    threadsBox->setRange(0, 1024);
+    threadsBox->setSpecialValueText(QStringLiteral("all cores"));
+    threadsBox->setToolTip(QStringLiteral("blastn runs of a sequence search side by side"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("BLAST threads:")));
+    row->addWidget(threadsBox);
+    row->addStretch();
+    return row;
 }
 
 QWidget* CDLGConfigPath::MakeGroup(ToolGroup& group, const QString& title, const QStringList& modeLabels,
@@ -97,6 +112,7 @@ void CDLGConfigPath::ShowState() {
     blast.edit->setText(QString::fromStdString(state.blastBinPath));
     if (!state.rBinPath.empty()) r.edit->setText(QString::fromStdString(state.rBinPath));
     if (!state.circosBinPath.empty()) circos.edit->setText(QString::fromStdString(state.circosBinPath));
+    threadsBox->setValue(state.blastThreads);
     SetMode(blast, static_cast<int>(state.blastPathMode));
     SetMode(r, static_cast<int>(state.rPathMode));
     SetMode(circos, static_cast<int>(state.circosPathMode));
@@ -119,6 +135,7 @@ void CDLGConfigPath::OnApply() {
     choice.blastBinPath = blast.edit->text().toStdString();
     choice.rBinPath = r.edit->text().toStdString();
     choice.circosBinPath = circos.edit->text().toStdString();
+    choice.blastThreads = threadsBox->value();
     ApplyToolPaths(session_.inputs.toolPaths, choice);
 }
 

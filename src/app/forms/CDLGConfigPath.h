@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace tallowby {
 
@@ -29,10 +30,12 @@ public:
         int customMode = 0;
     };
     ToolGroup blast, r, circos;
+    QSpinBox* threadsBox = nullptr;  // blastn runs of a sequence search side by side; 0: one per core
     QPushButton* applyButton = nullptr;
     QPushButton* helpButton = nullptr;
 
 private:
+    QLayout* MakeThreadsRow();
     QWidget* MakeGroup(ToolGroup& group, const QString& title, const QStringList& modeLabels, const QString& label);
     void ShowState();
     void OnModeClicked(ToolGroup& group);

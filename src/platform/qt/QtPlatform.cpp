@@ -158,6 +158,13 @@ ProcessResult QtPlatform::RunProgram(const std::vector<std::string>& arguments, 
     return result;
 }
 
+std::vector<ProcessResult> QtPlatform::RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                                   const std::string& workingFolder) {
+    std::vector<ProcessResult> results;
+    WaitWhile([&] { results = RunProcesses(runs, workingFolder); });
+    return results;
+}
+
 void QtPlatform::WaitWhile(const std::function<void()>& blockingCall) {
     if (!QApplication::instance()) {
         blockingCall();

@@ -19,6 +19,8 @@ public:
     // The program runs beside the event loop: the form in front repaints and shows its status line,
     // its buttons are disabled and it cannot be closed until the program has ended.
     ProcessResult RunProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) override;
+    std::vector<ProcessResult> RunPrograms(const std::vector<std::vector<std::string>>& runs,
+                                           const std::string& workingFolder) override;
     // The same pause while a call blocks on a worker thread.
     void WaitWhile(const std::function<void()>& blockingCall) override;
 };

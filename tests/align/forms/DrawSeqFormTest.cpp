@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+
+#include <sstream>
 
 namespace tallowby::test {
 namespace {
@@ -100,10 +103,46 @@ TEST_F(DrawSeqFormTest, OpenLoadsTheWholeQueryFileAndCleanEmptiesTheField) {
     CDLGDrawSeq form(session);
     form.queryOpenButton->click();
     ASSERT_EQ(platform->openRequests.size(), 1u);
-    EXPECT_EQ(platform->openRequests[0].filter, "(*.fa);;(*.txt);;All Files (*)");
+    EXPECT_EQ(
+        platform->openRequests[0].filter,
+        "(*.fa);;(*.txt);;Reads (*.fa *.fasta *.fq *.fastq *.fa.gz *.fasta.gz *.fq.gz *.fastq.gz);;All Files (*)");
     EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), reads);
     form.cleanButton->click();
     EXPECT_TRUE(form.queryEdit->toPlainText().isEmpty());
+}
+
+// Reads opened from a gzip-compressed FASTQ file are searched as they are; the Max span field
+// raises the reach, and the status line says how many reads lay beyond it.
+TEST_F(DrawSeqFormTest, ReadsFromGzipFastqAndAMaxSpanThatFindsTheFarCircle) {
+    std::string fastq;
+    std::istringstream fasta(ReadFile(TALLOWBY_TEST_DATA "/sequence/hipk3_29741_71961_reads.fa"));
+    for (std::string header, bases; std::getline(fasta, header) && std::getline(fasta, bases);)
+        fastq += "@" + header.substr(1) + " length=" + std::to_string(bases.size()) + "\n" + bases + "\n+\n" +
+                 std::string(bases.size(), 'F') + "\n";
+    WriteFile(workspace + "reads.fq", fastq);
+    ASSERT_EQ(RunShell("gzip " + ShellQuote(workspace + "reads.fq")).status, 0);
+    platform->openFiles.push_back(workspace + "reads.fq.gz");
+    CDLGDrawSeq form(session);
+    FillInputs(form, BuildDatabase());
+    form.queryOpenButton->click();
+    EXPECT_EQ(form.queryEdit->toPlainText().toStdString(), fastq);
+    EXPECT_EQ(form.maxSpanBox->value(), 20000);
+
+    platform->modalHandlers["CDLGDrawSeqOpen"].push_back([](ModalForm&) { return 0; });
+    form.drawButton->click();
+    EXPECT_TRUE(session.sequenceResults.circleSites.empty());
+    EXPECT_EQ(session.sequenceResults.querySequences.size(), 5u);
+    EXPECT_EQ(form.statusLine->text().toStdString(),
+              "4 reads have pieces farther apart than 20000 bases; Max span raises the reach.");
+
+    form.maxSpanBox->setValue(50000);
+    platform->modalHandlers["CDLGDrawSeqOpen"].push_back([](ModalForm&) { return 0; });
+    form.drawButton->click();
+    EXPECT_EQ(session.sequenceResults.circleSites.count({"HIPK3", 29740, 71961}), 1u);
+    EXPECT_EQ(form.statusLine->text().toStdString(), "");
+    // The field keeps its value for the next opening of the form.
+    EXPECT_EQ(session.inputs.chainReach, 50000);
+    EXPECT_EQ(CDLGDrawSeq(session).maxSpanBox->value(), 50000);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -113,6 +114,18 @@ TEST_F(ToolPathFormTest, ReopeningShowsWhatApplyStored) {
     EXPECT_EQ(reopened.circos.edit->text().toStdString(), folder);
     EXPECT_EQ(reopened.r.edit->text().toStdString(), "/not/applied");
     EXPECT_EQ(reopened.blast.edit->text().toStdString(), workspace + "blast_bin");
+}
+
+// The threads of a sequence search: one blastn run per core until the field says otherwise.
+TEST_F(ToolPathFormTest, ThreadsStartAtAllCoresAndApplyStoresThem) {
+    CDLGConfigPath form(session);
+    EXPECT_EQ(form.threadsBox->value(), 0);
+    EXPECT_EQ(form.threadsBox->text().toStdString(), "all cores");
+    form.threadsBox->setValue(3);
+    form.applyButton->click();
+    EXPECT_EQ(platform->MessageTexts(), std::vector<std::string>{"Saved!"});
+    EXPECT_EQ(session.inputs.toolPaths.blastThreads, 3);
+    EXPECT_EQ(CDLGConfigPath(session).threadsBox->value(), 3);
 }
 
 TEST_F(ToolPathFormTest, HelpListsWhatUsesEachTool) {
