@@ -5,6 +5,7 @@
 
 #include "formats/CircleFormat.h"
 #include "formats/LinearFormat.h"
+#include "formats/PictureFormat.h"
 #include "formats/SequenceFormat.h"
 #include "formats/ViewerColours.h"
 
@@ -16,6 +17,7 @@ struct DrawingFormats {
     LinearFormat linear;
     GeneColourSet geneColours;  // empty until a scheme is applied or a viewer opens
     SeqColourSet seqColours;    // empty until the sequence form builds them or a viewer opens
+    PictureChoice picture;      // the file format of the R and circos drawings, never saved
 };
 
 }  // namespace tallowby
