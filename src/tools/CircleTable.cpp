@@ -3,6 +3,7 @@
 #include "base/Checks.h"
 #include "base/Messages.h"
 #include "base/Paths.h"
+#include "base/SerialWorker.h"
 #include "base/Text.h"
 #include "base/Workspace.h"
 #include "genome/AnnotationLoad.h"
@@ -56,22 +57,28 @@ public:
         std::vector<std::string> annotated;
         if (writer_.Total() > 0) {
             StatusWhile reading("reading annotation file...");
+            // The next chromosome's lines are read and its model built while the last one's
+            // circles are made and written.
+            SerialWorker worker;
             AnnotationPass pass = ForEachAnnotationChromosome(
                 request_.annotationPath, request_.annotationType, ExonIndexes::Skip,
                 [this](std::string_view chrom) { return writer_.Wanted(chrom); },
-                [this](const std::string& chrom, const AnnotationModel& model, bool) {
-                    const ChromosomeCircles circles(model, request_.annotationType, chrom);
-                    return Take(chrom, &circles);
+                [this, &worker](const std::string& chrom, AnnotationModel& model, bool) {
+                    return Hand(worker, chrom, std::move(model));
                 },
                 annotationSkips);
+            worker.Wait([this] { Report(); });
+            Report();
             ok = pass.outcome == PassOutcome::Done;
             annotated = std::move(pass.names);
         }
         const std::set<std::string> inAnnotation(annotated.begin(), annotated.end());
         for (const std::string& chrom : writer_.Chromosomes()) {
-            if (!ok || inAnnotation.count(chrom)) continue;
+            if (!ok || outcome_ != TakeOutcome::Done || inAnnotation.count(chrom)) continue;
             lackedByAnnotation_.insert(chrom);
-            ok = Take(chrom, nullptr);
+            std::optional<std::string> sequence;
+            ok = LoadSequence(chrom, sequence) && Take(chrom, nullptr, sequence);
+            Report();
         }
         if (outcome_ == TakeOutcome::Cancelled) return TableOutcome::Cancelled;
         if (outcome_ == TakeOutcome::WriteFailed) ReportWriteFailure(writer_.FailedPath());
@@ -84,18 +91,47 @@ public:
     const CircleTableFiles& Files() const { return writer_.Files(); }
 
 private:
-    // The chromosome's junctions, with its sequence when there is a database. False stops the run.
-    bool Take(const std::string& chrom, const ChromosomeCircles* circles) {
+    struct AnnotatedChromosome {
+        std::string chrom;
+        AnnotationModel model;
         std::optional<std::string> sequence;
-        if (reference_) {
-            sequence = reference_->Load(chrom);
-            if (reference_->Failed()) return false;
-        }
+    };
+
+    // Reads the chromosome's sequence here, where a failure may be reported, and hands the
+    // chromosome to the worker once the last one is written. False stops the pass.
+    bool Hand(SerialWorker& worker, const std::string& chrom, AnnotationModel&& model) {
+        auto item = std::make_shared<AnnotatedChromosome>(AnnotatedChromosome{chrom, std::move(model), {}});
+        if (!LoadSequence(chrom, item->sequence)) return false;
+        worker.Wait([this] { Report(); });
+        Report();
+        if (outcome_ != TakeOutcome::Done) return false;
+        worker.Start([this, item] {
+            const ChromosomeCircles circles(item->model, request_.annotationType, item->chrom);
+            Take(item->chrom, &circles, item->sequence);
+        });
+        return true;
+    }
+
+    // The chromosome's sequence when there is a database; false when reading it failed.
+    bool LoadSequence(const std::string& chrom, std::optional<std::string>& sequence) {
+        if (reference_) sequence = reference_->Load(chrom);
+        return !reference_ || !reference_->Failed();
+    }
+
+    // The chromosome's junctions written; runs on the worker for annotated chromosomes, so it
+    // reports nothing itself.
+    bool Take(const std::string& chrom, const ChromosomeCircles* circles, const std::optional<std::string>& sequence) {
         outcome_ = writer_.Take(chrom, circles, sequence ? &*sequence : nullptr, reference_ && !sequence,
                                 progress_.cancel, done_);
-        if (outcome_ != TakeOutcome::Done) return false;
-        if (progress_.report) progress_.report(std::min(done_.load(), writer_.Total()), writer_.Total());
-        return true;
+        return outcome_ == TakeOutcome::Done;
+    }
+
+    // The count of junctions written, when it has grown since it was last reported.
+    void Report() {
+        const size_t done = std::min(done_.load(), writer_.Total());
+        if (!progress_.report || done == reported_) return;
+        reported_ = done;
+        progress_.report(done, writer_.Total());
     }
 
     const CircleTableRequest& request_;
@@ -104,6 +140,7 @@ private:
     std::unique_ptr<JunctionReference> reference_;
     std::set<std::string> lackedByAnnotation_;
     std::atomic<size_t> done_{0};
+    size_t reported_ = 0;
     TakeOutcome outcome_ = TakeOutcome::Done;
 };
 
