@@ -9,7 +9,7 @@
 #include "support/TestWorkspace.h"
 #include "tools/CircleTable.h"
 #include "tools/CircleTableLines.h"
-#include "tools/JunctionCircles.h"
+#include "site/JunctionCircles.h"
 #include "tools/PredictedJunctions.h"
 
 #include <filesystem>
