@@ -12,7 +12,7 @@
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "site/GeneIndex.h"
-#include "tools/PredictedJunction.h"
+#include "site/PredictedJunction.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +62,9 @@ struct JunctionCircles {
     std::vector<JunctionEntry> entries;  // in `site`'s entry order
     std::string motif;                   // "AG/GT" upper-cased; "" without a sequence
     BoundaryMatch boundaries = BoundaryMatch::None;
+    // The strand of the transcripts with an exon starting at the start or ending at the end, when
+    // they agree; else '.'.
+    char boundaryStrand = '.';
 };
 
 // Whether an entry gets lines in the BED, GTF and FASTA files: not when all its isoforms lie on the
@@ -70,7 +73,7 @@ struct JunctionCircles {
 [[nodiscard]] bool HasCircleLines(const JunctionCircles& circles, const JunctionEntry& entry);
 
 // "CHROM:START1-END:STRAND", the 1-based start as genome browsers show a locus.
-[[nodiscard]] std::string CircleId(const JunctionCircles& circles);
+[[nodiscard]] std::string CircRnaId(const JunctionCircles& circles);
 
 // The splice motif of a junction within sequence: SplicePairs upper-cased; "" when the junction
 // reaches beyond the sequence.
