@@ -3,7 +3,10 @@
 #include "align/OverlapAdjust.h"
 #include "genome/AnnotationLoad.h"
 #include "genome/ReferenceReading.h"
+#include "site/JunctionCircles.h"
 #include "site/SpliceShift.h"
+
+#include <algorithm>
 
 namespace tallowby {
 
@@ -42,6 +45,14 @@ std::map<std::string, std::vector<std::string>> ReadJunctionWindows(const Sequen
         requests[id.chrom].emplace_back(junction.start, junction.end);
     }
     return ExtractSequenceWindows(reference, inputs.database.path, requests, requests.size()).byChrom;
+}
+
+// The motif of the junction moved by shift, read from its window (which starts kJunctionWindowMargin bases
+// before the unmoved start and reaches as far past its end: more than any shift moves it).
+std::string WindowMotif(const std::string* window, const Junction& junction, int shift) {
+    if (!window) return "";
+    const int start = kJunctionWindowMargin + shift;
+    return JunctionMotif(*window, {"", start, start + junction.end - junction.start});
 }
 
 }  // namespace
@@ -83,16 +94,25 @@ bool PlaceCircleJunctions(SequenceResults& results, const SequenceSiteInputs& in
         Junction junction = JunctionOf(circle);
         SpliceShiftResult analysis;
         const BoundaryIndexes boundaries{model.exonStartIndex, model.exonEndIndex};
+        const std::string* window = nullptr;
         if (preloaded) {
             const std::vector<std::string>& chromWindows = windows[id.chrom];
-            std::string_view window = row < chromWindows.size() ? std::string_view(chromWindows[row]) : "x";
-            analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window, boundaries);
+            window = row < chromWindows.size() ? &chromWindows[row] : nullptr;
+            analysis = AnalyseSpliceShiftInWindow(junction.start, junction.end, window ? *window : "x", boundaries);
         } else {
             analysis = AnalyseSpliceShift(model, reference.sequence, junction.start, junction.end, id.chrom);
         }
         ++row;
         int shift = JunctionShift(circle, analysis);
         SiteKey key{id.chrom, junction.start + shift, junction.end + shift};
+        if (!results.siteJunctions.count(key)) {
+            SiteJunction& placed = results.siteJunctions[key];
+            placed.motif = preloaded ? WindowMotif(window, junction, shift)
+                                     : JunctionMotif(reference.sequence, {id.chrom, key.start, key.end});
+            // The stretch was measured from the unshifted junction.
+            placed.before = std::max(0, analysis.sameCircleForward + shift);
+            placed.after = std::max(0, analysis.sameCircleBackward - shift);
+        }
         results.circleSites[key].push_back(id);
         results.junctionShifts[{key, circle.headHits.back().qseqid}] = shift;
     }

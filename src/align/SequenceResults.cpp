@@ -15,6 +15,7 @@ void SequenceResults::ClearSites() {
     linearSites.clear();
     circleSites.clear();
     junctionShifts.clear();
+    siteJunctions.clear();
 }
 
 std::vector<std::string> CircleChromosomes(const SequenceResults& results) {

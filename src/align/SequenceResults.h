@@ -26,6 +26,18 @@ struct CircleId {
     auto operator<=>(const CircleId&) const = default;
 };
 
+// A circle site's junction as the reference reads it where it was placed.
+struct SiteJunction {
+    // The two bases before its start and the two after its end, upper-cased ("AG/GT"); "" when the
+    // reference window missed them.
+    std::string motif;
+    // How far the junction could move and join the same bases: the last `before` bases before the
+    // start equal the last ones of the circle (before its end), and the `after` bases after the end
+    // equal the circle's first ones. A read across the junction is one across any of those places.
+    int before = 0;
+    int after = 0;
+};
+
 struct SequenceResults {
     QuerySequences querySequences;
     HitGroups hitsByQueryChrom;
@@ -33,6 +45,7 @@ struct SequenceResults {
     std::map<SiteKey, std::vector<HitChain>> linearSites;
     std::map<SiteKey, std::vector<CircleId>> circleSites;
     std::map<std::pair<SiteKey, std::string>, int> junctionShifts;  // (site, query id) -> shift applied
+    std::map<SiteKey, SiteJunction> siteJunctions;                  // what the reference says about each circle site
     int circlesFiled = 0;                                           // the next circle's serial
 
     // Files a circle on its chromosome under a new id and returns that id.

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <climits>
@@ -90,6 +91,26 @@ bool CheckInput(const std::string& value, const std::string& label, InputKind ki
         return false;
     }
     return true;
+}
+
+bool CheckOutputFile(const std::string& path) {
+    if (path.empty()) {
+        ShowError("Please input the output file.");
+        return false;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat status {};
+    const char* cause = nullptr;
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        cause = "its folder does not exist";
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        cause = "its folder cannot be written";
+    else if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        cause = "it is a folder";
+    if (!cause) return true;
+    ShowError(Format("Failed to write %s: %s.", path.c_str(), cause));
+    return false;
 }
 
 namespace {

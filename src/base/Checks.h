@@ -28,6 +28,11 @@ enum class InputKind {
 };
 [[nodiscard]] bool CheckInput(const std::string& value, const std::string& label, InputKind kind);
 
+// A file the program is about to write for the user: its folder must exist and take new files, and
+// the path must not be a folder. Checked before the work that leads to it, so a run that could not
+// save its result is refused before it starts; the error names the file and the cause.
+[[nodiscard]] bool CheckOutputFile(const std::string& path);
+
 // The .nhr, .nin and .nsq files of a BLAST database, in that order; and, where the build left a record
 // (base/BlastIndexRecord.h), that the build finished and the genome file is still the one it was
 // built from.

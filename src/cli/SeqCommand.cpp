@@ -2,8 +2,10 @@
 // circle and linear sites found and the queries that reached none.
 
 #include "align/BlastQuery.h"
+#include "align/SampleTable.h"
 #include "align/SequenceDraw.h"
 #include "app/Session.h"
+#include "base/Checks.h"
 #include "base/Text.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
@@ -21,6 +23,7 @@ namespace {
 
 struct SeqOptions {
     std::string database, annotation, query;
+    std::string table;  // the sample's read evidence per circle site; "" for none
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     int threads = 0;  // 0: one blastn run per core
@@ -57,6 +60,8 @@ void PrintSites(const SequenceResults& results) {
 
 int RunSeq(Session& session) {
     const SeqOptions& options = Options();
+    // A table that could not be saved would waste the whole search: refused before it starts.
+    if (!options.table.empty() && !CheckOutputFile(options.table)) return 1;
     std::optional<std::string> queryText = ReadQueryFile(options.query);
     if (!queryText) return 1;
     session.inputs.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
@@ -74,6 +79,10 @@ int RunSeq(Session& session) {
                              session.chromosomeLengths, request))
         return 1;
     PrintSites(session.sequenceResults);
+    if (!options.table.empty()) {
+        if (!WriteSampleTable(session.sequenceResults, {options.annotation, options.type}, options.table)) return 1;
+        std::cout << "table\t" << options.table << '\n';
+    }
     int status = RunSeqDrawings(session, options.drawings);
     std::cout.flush();
     return std::cout.good() ? status : 1;
@@ -91,6 +100,9 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--query", options.query, "The query reads: FASTA or FASTQ, plain or gzip-compressed")
         ->required()
+        ->transform(AbsolutePath());
+    sub->add_option("--table", options.table,
+                    "Write the reads per circle site (bsj, fsj, ratio...) as a tab-separated table to this file")
         ->transform(AbsolutePath());
     sub->add_option("--threads", options.threads, "blastn runs side by side (default: one per core)")
         ->check(CLI::Range(1, 1024));

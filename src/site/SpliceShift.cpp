@@ -127,8 +127,8 @@ void FindCommonBoundary(int s, int e, int j, const BoundaryIndexes& b, SpliceShi
     }
 }
 
-constexpr size_t kWindowMinimum = 50;   // a shorter window is the text of one that did not fit
-constexpr int kWindowMargin = 52;       // bases of a window before the site's start
+constexpr size_t kWindowMinimum = 50;  // a shorter window is the text of one that did not fit
+constexpr int kWindowMargin = kJunctionWindowMargin;
 constexpr int kWindowWalk = 50;         // longest motif walk in a window
 constexpr int kWindowCommonShift = 20;  // common boundary shifts tried, each way
 

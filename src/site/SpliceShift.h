@@ -50,6 +50,9 @@ struct BoundaryIndexes {
 [[nodiscard]] SpliceShiftResult AnalyseSpliceShiftOn(std::string_view sequence, int start, int end,
                                                      const BoundaryIndexes& boundaries);
 
+// Bases of a junction window before the site's start (and after its end).
+inline constexpr int kJunctionWindowMargin = 52;
+
 // The analysis on a window of the reference: the text from start - 52 up to, not including, end + 52,
 // with start and end as chromosome positions (a window under 50 characters did not fit and gives
 // no motif and no boundary). The motif walks go up to 50 bases whatever the site's length, the

@@ -12,7 +12,7 @@
 //   circles.fa   per BED line the circle's spliced sequence, reverse-complemented on the minus
 //                strand, 60 bases a line
 
-#include "tools/JunctionCircles.h"
+#include "site/JunctionCircles.h"
 #include "tools/PredictedCircles.h"
 
 #include <string>

@@ -11,8 +11,8 @@
 //      if (!writer.Finish()) fail;  summary = writer.Summarise(filtered);
 
 #include "base/SectionedFile.h"
+#include "site/JunctionCircles.h"
 #include "tools/CircleTable.h"
-#include "tools/JunctionCircles.h"
 #include "tools/PredictedJunctions.h"
 
 #include <atomic>

@@ -16,8 +16,8 @@
 // Columns are TAB-separated. Lines starting with "#" are comments (find_circ's header aside), and
 // BED's "track" and "browser" lines are headers.
 
+#include "site/PredictedJunction.h"
 #include "tools/PredictedCircles.h"
-#include "tools/PredictedJunction.h"
 #include "tools/PredictionLines.h"
 
 #include <string_view>

@@ -9,8 +9,8 @@
 // Use: std::optional<PredictedJunctions> read = ReadPredictedJunctions(path, PredictTool::Ciri);
 //      (std::nullopt as the tool: recognised from the file)
 
+#include "site/PredictedJunction.h"
 #include "tools/PredictedCircles.h"
-#include "tools/PredictedJunction.h"
 #include "tools/PredictionLines.h"
 
 #include <optional>

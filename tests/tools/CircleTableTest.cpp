@@ -4,12 +4,12 @@
 
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationScan.h"
+#include "site/JunctionCircles.h"
 #include "site/ModelBuilder.h"
 #include "site/SitePipeline.h"
 #include "support/TestWorkspace.h"
 #include "tools/CircleTable.h"
 #include "tools/CircleTableLines.h"
-#include "tools/JunctionCircles.h"
 #include "tools/PredictedJunctions.h"
 
 #include <filesystem>

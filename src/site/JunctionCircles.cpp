@@ -1,4 +1,4 @@
-#include "tools/JunctionCircles.h"
+#include "site/JunctionCircles.h"
 
 #include "base/Text.h"
 #include "site/GeneSearch.h"
@@ -137,12 +137,18 @@ ChromosomeCircles::ChromosomeCircles(const AnnotationModel& model, AnnotationTyp
 
 namespace {
 
+struct BoundaryFinding {
+    BoundaryMatch match = BoundaryMatch::None;
+    char strand = '.';
+};
+
 // Whether some transcript has an exon (a run of touching pieces) that starts at start, and one that
-// ends at end. A transcript with such an exon overlaps the junction, so its gene is among those
-// the junction's search found: no index of the whole chromosome is needed.
-BoundaryMatch BoundariesAmong(const AnnotationModel& model, const std::vector<FeatureSpan>& transcripts, int start,
-                              int end) {
-    bool startFound = false, endFound = false;
+// ends at end, and the strand of the transcripts that have either, when they agree. A transcript
+// with such an exon overlaps the junction, so its gene is among those the junction's search found:
+// no index of the whole chromosome is needed.
+BoundaryFinding BoundariesAmong(const AnnotationModel& model, const std::vector<FeatureSpan>& transcripts, int start,
+                                int end) {
+    bool startFound = false, endFound = false, anyPlus = false, anyMinus = false;
     for (const FeatureSpan& transcript : transcripts) {
         auto found = model.partsByTranscript.find(transcript.id);
         if (found == model.partsByTranscript.end()) continue;
@@ -153,14 +159,19 @@ BoundaryMatch BoundariesAmong(const AnnotationModel& model, const std::vector<Fe
         auto startsAt = [&](int position) {
             return std::any_of(parts.begin(), parts.end(), [&](const StructurePart& p) { return p.start == position; });
         };
-        startFound = startFound || (startsAt(start) && !endsAt(start));
-        endFound = endFound || (endsAt(end) && !startsAt(end));
-        if (startFound && endFound) break;
+        const bool startHere = startsAt(start) && !endsAt(start);
+        const bool endHere = endsAt(end) && !startsAt(end);
+        if (startHere || endHere) (transcript.strand ? anyPlus : anyMinus) = true;
+        startFound = startFound || startHere;
+        endFound = endFound || endHere;
     }
-    return startFound && endFound ? BoundaryMatch::Both
-           : startFound           ? BoundaryMatch::Start
-           : endFound             ? BoundaryMatch::End
-                                  : BoundaryMatch::None;
+    BoundaryFinding finding;
+    finding.match = startFound && endFound ? BoundaryMatch::Both
+                    : startFound           ? BoundaryMatch::Start
+                    : endFound             ? BoundaryMatch::End
+                                           : BoundaryMatch::None;
+    if (anyPlus != anyMinus) finding.strand = anyPlus ? '+' : '-';
+    return finding;
 }
 
 }  // namespace
@@ -230,7 +241,9 @@ JunctionCircles ChromosomeCircles::Of(const PredictedJunction& junction, const s
     for (int gene : entryGenes) circles.genes.push_back(model_.GeneNameOf(gene));
     std::sort(circles.genes.begin(), circles.genes.end());
     circles.genes.erase(std::unique(circles.genes.begin(), circles.genes.end()), circles.genes.end());
-    circles.boundaries = BoundariesAmong(model_, found.overlapTranscripts, junction.start, junction.end);
+    const BoundaryFinding boundaries = BoundariesAmong(model_, found.overlapTranscripts, junction.start, junction.end);
+    circles.boundaries = boundaries.match;
+    circles.boundaryStrand = boundaries.strand;
     if (sequence) circles.motif = JunctionMotif(*sequence, junction);
     return circles;
 }

@@ -12,7 +12,7 @@
 #include "genome/AnnotationModel.h"
 #include "genome/AnnotationType.h"
 #include "site/GeneIndex.h"
-#include "tools/PredictedJunction.h"
+#include "site/PredictedJunction.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +62,9 @@ struct JunctionCircles {
     std::vector<JunctionEntry> entries;  // in `site`'s entry order
     std::string motif;                   // "AG/GT" upper-cased; "" without a sequence
     BoundaryMatch boundaries = BoundaryMatch::None;
+    // The strand of the transcripts with an exon starting at the start or ending at the end, when
+    // they agree; else '.'.
+    char boundaryStrand = '.';
 };
 
 // Whether an entry gets lines in the BED, GTF and FASTA files: not when all its isoforms lie on the
