@@ -98,11 +98,10 @@ bool HasCircleLines(const JunctionCircles& circles, const JunctionEntry& entry) 
     return !entry.otherStrand && entry.length == circles.junction.end - circles.junction.start;
 }
 
-std::string CircleId(const JunctionCircles& circles) { return CircleId(circles.junction, circles.strand); }
-
-std::string CircleId(const PredictedJunction& junction, char strand) {
+std::string CircleId(const JunctionCircles& circles) {
+    const PredictedJunction& junction = circles.junction;
     std::string id;
-    AppendPieces(id, junction.chrom, ':', junction.start + 1, '-', junction.end, ':', strand);
+    AppendPieces(id, junction.chrom, ':', junction.start + 1, '-', junction.end, ':', circles.strand);
     return id;
 }
 

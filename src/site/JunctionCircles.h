@@ -74,8 +74,6 @@ struct JunctionCircles {
 
 // "CHROM:START1-END:STRAND", the 1-based start as genome browsers show a locus.
 [[nodiscard]] std::string CircleId(const JunctionCircles& circles);
-// The same id of a junction placed on the strand given (the junction's own strand is not used).
-[[nodiscard]] std::string CircleId(const PredictedJunction& junction, char strand);
 
 // The splice motif of a junction within sequence: SplicePairs upper-cased; "" when the junction
 // reaches beyond the sequence.

@@ -4,7 +4,6 @@
 #include "base/Text.h"
 #include "genome/ChromosomeNames.h"
 #include "tools/EvidenceTable.h"
-#include "tools/JunctionCircles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,8 +106,8 @@ std::string CountMatrixText(const CountMatrix& matrix, CountKind kind) {
     for (const std::string& sample : matrix.samples) AppendPieces(text, '\t', sample);
     text += '\n';
     for (const auto& [junction, row] : matrix.rows) {
-        AppendPieces(text, CircleId(junction, junction.strand), '\t', junction.chrom, '\t', junction.start, '\t',
-                     junction.end, '\t', junction.strand, '\t', row.gene);
+        AppendPieces(text, EvidenceId(junction), '\t', junction.chrom, '\t', junction.start, '\t', junction.end, '\t',
+                     junction.strand, '\t', row.gene);
         for (const SampleCounts& counts : row.samples) {
             text += '\t';
             AppendCount(text, counts, kind);

@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "genome/ChromosomeNames.h"
 #include "genome/LineReader.h"
-#include "tools/JunctionCircles.h"
+#include "site/JunctionCircles.h"
 
 #include <array>
 #include <charconv>
@@ -76,12 +76,19 @@ std::optional<EvidenceRow> ReadRow(const std::vector<std::string_view>& fields, 
     junction.strand = strand[0];
     // The id is what a matrix row is known by: one that names another junction would make two
     // rows share it, or one row carry another's name.
-    if (field(kId) != CircleId(junction, junction.strand)) return std::nullopt;
+    if (field(kId) != EvidenceId(junction)) return std::nullopt;
     row.gene = field(kGene);
     return row;
 }
 
 }  // namespace
+
+std::string EvidenceId(const PredictedJunction& junction) {
+    JunctionCircles circles;
+    circles.junction = junction;
+    circles.strand = junction.strand;
+    return CircleId(circles);
+}
 
 std::optional<EvidenceTable> ReadEvidenceTable(const std::string& path) {
     if (!CheckInput(path, "evidence table", InputKind::Stream)) return std::nullopt;

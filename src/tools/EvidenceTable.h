@@ -11,7 +11,7 @@
 //      if (table) for (const EvidenceRow& row : table->rows) ...
 
 #include "genome/ReadProblems.h"
-#include "tools/PredictedJunction.h"
+#include "site/PredictedJunction.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +30,10 @@ struct EvidenceTable {
     std::vector<EvidenceRow> rows;  // in the file's order
     SkippedLines skipped;
 };
+
+// "CHROM:START1-END:STRAND" of the junction on its own strand: the circ_id the circRNA table and
+// `seq --table` write.
+[[nodiscard]] std::string EvidenceId(const PredictedJunction& junction);
 
 // The columns a table needs, in the order `seq --table` writes them.
 extern const char* const kEvidenceColumns[8];

@@ -129,26 +129,30 @@ TEST_F(WorkflowTest, ChunksMergeIntoTheSampleTable) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile(folder + "S.tsv"), header +
                                               "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\t0\n"
-                                              "chr2:11-90:+\tchr2\t10\t90\t+\tG\t4\t3\t0.727273\t1\tboth\tAG/GT\t0\n");
+                                              "chr2:11-90:+\tchr2\t10\t90\t+\tG\t4\t3\t0.7273\t1\tboth\tAG/GT\t0\n");
 }
 
-// Chunks of a fixed number of reads, whatever the reads' line ends, wrapping and compression.
+// Chunks of a fixed number of reads (0: every read in one), whatever the reads' line ends, wrapping
+// and compression.
 TEST_F(WorkflowTest, ReadsSplitIntoChunksOfTheirOwnFormat) {
     WriteFile(folder + "wrapped.fa", "\xef\xbb\xbf>r1 first\r\nACGT\r\nACGT\r\n>r2\r\nGGGG\r\n>r3\r\nTTTT\r\n");
     WriteFile(folder + "reads.fq", "@r1 1 length=4\nACGT\n+\nIIII\n@r2\nGGGG\n+r2\nIIII\n@r3\nTTTT\n+\nIIII\n");
     ASSERT_EQ(RunInFolder("gzip -c reads.fq > reads.fq.gz").status, 0);
     const struct {
         const char* reads;
-        std::vector<std::string> chunks;
+        const char* size;
+        std::vector<std::string> chunks;  // name, text, name, text...
     } cases[] = {
-        {"wrapped.fa", {"0001.fa", ">r1 first\nACGT\nACGT\n>r2\nGGGG\n", "0002.fa", ">r3\nTTTT\n"}},
+        {"wrapped.fa", "2", {"0001.fa", ">r1 first\nACGT\nACGT\n>r2\nGGGG\n", "0002.fa", ">r3\nTTTT\n"}},
         {"reads.fq.gz",
+         "2",
          {"0001.fq", "@r1 1 length=4\nACGT\n+\nIIII\n@r2\nGGGG\n+r2\nIIII\n", "0002.fq", "@r3\nTTTT\n+\nIIII\n"}},
+        {"wrapped.fa", "0", {"0001.fa", ">r1 first\nACGT\nACGT\n>r2\nGGGG\n>r3\nTTTT\n"}},
     };
-    for (const auto& [reads, chunks] : cases) {
+    for (const auto& [reads, size, chunks] : cases) {
         fs::remove_all(folder + "chunks");
-        const CommandOutput run =
-            RunInFolder("python3 " + ShellQuote(kWorkflow + "scripts/split_reads.py") + " " + reads + " chunks 2");
+        const CommandOutput run = RunInFolder("python3 " + ShellQuote(kWorkflow + "scripts/split_reads.py") + " " +
+                                              reads + " chunks " + size);
         ASSERT_EQ(run.status, 0) << run.err;
         size_t files = 0;
         for (const auto& entry : fs::directory_iterator(folder + "chunks")) files += entry.is_regular_file();

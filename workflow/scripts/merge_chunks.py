@@ -22,11 +22,10 @@ SUMMED = ["bsj", "fsj", "ambiguous"]
 
 
 def ratio_text(bsj, fsj):
-    """As the program writes it: a decimal of up to six places, NA for no reads."""
+    """As `seq --table` writes it: four decimal places, NA for no reads."""
     if bsj + fsj == 0:
         return "NA"
-    text = "%.6f" % (2.0 * bsj / (2.0 * bsj + fsj))
-    return text.rstrip("0").rstrip(".")
+    return "%.4f" % (2.0 * bsj / (2.0 * bsj + fsj))
 
 
 def read_table(path):

@@ -6,7 +6,8 @@ searched as a job of its own.
 
 READS is FASTA or FASTQ (told by its first character), plain or gzip-compressed (told by its
 first bytes, whatever its name). The chunks are written plain, in the reads' own format, as
-OUTDIR/0001.fa, 0002.fa ... (or .fq), each holding CHUNK_READS reads (the last one the rest). A
+OUTDIR/0001.fa, 0002.fa ... (or .fq), each holding CHUNK_READS reads (the last one the rest);
+CHUNK_READS 0 puts every read into the one chunk 0001. A
 FASTA record may span several lines; a FASTQ record is four lines. The folder appears whole or not
 at all: the chunks are written into OUTDIR.part first and the folder is renamed at the end.
 """
@@ -83,6 +84,8 @@ def split(path, folder, chunk_reads):
         yield from stream
 
     records = fastq_records(rest(), path) if fastq else fasta_records(rest())
+    if chunk_reads == 0:
+        chunk_reads = float("inf")
     part = folder.rstrip("/") + ".part"
     shutil.rmtree(part, ignore_errors=True)
     os.makedirs(part)
@@ -109,17 +112,17 @@ def main(arguments):
     path, folder, chunk_text = arguments
     try:
         chunk_reads = int(chunk_text)
-        if chunk_reads < 1:
+        if chunk_reads < 0:
             raise ValueError
     except ValueError:
-        sys.exit("split_reads: chunk_reads must be a whole number above 0, not %r" % chunk_text)
+        sys.exit("split_reads: chunk_reads must be a whole number, 0 or above, not %r" % chunk_text)
     try:
         chunks = split(path, folder, chunk_reads)
     except (OSError, EOFError, ValueError) as error:  # gzip's damaged streams raise OSError or EOFError
         shutil.rmtree(folder.rstrip("/") + ".part", ignore_errors=True)
         sys.exit("split_reads: the reads file %s cannot be split: %s" % (path, error))
-    print("split_reads: %s: %d chunk%s of up to %d reads" % (path, chunks, "" if chunks == 1 else "s", chunk_reads),
-          file=sys.stderr)
+    size = "of up to %d reads" % chunk_reads if chunk_reads else "of every read"
+    print("split_reads: %s: %d chunk%s %s" % (path, chunks, "" if chunks == 1 else "s", size), file=sys.stderr)
 
 
 if __name__ == "__main__":
