@@ -34,7 +34,7 @@ JunctionCircles SiteCircles(const SiteKey& site, const std::string& motif, const
 
 void AppendLine(std::string& text, const JunctionCircles& circles, const SiteEvidence& evidence) {
     const PredictedJunction& junction = circles.junction;
-    AppendPieces(text, CircleId(circles), '\t', junction.chrom, '\t', junction.start, '\t', junction.end, '\t',
+    AppendPieces(text, CircRnaId(circles), '\t', junction.chrom, '\t', junction.start, '\t', junction.end, '\t',
                  circles.strand, '\t');
     if (circles.genes.empty()) text += '.';
     for (size_t i = 0; i < circles.genes.size(); ++i) AppendPieces(text, i ? "," : "", circles.genes[i]);
@@ -55,9 +55,9 @@ std::optional<std::string> SampleTableText(const SequenceResults& results, const
     std::string text = kSampleTableHeader;
     AnnotationModel model;
     std::unique_ptr<ChromosomeCircles> circles;
-    std::string loaded;
+    std::optional<std::string> loaded;  // the chromosome model and circles hold
     for (const auto& [site, evidence] : CountReadEvidence(results)) {
-        if (site.chrom != loaded || loaded.empty()) {
+        if (loaded != site.chrom) {
             circles.reset();
             // The search has told about the file's malformed lines already.
             SkippedLines told;

@@ -98,7 +98,7 @@ bool HasCircleLines(const JunctionCircles& circles, const JunctionEntry& entry) 
     return !entry.otherStrand && entry.length == circles.junction.end - circles.junction.start;
 }
 
-std::string CircleId(const JunctionCircles& circles) {
+std::string CircRnaId(const JunctionCircles& circles) {
     const PredictedJunction& junction = circles.junction;
     std::string id;
     AppendPieces(id, junction.chrom, ':', junction.start + 1, '-', junction.end, ':', circles.strand);

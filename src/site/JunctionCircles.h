@@ -73,7 +73,7 @@ struct JunctionCircles {
 [[nodiscard]] bool HasCircleLines(const JunctionCircles& circles, const JunctionEntry& entry);
 
 // "CHROM:START1-END:STRAND", the 1-based start as genome browsers show a locus.
-[[nodiscard]] std::string CircleId(const JunctionCircles& circles);
+[[nodiscard]] std::string CircRnaId(const JunctionCircles& circles);
 
 // The splice motif of a junction within sequence: SplicePairs upper-cased; "" when the junction
 // reaches beyond the sequence.

@@ -22,7 +22,7 @@ std::string Quoted(const std::string& value) {
 
 std::string CircleGtfLines(const JunctionCircles& circles) {
     const PredictedJunction& junction = circles.junction;
-    const std::string circId = CircleId(circles);
+    const std::string circId = CircRnaId(circles);
     std::string lines;
     for (const JunctionEntry& entry : circles.entries) {
         if (!HasCircleLines(circles, entry)) continue;

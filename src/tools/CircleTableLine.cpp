@@ -37,7 +37,7 @@ std::string ReadsText(const PredictedJunction& junction) {
 
 std::string CircleTableLine(const JunctionCircles& circles, PredictTool tool) {
     const PredictedJunction& junction = circles.junction;
-    std::string line = CircleId(circles);
+    std::string line = CircRnaId(circles);
     AppendPieces(line, '\t', junction.chrom, '\t', junction.start, '\t', junction.end, '\t', circles.strand, '\t');
     if (circles.genes.empty()) line += '.';
     for (size_t i = 0; i < circles.genes.size(); ++i) AppendPieces(line, i ? "," : "", circles.genes[i]);
@@ -52,7 +52,7 @@ std::string CircleTableLine(const JunctionCircles& circles, PredictTool tool) {
 }
 
 std::string CircleName(const JunctionCircles& circles, const JunctionEntry& entry) {
-    return CircleId(circles) + "|" + entry.firstIsoform;
+    return CircRnaId(circles) + "|" + entry.firstIsoform;
 }
 
 }  // namespace tallowby

@@ -4,6 +4,7 @@
 #include "align/BlastTestSupport.h"
 #include "align/QueryFasta.h"
 #include "align/ResultPositions.h"
+#include "align/SampleTable.h"
 #include "align/SequenceBlast.h"
 #include "align/SequenceDraw.h"
 #include "align/SequenceInfoFiles.h"
@@ -174,6 +175,63 @@ TEST_F(SequenceSearch, CircHipk3ReadsGiveItsSiteOnTheAgGtMotif) {
     EXPECT_EQ(hipk3.substr(29738, 2) + "/" + hipk3.substr(30839, 2), "AG/GT");
     for (const auto& [key, shift] : results.junctionShifts) EXPECT_EQ(shift, 3) << key.second;
     EXPECT_EQ(platform->statuses, (std::vector<std::string>{"start blast...", "", "looking for site...", ""}));
+}
+
+// The HIPK3 locus of the example genome, one string.
+std::string Hipk3Locus() {
+    std::string hipk3 = ReadFile(kExampleFasta);
+    hipk3 = hipk3.substr(hipk3.find(">HIPK3"));
+    hipk3.erase(0, hipk3.find('\n') + 1);
+    hipk3.erase(hipk3.find('>') == std::string::npos ? hipk3.size() : hipk3.find('>'));
+    std::erase(hipk3, '\n');
+    return hipk3;
+}
+
+// circHIPK3's back-splice reads, and two unspliced reads of its pre-mRNA cut from the locus: one
+// across the circle's start (HIPK3 29691-29790), one across its end (30790-30889).
+TEST_F(SequenceSearch, TheSampleTableCountsCircHipk3sBackSpliceReadsAndTheLinearReadsAcrossItsEnds) {
+    const std::string hipk3 = Hipk3Locus();
+    const std::string queries = ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa") + ">pre_start\n" +
+                                hipk3.substr(29690, 100) + "\n>pre_end\n" + hipk3.substr(30789, 100) + "\n";
+    ASSERT_TRUE(Search(Request(queries, BuildDatabase())));
+    const std::string path = workspace + "S1.tsv";
+    ASSERT_TRUE(WriteSampleTable(results, {kExampleGtf, AnnotationType::Gtf}, path));
+    EXPECT_EQ(ReadFile(path), std::string(kSampleTableHeader) +
+                                  "HIPK3:29741-30839:+\tHIPK3\t29740\t30839\t+\tHIPK3\t8\t2\t0.8889\t0\tboth\tAG/"
+                                  "GT\t3\n");
+}
+
+// The back-splice reads of both loci, with reads whose other side is too short for blastn: those
+// run from a few bases before circHIPK3's start, bases that read like the circle's last ones, and are
+// back-splice reads as much as linear ones; they are not counted as linear.
+TEST_F(SequenceSearch, BackSpliceReadsWithAShortSideAreNotCountedAsLinear) {
+    ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa"), BuildDatabase())));
+    const std::optional<std::string> table = SampleTableText(results, {kExampleGtf, AnnotationType::Gtf});
+    ASSERT_TRUE(table);
+    EXPECT_NE(table->find("\nHIPK3:29741-30839:+\tHIPK3\t29740\t30839\t+\tHIPK3\t215\t0\t1.0000\t0\tboth\tAG/GT\t3\n"),
+              std::string::npos)
+        << *table;
+    EXPECT_NE(table->find("\nCFLAR:29274-33731:+\tCFLAR\t29273\t33731\t+\tCFLAR,CFLAR-AS1\t97\t0\t1.0000\t0\tboth\t"
+                          "AG/GT\t2\n"),
+              std::string::npos)
+        << *table;
+}
+
+TEST_F(SequenceSearch, ASampleTableThatCannotBeWrittenIsSaidAndLeavesNoFile) {
+    ASSERT_TRUE(Search(Request(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), BuildDatabase())));
+    const std::string path = workspace + "S1.tsv";
+    fs::create_directories(path + ".blocked");
+    // The rename onto a folder fails after the text was written beside it.
+    EXPECT_FALSE(WriteSampleTable(results, {kExampleGtf, AnnotationType::Gtf}, path + ".blocked"));
+    EXPECT_EQ(platform->messages.back().text, "Failed to write " + path + ".blocked.");
+    EXPECT_FALSE(WriteSampleTable(results, {kExampleGtf, AnnotationType::Gtf}, workspace + "missing/S1.tsv"));
+    EXPECT_EQ(platform->messages.back().text, "Failed to write " + workspace + "missing/S1.tsv.");
+    EXPECT_FALSE(fs::exists(workspace + "missing"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(workspace))
+        if (entry.path().filename().string().starts_with("S1.tsv")) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"S1.tsv.blocked"})) << "no temporary file stays";
 }
 
 TEST_F(SequenceSearch, SplicedReadsGiveLinearSitesAndOneBeyondTheChainsReachNone) {

@@ -278,5 +278,40 @@ TEST_F(SeqCliTest, ADrawingOfAPositionOrRowThatIsNotThereIsRefused) {
     EXPECT_EQ(Seq("ws", reads, " --view linear --bmp x.bmp").status, 2);
 }
 
+// The sample's table of all 494 back-splice reads of the loci, with blastn's work split two ways or
+// not at all: the same file, circHIPK3's row among its lines.
+TEST_F(SeqCliTest, TheTableIsTheSameWithOneAndTwoThreads) {
+    PrepareWorkspace("ws");
+    const std::string reads = TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa";
+    std::string tables[2];
+    for (int threads : {1, 2}) {
+        const std::string path = folder + "S" + std::to_string(threads) + ".tsv";
+        CommandOutput result = Seq("ws", reads, " --threads " + std::to_string(threads) + " --table " + path);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.out.ends_with("\ntable\t" + path + "\n")) << result.out;
+        tables[threads - 1] = ReadFile(path);
+    }
+    EXPECT_EQ(tables[0], tables[1]);
+    EXPECT_TRUE(tables[0].starts_with(
+        "circ_id\tchrom\tstart\tend\tstrand\tgene\tbsj\tfsj\tratio\tambiguous\tboundaries\tmotif\tshift\n"));
+    EXPECT_NE(
+        tables[0].find("\nHIPK3:29741-30839:+\tHIPK3\t29740\t30839\t+\tHIPK3\t215\t0\t1.0000\t0\tboth\tAG/GT\t3\n"),
+        std::string::npos)
+        << tables[0];
+}
+
+// A table that could not be saved is refused before blastn runs: one message naming the file, no
+// result line, nothing written.
+TEST_F(SeqCliTest, ATableInAFolderThatIsNotThereIsRefusedBeforeTheSearch) {
+    PrepareWorkspace("ws");
+    const std::string path = folder + "absent/S1.tsv";
+    CommandOutput result = Seq("ws", kExamples + "/demo_queries.fa", " --table " + path);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Tallowby-Error: Failed to write " + path + ": its folder does not exist.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "ws/output/blast_result/seq_blast.out"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "absent"));
+}
+
 }  // namespace
 }  // namespace tallowby::test

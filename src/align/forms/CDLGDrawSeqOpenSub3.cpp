@@ -1,14 +1,17 @@
 #include "align/forms/CDLGDrawSeqOpenSub3.h"
 
 #include "align/BlastQuery.h"
+#include "align/SampleTable.h"
 #include "align/SequenceResults.h"
 #include "app/Session.h"
 #include "app/forms/FormCatalog.h"
 #include "base/ExternalRun.h"
 #include "base/Workspace.h"
 #include "base/WorkspaceLock.h"
+#include "platform/Platform.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -28,6 +31,7 @@ CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(Session& session, QWidget* parent) : QW
     siteTexts->setReadOnly(true);
     blastButton = new QPushButton(QStringLiteral("BLAST"));
     getTextButton = new QPushButton(QStringLiteral("Get Text"));
+    getTableButton = new QPushButton(QStringLiteral("Get Table"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(summaryLine, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Query ID")), 1, 0);
@@ -35,11 +39,15 @@ CDLGDrawSeqOpenSub3::CDLGDrawSeqOpenSub3(Session& session, QWidget* parent) : QW
     grid->addWidget(queryList, 2, 0);
     grid->addWidget(siteTexts, 2, 1);
     grid->addWidget(blastButton, 3, 0, Qt::AlignCenter);
-    grid->addWidget(getTextButton, 3, 1, Qt::AlignCenter);
+    auto* tableButtons = new QHBoxLayout;
+    tableButtons->addWidget(getTextButton);
+    tableButtons->addWidget(getTableButton);
+    grid->addLayout(tableButtons, 3, 1, Qt::AlignCenter);
 
     connect(queryList, &QListWidget::currentRowChanged, this, &CDLGDrawSeqOpenSub3::ShowSelectedQuery);
     connect(blastButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub3::OnBlast);
     connect(getTextButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub3::OnGetText);
+    connect(getTableButton, &QPushButton::clicked, this, &CDLGDrawSeqOpenSub3::OnGetTable);
 }
 
 void CDLGDrawSeqOpenSub3::Open() {
@@ -72,6 +80,20 @@ void CDLGDrawSeqOpenSub3::OnGetText() {
     for (int row = 0; row < queryList->count(); ++row) order.push_back(queryList->item(row)->text().toStdString());
     const std::string path = WorkspaceFile("output/blast_result/query_info.txt");
     if (WriteQueryInfo(texts_, order, path)) OpenWithDefaultViewer(path);
+}
+
+// The reads per circle site of this search, into a file the user names, as `seq --table` writes it.
+void CDLGDrawSeqOpenSub3::OnGetTable() {
+    FileDialogRequest request;
+    request.filter = "Tables (*.tsv);;All Files (*)";
+    request.defaultExtension = "tsv";
+    request.initialFolder = WorkspaceFile("output/blast_result/");
+    request.initialName = "circ_reads.tsv";
+    const std::optional<std::string> path = Plat().ChooseSaveFile(request);
+    if (!path) return;
+    const FormState& inputs = session_.inputs;
+    if (WriteSampleTable(session_.sequenceResults, {inputs.annotationPath, inputs.annotationType}, *path))
+        OpenWithDefaultViewer(*path);
 }
 
 }  // namespace tallowby

@@ -1,6 +1,7 @@
 #pragma once
 // The " Info " page of the result window: every query with where its sites are, a summary line,
-// the hand-over of a query to the Blast form, and the table query_info.txt.
+// the hand-over of a query to the Blast form, the table query_info.txt, and the sample's table of
+// reads per circle site (Get Table).
 
 #include "align/QueryTexts.h"
 
@@ -27,11 +28,13 @@ public:
     QPlainTextEdit* siteTexts = nullptr;
     QPushButton* blastButton = nullptr;
     QPushButton* getTextButton = nullptr;
+    QPushButton* getTableButton = nullptr;
 
 private:
     void ShowSelectedQuery();
     void OnBlast();
     void OnGetText();
+    void OnGetTable();
 
     QueryTexts texts_;
 

@@ -165,6 +165,24 @@ TEST_F(SequenceInfoTest, SiteInfoAndBlastTakeTheChosenPositionAndQuery) {
     EXPECT_EQ(platform->modalForms, (std::vector<std::string>{"CDLGDrawSeqOpen", "CDLGSiteInfo", "CDLGBlast"}));
 }
 
+// Get Table writes the reads per circle site into the file the save dialog names, as seq --table
+// does; a cancelled dialog writes nothing.
+TEST_F(SequenceInfoTest, GetTableWritesTheSampleTableWhereTheUserChose) {
+    SearchDemoReads(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), [this](CDLGDrawSeqOpen& window) {
+        const std::string path = workspace + "sample.tsv";
+        window.infoPage->getTableButton->click();  // cancelled
+        EXPECT_FALSE(fs::exists(path));
+        platform->saveFiles.push_back(path);
+        window.infoPage->getTableButton->click();
+        EXPECT_EQ(platform->saveRequests.back().filter, "Tables (*.tsv);;All Files (*)");
+        EXPECT_EQ(ReadFile(path),
+                  "circ_id\tchrom\tstart\tend\tstrand\tgene\tbsj\tfsj\tratio\tambiguous\tboundaries\tmotif\tshift\n"
+                  "HIPK3:29741-30839:+\tHIPK3\t29740\t30839\t+\tHIPK3\t8\t0\t1.0000\t0\tboth\tAG/GT\t3\n");
+        EXPECT_EQ(platform->opened.back(), path);
+        return 0;
+    });
+}
+
 // Draw Circle through the chooser down to the PDF the real Rscript writes.
 TEST_F(SequenceInfoTest, DrawCircleWritesTheQueryFilesAndDrawsThroughR) {
     SearchDemoReads(ReadFile(TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa"), [this](CDLGDrawSeqOpen& window) {
