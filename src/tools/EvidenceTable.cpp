@@ -87,7 +87,7 @@ std::string EvidenceId(const PredictedJunction& junction) {
     JunctionCircles circles;
     circles.junction = junction;
     circles.strand = junction.strand;
-    return CircleId(circles);
+    return CircRnaId(circles);
 }
 
 std::optional<EvidenceTable> ReadEvidenceTable(const std::string& path) {
