@@ -153,12 +153,12 @@ TEST_F(CountMatrixTest, WritesTheThreeFilesIntoANewFolder) {
     std::optional<CountMatrixFiles> files = WriteCountMatrices(ThreeSamples(), prefix);
     ASSERT_TRUE(files);
     EXPECT_EQ(files->bsj, prefix + ".bsj.tsv");
+    EXPECT_EQ(platform->statuses.back(), "Wrote the counts of 6 circRNAs in 3 samples.");
     std::optional<CountMatrix> matrix = MergeEvidenceTables(ThreeSamples());
     ASSERT_TRUE(matrix);
     EXPECT_EQ(ReadFile(files->bsj), CountMatrixText(*matrix, CountKind::Bsj));
     EXPECT_EQ(ReadFile(files->fsj), CountMatrixText(*matrix, CountKind::Fsj));
     EXPECT_EQ(ReadFile(files->ratio), CountMatrixText(*matrix, CountKind::Ratio));
-    EXPECT_EQ(platform->statuses.back(), "Wrote the counts of 6 circRNAs in 3 samples.");
     EXPECT_EQ(std::distance(fs::directory_iterator(workspace + "new/folder"), fs::directory_iterator()), 3);
 }
 
