@@ -120,16 +120,23 @@ TEST_F(WorkflowTest, ChunksMergeIntoTheSampleTable) {
     const std::string header =
         "circ_id\tchrom\tstart\tend\tstrand\tgene\tbsj\tfsj\tratio\tambiguous\tboundaries\tmotif\tshift\n";
     WriteFile(folder + "1.tsv", header +
-                                    "chr2:11-90:+\tchr2\t10\t90\t+\tG\t1\t3\t0.4\t0\tboth\tAG/GT\t2\n"
-                                    "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\t0\n");
-    WriteFile(folder + "2.tsv", header + "chr2:11-90:+\tchr2\t10\t90\t+\tG\t3\t0\t1\t1\tboth\tAG/GT\t0\n");
+                                    "chr2:11-90:+\tchr2\t10\t90\t+\tG\t1\t3\t0.4000\t0\tboth\tAG/GT\t2\n"
+                                    "chr2:21-90:+\tchr2\t20\t90\t+\tG\t1\t0\t1.0000\t0\tboth\tAG/GT\t1\n"
+                                    "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\tNA\n");
+    WriteFile(folder + "2.tsv", header +
+                                    "chr2:11-90:+\tchr2\t10\t90\t+\tG\t3\t0\t1.0000\t1\tboth\tAG/GT\t0\n"
+                                    "chr2:21-90:+\tchr2\t20\t90\t+\tG\t1\t0\t1.0000\t0\tboth\tAG/GT\t-1\n"
+                                    "chr2:11-90:-\tchr2\t10\t90\t-\tG2\t0\t5\t0.0000\t0\tnone\t.\tNA\n");
     WriteFile(folder + "3.tsv", header);
     const CommandOutput run =
         RunInFolder("python3 " + ShellQuote(kWorkflow + "scripts/merge_chunks.py") + " S.tsv 1.tsv 2.tsv 3.tsv");
     ASSERT_EQ(run.status, 0) << run.err;
+    // 3 reads with shift 0 outweigh 1 with 2; a tie of -1 and 1 goes to -1, as seq --table breaks it.
     EXPECT_EQ(ReadFile(folder + "S.tsv"), header +
-                                              "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\t0\n"
-                                              "chr2:11-90:+\tchr2\t10\t90\t+\tG\t4\t3\t0.7273\t1\tboth\tAG/GT\t0\n");
+                                              "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\tNA\n"
+                                              "chr2:11-90:+\tchr2\t10\t90\t+\tG\t4\t3\t0.7273\t1\tboth\tAG/GT\t0\n"
+                                              "chr2:11-90:-\tchr2\t10\t90\t-\tG2\t0\t5\t0.0000\t0\tnone\t.\tNA\n"
+                                              "chr2:21-90:+\tchr2\t20\t90\t+\tG\t2\t0\t1.0000\t0\tboth\tAG/GT\t-1\n");
 }
 
 // Chunks of a fixed number of reads (0: every read in one), whatever the reads' line ends, wrapping

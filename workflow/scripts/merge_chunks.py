@@ -7,7 +7,8 @@ chunk) into the sample's table, with the same columns.
 A circRNA is one circ_id. Per circRNA: bsj, fsj and ambiguous are summed over the chunks (each
 read is in one chunk only); ratio is recomputed from the sums, 2*bsj / (2*bsj + fsj), NA when both
 are 0; shift is the shift most of the circRNA's back-splice reads have, each chunk's shift weighing
-as many reads as the chunk's bsj (a tie goes to the shift of the earlier chunk); chrom, start,
+as many reads as the chunk's bsj (a tie goes, as in `seq --table`, to the shift nearest 0, then to
+the lower; NA when no chunk has a back-splice read there); chrom, start,
 end, strand, gene, boundaries and motif belong to the junction, not to the reads, and are taken
 from the first chunk that lists it. Rows come in the circRNA table's order (chromosome by byte
 order, start, end, strand). The table is written under a temporary name and renamed into place.
@@ -61,12 +62,14 @@ def merge(tables):
             else:
                 for name in SUMMED:
                     merged[circle][name] += counts[name]
-            weights = shifts[circle]
-            weights[row["shift"]] = weights.get(row["shift"], 0) + counts["bsj"]
+            if counts["bsj"] > 0:  # a chunk without back-splice reads there has no shift (NA)
+                weights = shifts[circle]
+                shift = int(row["shift"])
+                weights[shift] = weights.get(shift, 0) + counts["bsj"]
     for circle, row in merged.items():
         weights = shifts[circle]
-        # dicts keep the order shifts were first seen: max() then gives ties to the earlier chunk.
-        row["shift"] = max(weights, key=lambda shift: weights[shift])
+        best = min(weights, key=lambda shift: (-weights[shift], abs(shift), shift)) if weights else "NA"
+        row["shift"] = str(best)
         row["ratio"] = ratio_text(row["bsj"], row["fsj"])
     order = sorted(merged.values(),
                    key=lambda row: (row["chrom"].encode(), int(row["start"]), int(row["end"]), row["strand"]))
