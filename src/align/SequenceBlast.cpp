@@ -2,6 +2,7 @@
 
 #include "align/BlastCommandLines.h"
 #include "align/BlastSearch.h"
+#include "align/GivenHits.h"
 #include "align/QueryFasta.h"
 #include "base/Checks.h"
 #include "base/ExternalRun.h"
@@ -155,8 +156,27 @@ bool RunBlastn(const std::string& blastn, const std::vector<std::string>& databa
     return succeeded;
 }
 
+namespace {
+
+std::string QueryName(const SequenceBlastRequest& request) {
+    return request.queryName.empty() ? "the query text" : request.queryName;
+}
+
+bool ParseQueries(SequenceResults& results, const SequenceBlastRequest& request, std::string* readNote) {
+    LineReader lines(1 << 16);
+    lines.OpenMemory(request.queryText);
+    return ParseQueryFastaLines(lines, QueryName(request), results.querySequences, readNote);
+}
+
+}  // namespace
+
 bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request, std::string* readNote) {
     if (!CheckInput(request.queryText, "fasta sequence", InputKind::Sequence)) return false;
+    // Hits saved by earlier searches need neither blastn nor the database's index.
+    if (!request.givenHits.empty()) {
+        return ParseQueries(results, request, readNote) &&
+               JoinGivenHits(request.givenHits, results.querySequences, QueryName(request), SequenceBlastOutput());
+    }
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;
     // Every refusal comes before anything is written.
@@ -165,10 +185,7 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     if (request.database.format == DatabaseFormat::ChromosomeSet &&
         !CheckOpenFilesFor(databases->paths.size(), request.database.path))
         return false;
-    LineReader lines(1 << 16);
-    lines.OpenMemory(request.queryText);
-    const std::string name = request.queryName.empty() ? "the query text" : request.queryName;
-    if (!ParseQueryFastaLines(lines, name, results.querySequences, readNote)) return false;
+    if (!ParseQueries(results, request, readNote)) return false;
     const std::string output = SequenceBlastOutput();
     std::remove(output.c_str());
     const BlastPlan plan = PlanBlastRuns(BlastThreadsFor(request.toolPaths.blastThreads), databases->bytes);

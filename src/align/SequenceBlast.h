@@ -27,6 +27,9 @@ struct SequenceBlastRequest {
     DatabaseChoice database;
     ToolPathChoice toolPaths;  // where blastn is, and how many runs may go side by side
     std::string queryName;     // the file the text came from, in messages; empty: typed into a form
+    // blastn's outputs of these reads saved by earlier searches (align/GivenHits.h), joined in order
+    // in place of a blastn run; empty: blastn is run.
+    std::vector<std::string> givenHits;
 };
 
 // The workspace files of the search.
@@ -69,7 +72,8 @@ struct SearchedDatabases {
                              const QuerySequences& queries, const BlastPlan& plan, const std::string& output);
 
 // From the query text to seq_blast.out: the text checked and parsed into results.querySequences,
-// the reads written for blastn, then blastn run over the database's files. Malformed read lines
+// the reads written for blastn, then blastn run over the database's files; or, with given hits,
+// those files joined instead. Malformed read lines
 // skipped are said on the status line, or in readNote when it is given.
 [[nodiscard]] bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& request,
                                     std::string* readNote = nullptr);

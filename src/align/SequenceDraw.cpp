@@ -14,7 +14,7 @@ bool DrawSequenceQueries(SequenceResults& results, AnnotationModel& model, Refer
     if (!CheckAnnotationFileType(request.annotationType, AnnotationFileExtension(request.annotationPath))) return false;
     std::string readNote, siteNotes;
     {
-        StatusWhile blasting("start blast...");
+        StatusWhile blasting(request.blast.givenHits.empty() ? "start blast..." : "reading blast hits...");
         if (!RunSequenceBlast(results, request.blast, &readNote)) return false;
     }
     {

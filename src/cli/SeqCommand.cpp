@@ -2,6 +2,7 @@
 // circle and linear sites found and the queries that reached none.
 
 #include "align/BlastQuery.h"
+#include "align/GivenHits.h"
 #include "align/SampleTable.h"
 #include "align/SequenceDraw.h"
 #include "app/Session.h"
@@ -23,7 +24,9 @@ namespace {
 
 struct SeqOptions {
     std::string database, annotation, query;
-    std::string table;  // the sample's read evidence per circle site; "" for none
+    std::string table;                   // the sample's read evidence per circle site; "" for none
+    std::string hitsOut;                 // blastn's output saved here, and nothing more done; "" for a full search
+    std::vector<std::string> givenHits;  // blastn's outputs of earlier searches of these reads, used instead
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     int threads = 0;  // 0: one blastn run per core
@@ -58,10 +61,18 @@ void PrintSites(const SequenceResults& results) {
         if (!reported.count(query)) std::cout << "none\t" << query << '\n';
 }
 
+int SaveHitsOnly(Session& session, const SequenceBlastRequest& request, const std::string& hitsPath) {
+    if (!SearchHitsOnly(session.sequenceResults, request, hitsPath)) return 1;
+    std::cout << "hits\t" << hitsPath << '\n';
+    std::cout.flush();
+    return std::cout.good() ? 0 : 1;
+}
+
 int RunSeq(Session& session) {
     const SeqOptions& options = Options();
-    // A table that could not be saved would waste the whole search: refused before it starts.
-    if (!options.table.empty() && !CheckOutputFile(options.table)) return 1;
+    // A result that could not be saved would waste the whole search: refused before it starts.
+    for (const std::string* output : {&options.table, &options.hitsOut})
+        if (!output->empty() && !CheckOutputFile(*output)) return 1;
     std::optional<std::string> queryText = ReadQueryFile(options.query);
     if (!queryText) return 1;
     session.inputs.databaseFormat = options.chromosomeSet ? DatabaseFormat::ChromosomeSet : DatabaseFormat::SingleFasta;
@@ -70,7 +81,8 @@ int RunSeq(Session& session) {
     session.inputs.annotationType = options.type;
     session.inputs.toolPaths.blastThreads = options.threads;
     SequenceDrawRequest request;
-    request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths, options.query};
+    request.blast = {*queryText, session.inputs.Database(), session.inputs.toolPaths, options.query, options.givenHits};
+    if (!options.hitsOut.empty()) return SaveHitsOnly(session, request.blast, options.hitsOut);
     request.annotationPath = options.annotation;
     request.annotationType = options.type;
     request.blastOverlapAdjust = session.inputs.blastOverlapAdjust;
@@ -96,7 +108,9 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
         ->required()
         ->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
-    sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
+    CLI::Option* annotation =
+        sub->add_option("--annotation", options.annotation, "Gene annotation file (not needed with --hits-out)")
+            ->transform(AbsolutePath());
     AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--query", options.query, "The query reads: FASTA or FASTQ, plain or gzip-compressed")
         ->required()
@@ -104,6 +118,15 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--table", options.table,
                     "Write the reads per circle site (bsj, fsj, ratio...) as a tab-separated table to this file")
         ->transform(AbsolutePath());
+    CLI::Option* hitsOut =
+        sub->add_option("--hits-out", options.hitsOut,
+                        "Only run blastn and save its output to this file, for a later search with --hits")
+            ->transform(AbsolutePath());
+    CLI::Option* givenHits = sub->add_option("--hits", options.givenHits,
+                                             "Use these files saved by --hits-out (of the query's reads, in any "
+                                             "chunks, in their order) instead of running blastn")
+                                 ->transform(AbsolutePath());
+    hitsOut->excludes(givenHits);
     sub->add_option("--threads", options.threads, "blastn runs side by side (default: one per core)")
         ->check(CLI::Range(1, 1024));
     sub->add_option("--max-span", options.maxSpan,
@@ -134,7 +157,13 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
         ->needs(view);
     sub->add_option("--pan", drawings.pan, "With --view: right-arrow presses (left when negative)")->needs(view);
     sub->add_flag("--text", drawings.text, "Write query_info.txt, each query with its sites");
-    sub->callback([&chosen] { chosen = RunSeq; });
+    for (CLI::Option* result : {sub->get_option("--table"), drawCircle, drawSeq, view, sub->get_option("--text")})
+        hitsOut->excludes(result);
+    // Every search that seeks sites needs the annotation; one that only saves blastn's output does not.
+    sub->callback([&chosen, annotation, hitsOut] {
+        if (annotation->count() == 0 && hitsOut->count() == 0) throw CLI::RequiredError("--annotation");
+        chosen = RunSeq;
+    });
 }};
 
 }  // namespace
