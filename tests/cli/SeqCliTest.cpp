@@ -313,5 +313,62 @@ TEST_F(SeqCliTest, ATableInAFolderThatIsNotThereIsRefusedBeforeTheSearch) {
     EXPECT_FALSE(std::filesystem::exists(folder + "absent"));
 }
 
+// A sample searched in two halves: each half's blastn output saved, then one search of the whole
+// sample with both gives the table one search of the whole sample gives, byte for byte.
+TEST_F(SeqCliTest, HitsSavedInChunksGiveTheTableOfOneSearch) {
+    PrepareWorkspace("ws");
+    const std::string reads = ReadFile(TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa");
+    const size_t half = reads.find(">SRR", reads.size() / 2);
+    WriteFile(folder + "first.fa", reads.substr(0, half));
+    WriteFile(folder + "second.fa", reads.substr(half));
+    for (const char* chunk : {"first", "second"}) {
+        const std::string hits = folder + chunk + ".hits";
+        // No annotation: saving the hits seeks no site.
+        CommandOutput saved =
+            RunCli("--workspace ws seq --database " + ShellQuote(folder + "ws/database/CFLAR_HIPK3.fa") + " --query " +
+                   folder + chunk + ".fa --hits-out " + hits);
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        EXPECT_EQ(saved.out, "hits\t" + hits + "\n");
+        EXPECT_FALSE(ReadFile(hits).empty());
+    }
+    const std::string whole = TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa";
+    ASSERT_EQ(Seq("ws", whole, " --table " + folder + "searched.tsv").status, 0);
+    // The search's own blastn output is gone: only the given files can make the table.
+    std::filesystem::remove(folder + "ws/output/blast_result/seq_blast.out");
+    CommandOutput joined =
+        Seq("ws", whole, " --hits " + folder + "first.hits " + folder + "second.hits --table " + folder + "joined.tsv");
+    ASSERT_EQ(joined.status, 0) << joined.err;
+    EXPECT_EQ(joined.err.find("start blast"), std::string::npos) << joined.err;
+    EXPECT_EQ(ReadFile(folder + "joined.tsv"), ReadFile(folder + "searched.tsv"));
+}
+
+// Hits of other reads, or a hits file that is not there, are refused with one message naming the
+// file before anything is written.
+TEST_F(SeqCliTest, HitsOfOtherReadsOrAMissingHitsFileAreRefused) {
+    PrepareWorkspace("ws");
+    const std::string blastOut = folder + "ws/output/blast_result/seq_blast.out";
+    ASSERT_EQ(Seq("ws", kExamples + "/demo_queries.fa", " --hits-out " + folder + "demo.hits").status, 0);
+    const std::string before = ReadFile(blastOut);
+    const std::string reads = TALLOWBY_TEST_DATA "/sequence/circHIPK3_bsj_reads.fa";
+    const std::string table = folder + "S.tsv";
+    struct Case {
+        std::string hits, message;
+    };
+    const Case cases[] = {
+        {folder + "demo.hits", "Tallowby-Error: The hits file " + folder + "demo.hits holds hits of the read '"},
+        {folder + "absent.hits", "Tallowby-Error: The input hits file " + folder + "absent.hits dosn't exists.\n"},
+    };
+    for (const Case& c : cases) {
+        CommandOutput result = Seq("ws", reads, " --hits " + c.hits + " --table " + table);
+        EXPECT_EQ(result.status, 1) << c.hits;
+        EXPECT_EQ(result.out, "") << c.hits;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("Tallowby-Error", result.err.find("Tallowby-Error") + 1), std::string::npos)
+            << result.err;
+        EXPECT_FALSE(std::filesystem::exists(table));
+        EXPECT_EQ(ReadFile(blastOut), before);
+    }
+}
+
 }  // namespace
 }  // namespace tallowby::test

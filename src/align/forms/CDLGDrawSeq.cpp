@@ -99,7 +99,7 @@ void CDLGDrawSeq::OnDraw() {
     state.databasePath = databaseEdit->text().toStdString();
     state.annotationPath = annotationEdit->text().toStdString();
     SequenceDrawRequest request;
-    request.blast = {queryEdit->toPlainText().toStdString(), state.Database(), state.toolPaths, ""};
+    request.blast = {queryEdit->toPlainText().toStdString(), state.Database(), state.toolPaths, "", {}};
     request.annotationPath = state.annotationPath;
     request.annotationType = state.annotationType;
     request.blastOverlapAdjust = state.blastOverlapAdjust;
