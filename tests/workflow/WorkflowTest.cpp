@@ -1,10 +1,11 @@
 // The Snakemake workflow run as a researcher runs it, on two small samples of real reads (one FASTA,
 // one gzip-compressed FASTQ) split into several chunks each: the matrices hold circHIPK3 and the
-// CFLAR circle in both samples, the chunks merge to what one search of the whole sample gives, and
-// the union of junctions reaches the circRNA table.
+// CFLAR circle in both samples, each sample's table is the one a search of the whole sample gives,
+// and the union of junctions reaches the circRNA table.
 
 #include "support/CliRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -69,7 +70,7 @@ TEST_F(WorkflowTest, TwoSamplesGiveMatricesAndTheCircleTable) {
     EXPECT_TRUE(fs::exists(out + "chunks/A/0003.fa"));
     EXPECT_TRUE(fs::exists(out + "chunks/B/0002.fq"));
     EXPECT_FALSE(fs::exists(out + "chunks/B/0003.fq"));
-    EXPECT_TRUE(fs::exists(out + "tables/A/0003.tsv"));
+    EXPECT_TRUE(fs::exists(out + "hits/A/0003.hits"));
 
     auto bsj = TableById(ReadFile(out + "counts.bsj.tsv"));
     auto fsj = TableById(ReadFile(out + "counts.fsj.tsv"));
@@ -95,48 +96,30 @@ TEST_F(WorkflowTest, TwoSamplesGiveMatricesAndTheCircleTable) {
     EXPECT_EQ(circles[kHipk3]["reads"], std::to_string(hipk3Reads));
     EXPECT_EQ(circles[kHipk3]["type"], "exon");
     EXPECT_EQ(circles.size(), bsj.size());
-
-    // Each read is decided in its own chunk: merged, the chunks count the back-splice and tied reads
-    // one search of the whole sample counts.
-    const CommandOutput whole =
-        RunCli("--workspace ws seq --database \"$(cut -f2 out/index/database.path)\" --annotation " +
-               ShellQuote(kExamples + "CFLAR_HIPK3.gtf") + " --type gtf --query " +
-               ShellQuote(kWorkflow + "example/A.fa") + " --table whole.tsv > /dev/null");
-    ASSERT_EQ(whole.status, 0) << whole.err;
-    auto merged = TableById(ReadFile(out + "samples/A.tsv"));
-    auto single = TableById(ReadFile(folder + "whole.tsv"));
-    ASSERT_FALSE(single.empty());
-    std::map<std::string, std::string> mergedBsj, singleBsj;
-    for (auto& [id, row] : merged)
-        if (row["bsj"] != "0" || row["ambiguous"] != "0") mergedBsj[id] = row["bsj"] + "/" + row["ambiguous"];
-    for (auto& [id, row] : single)
-        if (row["bsj"] != "0" || row["ambiguous"] != "0") singleBsj[id] = row["bsj"] + "/" + row["ambiguous"];
-    EXPECT_EQ(mergedBsj, singleBsj);
 }
 
-// The sample's table from its chunks: reads summed, the ratio computed again from the sums, the
-// shift most back-splice reads have, rows in the circRNA table's order.
-TEST_F(WorkflowTest, ChunksMergeIntoTheSampleTable) {
-    const std::string header =
-        "circ_id\tchrom\tstart\tend\tstrand\tgene\tbsj\tfsj\tratio\tambiguous\tboundaries\tmotif\tshift\n";
-    WriteFile(folder + "1.tsv", header +
-                                    "chr2:11-90:+\tchr2\t10\t90\t+\tG\t1\t3\t0.4000\t0\tboth\tAG/GT\t2\n"
-                                    "chr2:21-90:+\tchr2\t20\t90\t+\tG\t1\t0\t1.0000\t0\tboth\tAG/GT\t1\n"
-                                    "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\tNA\n");
-    WriteFile(folder + "2.tsv", header +
-                                    "chr2:11-90:+\tchr2\t10\t90\t+\tG\t3\t0\t1.0000\t1\tboth\tAG/GT\t0\n"
-                                    "chr2:21-90:+\tchr2\t20\t90\t+\tG\t1\t0\t1.0000\t0\tboth\tAG/GT\t-1\n"
-                                    "chr2:11-90:-\tchr2\t10\t90\t-\tG2\t0\t5\t0.0000\t0\tnone\t.\tNA\n");
-    WriteFile(folder + "3.tsv", header);
-    const CommandOutput run =
-        RunInFolder("python3 " + ShellQuote(kWorkflow + "scripts/merge_chunks.py") + " S.tsv 1.tsv 2.tsv 3.tsv");
+// Chunks far smaller than a sample change no count: each sample's table is byte for byte the one a
+// search of the whole sample writes, the linear reads of a circle included, which a chunk without
+// one of the circle's back-splice reads would not count.
+TEST_F(WorkflowTest, EachSampleTableIsThatOfOneSearchOfTheWholeSample) {
+    WriteConfig(kWorkflow + "example/samples.tsv");
+    const CommandOutput run = Snakemake("");
     ASSERT_EQ(run.status, 0) << run.err;
-    // 3 reads with shift 0 outweigh 1 with 2; a tie of -1 and 1 goes to -1, as seq --table breaks it.
-    EXPECT_EQ(ReadFile(folder + "S.tsv"), header +
-                                              "chr10:11-90:-\tchr10\t10\t90\t-\tH\t0\t0\tNA\t1\tnone\t.\tNA\n"
-                                              "chr2:11-90:+\tchr2\t10\t90\t+\tG\t4\t3\t0.7273\t1\tboth\tAG/GT\t0\n"
-                                              "chr2:11-90:-\tchr2\t10\t90\t-\tG2\t0\t5\t0.0000\t0\tnone\t.\tNA\n"
-                                              "chr2:21-90:+\tchr2\t20\t90\t+\tG\t2\t0\t1.0000\t0\tboth\tAG/GT\t-1\n");
+    for (const char* sample : {"A.fa", "B.fastq.gz"}) {
+        const std::string name(sample, 1);
+        const CommandOutput whole =
+            RunCli("--workspace ws seq --database \"$(cut -f2 out/index/database.path)\" --annotation " +
+                   ShellQuote(kExamples + "CFLAR_HIPK3.gtf") + " --type gtf --query " +
+                   ShellQuote(kWorkflow + "example/" + sample) + " --table " + name + ".tsv > /dev/null");
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const std::string single = ReadFile(folder + name + ".tsv");
+        EXPECT_GT(std::count(single.begin(), single.end(), '\n'), 2) << single;
+        EXPECT_EQ(ReadFile(folder + "out/samples/" + name + ".tsv"), single) << name;
+    }
+    // In A, in chunks of 150 reads, this circle's back-splice reads and its linear reads lie in
+    // different chunks.
+    auto sampleA = TableById(ReadFile(folder + "out/samples/A.tsv"));
+    EXPECT_EQ(sampleA["HIPK3:84296-85014:+"]["fsj"], "6");
 }
 
 // Chunks of a fixed number of reads (0: every read in one), whatever the reads' line ends, wrapping
