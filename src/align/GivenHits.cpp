@@ -27,10 +27,11 @@ bool IsHitLine(std::string_view line) {
 
 std::string_view QueryIdOf(std::string_view line) { return line.substr(0, line.find(',')); }
 
-// One file's lines appended to `joined`, each ending in a newline (a file cut after its last line's
-// text must not run into the next file's first line).
+// One file's hit lines appended to `joined`, each ending in a newline (a file cut after its last
+// line's text must not run into the next file's first line). Lines too short to be hits are left out
+// and counted, so that the message about them names the file they came from.
 bool AppendGivenFile(const std::string& file, const QuerySequences& queries, const std::string& queryName,
-                     std::string& joined) {
+                     std::string& joined, SkippedLines& skipped) {
     if (!CheckInput(file, "hits file", InputKind::Stream)) return false;
     LineReader lines;
     if (!lines.Open(file)) {
@@ -38,11 +39,17 @@ bool AppendGivenFile(const std::string& file, const QuerySequences& queries, con
         return false;
     }
     for (std::string_view line; lines.Next(line);) {
-        if (IsHitLine(line) && !queries.count(std::string(QueryIdOf(line)))) {
+        if (line.empty()) continue;
+        if (!IsHitLine(line)) {
+            skipped.Add(lines.LineNumber());
+            continue;
+        }
+        const std::string query(QueryIdOf(line));
+        if (!queries.count(query)) {
             ShowError(
                 Format("The hits file %s holds hits of the read '%s' (line %llu), which is not among the "
                        "reads of %s: it belongs to other reads.",
-                       PrintableText(file).c_str(), PrintableText(std::string(QueryIdOf(line))).c_str(),
+                       PrintableText(file).c_str(), PrintableText(query).c_str(),
                        static_cast<unsigned long long>(lines.LineNumber()), PrintableText(queryName).c_str()));
             return false;
         }
@@ -62,11 +69,21 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 }  // namespace
 
 bool JoinGivenHits(const std::vector<std::string>& files, const QuerySequences& queries, const std::string& queryName,
-                   const std::string& output) {
+                   const std::string& output, std::string* note) {
     std::string joined;
-    for (const std::string& file : files)
-        if (!AppendGivenFile(file, queries, queryName, joined)) return false;
-    return WriteWhole(output, joined);
+    std::vector<SkippedLines> skipped(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!AppendGivenFile(files[i], queries, queryName, joined, skipped[i])) return false;
+    if (!WriteWhole(output, joined)) return false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string text = SkippedLinesText(skipped[i], files[i]);
+        if (text.empty()) continue;
+        if (note)
+            *note += (note->empty() ? "" : " ") + text;
+        else
+            ReportSkippedLines(skipped[i], files[i]);
+    }
+    return true;
 }
 
 bool SearchHitsOnly(SequenceResults& results, const SequenceBlastRequest& request, const std::string& hitsPath) {

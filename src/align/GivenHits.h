@@ -18,9 +18,10 @@ namespace tallowby {
 // The given files joined in order into `output`, whole or not at all. Refused, with one message
 // naming the file and before anything is written: a file that cannot be read whole, and a hit line
 // of a read that is not among the queries (the file belongs to other reads; queryName names them).
-// Lines too short to be hits are kept for the hit reader, which skips them.
+// Lines too short to be hits are left out and said once per file: on the status line, or added to
+// `note` when it is given.
 [[nodiscard]] bool JoinGivenHits(const std::vector<std::string>& files, const QuerySequences& queries,
-                                 const std::string& queryName, const std::string& output);
+                                 const std::string& queryName, const std::string& output, std::string* note = nullptr);
 
 // blastn run on the request's reads as a full search runs it, and its output saved to hitsPath,
 // whole or not at all; no site is sought. False after the message.

@@ -175,7 +175,8 @@ bool RunSequenceBlast(SequenceResults& results, const SequenceBlastRequest& requ
     // Hits saved by earlier searches need neither blastn nor the database's index.
     if (!request.givenHits.empty()) {
         return ParseQueries(results, request, readNote) &&
-               JoinGivenHits(request.givenHits, results.querySequences, QueryName(request), SequenceBlastOutput());
+               JoinGivenHits(request.givenHits, results.querySequences, QueryName(request), SequenceBlastOutput(),
+                             readNote);
     }
     std::optional<std::string> blastn = ResolveBlastTool(request.toolPaths, BlastTool::Blastn);
     if (!blastn) return false;

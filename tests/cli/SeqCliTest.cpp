@@ -331,6 +331,8 @@ TEST_F(SeqCliTest, HitsSavedInChunksGiveTheTableOfOneSearch) {
         EXPECT_EQ(saved.out, "hits\t" + hits + "\n");
         EXPECT_FALSE(ReadFile(hits).empty());
     }
+    // A line cut short is skipped and said once, naming the file it is in.
+    WriteFile(folder + "second.hits", ReadFile(folder + "second.hits") + "SRR2923169.497443_1,HIPK3,100\n");
     const std::string whole = TALLOWBY_TEST_DATA "/sequence/bsj_reads.fa";
     ASSERT_EQ(Seq("ws", whole, " --table " + folder + "searched.tsv").status, 0);
     // The search's own blastn output is gone: only the given files can make the table.
@@ -339,6 +341,9 @@ TEST_F(SeqCliTest, HitsSavedInChunksGiveTheTableOfOneSearch) {
         Seq("ws", whole, " --hits " + folder + "first.hits " + folder + "second.hits --table " + folder + "joined.tsv");
     ASSERT_EQ(joined.status, 0) << joined.err;
     EXPECT_EQ(joined.err.find("start blast"), std::string::npos) << joined.err;
+    EXPECT_NE(joined.err.find("Skipped 1 malformed lines of " + folder + "second.hits (first: line "),
+              std::string::npos)
+        << joined.err;
     EXPECT_EQ(ReadFile(folder + "joined.tsv"), ReadFile(folder + "searched.tsv"));
 }
 
