@@ -1,7 +1,7 @@
 #pragma once
 // A viewer picture without anyone at the keyboard (the CLI's "view", "express" and "chrom-length"):
 // opens the structure, position or chromosome length window on what the request gives it, presses
-// the arrow keys as asked, writes the BMP and closes the window.
+// the arrow keys as asked, writes the BMP and/or the PNG of the same picture, and closes the window.
 //
 // Use, for a drawing of chosen queries (a QueryCircleDrawing gives mode Circle, a QueryChainDrawing
 // mode Linear):
@@ -21,11 +21,12 @@ struct ViewerCaptureRequest {
     std::variant<StructureViewerInput, PositionViewerInput, ChromLengthViewerInput> window;
     int zoomPresses = 0;  // up-arrow presses when positive, down-arrow presses when negative
     int panPresses = 0;   // right-arrow presses when positive, left-arrow presses when negative
-    std::string bmpPath;
+    std::string bmpPath;  // written when not empty
+    std::string pngPath;  // written when not empty
 };
 
 struct ViewerCaptureResult {
-    bool written = false;  // the window opened and its BMP was written
+    bool written = false;  // the window opened and every picture asked for was written
     ViewerView view;       // zoom and pan of the picture written
 };
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -240,7 +241,38 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
               (std::vector<std::string>{
                   "reading reference file...",
                   "Skipped 28 lines of " + request.predictedPath + " (first: line 3): 28 linear junctions.",
-                  "reading annotation file...", "", "reading reference file...", ""}));
+                  "reading annotation file...", "", "reading reference file...", "",
+                  // The megabase is drawn in finer bins: the annotation is read again for them.
+                  "reading annotation file...", ""}));
+}
+
+// One circRNA on a genome of one megabase: the tables keep their one 1 Mb bin, and circos draws
+// one 500-base bin, not the whole ring.
+TEST_F(DrawDistributionTest, ASingleBinIsDrawnAsOneBinOfTheGenomesScale) {
+    const std::string path = workspace + "one.bed";
+    WriteFile(path, "9\t999000\t999100\tcirc1\n");
+    request.predictedPath = path;
+    ASSERT_TRUE(DrawDistribution(session.tools, session.chromosomeLengths, request));
+    EXPECT_EQ(ReadFile(madeFiles + "circ_num.txt"), "9 0 999999 1\n");
+    EXPECT_EQ(ReadFile(madeFiles + "circ_drawn.txt"), "9 999000 999499 1\n");
+    const std::string conf = ReadFile(workspace + "output/tools/circle_distribution/circos.conf");
+    EXPECT_NE(conf.find("made_file/circ_drawn.txt\nr0 = 0.24r\nr1 = 0.60r\nmin = 0\nmax = 1\n"), std::string::npos)
+        << conf;
+    EXPECT_NE(conf.find("made_file/gene_drawn.txt\n"), std::string::npos);
+    // Every gene bin of the drawing lies on the megabase, in 500-base steps.
+    const std::string genes = ReadFile(madeFiles + "gene_drawn.txt");
+    ASSERT_FALSE(genes.empty());
+    std::istringstream lines(genes);
+    std::string chrom;
+    long long start = 0, end = 0;
+    int count = 0;
+    while (lines >> chrom >> start >> end >> count) {
+        EXPECT_EQ(chrom, "9");
+        EXPECT_EQ(start % 500, 0);
+        EXPECT_EQ(end, start + 499);
+        EXPECT_LT(start, 1000000);
+        EXPECT_GT(count, 0);
+    }
 }
 
 TEST_F(DrawDistributionTest, ATableThatCannotBeWrittenStopsDraw) {
