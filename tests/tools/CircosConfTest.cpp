@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 50,
                                 "multiplier = 0.001\nformat = %.1f\nsuffix = \" kb\"\n<tick>\nspacing = 500u\n"},
                       ScaleCase{"one megabase", {{"9", 1000000}}, 5000, 25000, "kb", 0, 500, "spacing = 25000u\n"},
-                      ScaleCase{"a tiny contig", {{"c", 1000}}, 2, 10, "bp", 0, 1, "spacing = 10u\n"},
+                      ScaleCase{"a tiny contig", {{"c", 1000}}, 5, 25, "bp", 0, 1, "spacing = 25u\n"},
                       ScaleCase{"nothing", {}, 1, 5, "bp", 0, 1, "spacing = 1u\n"}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) {
         std::string name = info.param.genome;
@@ -91,7 +91,7 @@ TEST(CircosImages, FormatAndResolutionChooseTheFileAndItsSize) {
     EXPECT_NE(conf.find("label_size = 17p\nlabel_parallel = yes\n</ideogram>"), std::string::npos) << conf;
 }
 
-TEST(CircosLabelsText, NameEachTrackAndItsScaleAtTheFirstChromosome) {
+TEST(CircosLabelsText, NameEachTrackItsScaleAndTheBinsAtTheFirstChromosome) {
     CircosPicture picture;
     picture.firstChromosome = "chr1";
     picture.geneMax = 12;
@@ -102,7 +102,10 @@ TEST(CircosLabelsText, NameEachTrackAndItsScaleAtTheFirstChromosome) {
         lines.push_back(label.line);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"chr1 0 1 0\n", "chr1 0 1 genes\n", "chr1 0 1 12\n", "chr1 0 1 0\n",
-                                               "chr1 0 1 circRNAs\n", "chr1 0 1 3\n"}));
+                                               "chr1 0 1 circRNAs\n", "chr1 0 1 3\n",
+                                               // circos would cut a label at its blanks: they are no-break spaces
+                                               "chr1 0 1 1\xC2\xA0Mb\xC2\xA0"
+                                               "bins\n"}));
 }
 
 TEST(LengthTexts, WriteTheUnitThatFits) {

@@ -385,14 +385,55 @@ TEST_F(DistributionTest, RealCircosDrawsTheIdeogramsAndBothTracks) {
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
     // The calls inside the 1 Mb karyotype: bin 0 holds CBWD1's circle.
     EXPECT_EQ(ReadFile(files->circles).substr(0, 16), "chr9 0 999999 1\n");
-    // The picture: 3000 x 3000, with the ideogram's grey, the gene track's white columns on light
-    // grey, and the black circRNA column.
+    // The picture: 3000 x 3000, with the ideogram's grey, the gene track's blue columns on very
+    // light grey, and the red circRNA column.
     CommandOutput colours = RunShell("convert " + ShellQuote(files->picture) +
                                      " -format '%wx%h\\n' -write info:- -format %c histogram:info:- | sed 's/ *//'");
     ASSERT_EQ(colours.status, 0) << colours.err;
     EXPECT_EQ(colours.out.substr(0, 10), "3000x3000\n");
-    for (const char* colour : {"#969696", "#D9D9D9", "#000000"})
+    for (const char* colour : {"#969696", "#F0F0F0", "#6BAED6", "#FB6A4A"})
         EXPECT_NE(colours.out.find(colour), std::string::npos) << colour << " not in the picture";
+}
+
+// The real circos writing SVG: the track names, their count scales, the bin size and the
+// chromosome ticks stand as text, and the file renders; a PNG at 100 dpi is 1000 pixels across.
+TEST_F(DistributionTest, RealCircosWritesSvgWithItsLabelsAndPngAtTheChosenResolution) {
+    platform->answers = {true, true};
+    DistributionRequest request;
+    request.predictedPath = workspace + "calls.txt";
+    WriteFile(request.predictedPath, "9\t15000\n9\t15020\n9\t400000\n");
+    request.tool = PredictTool::Custom;
+    request.annotationPath = kChr9Gtf;
+    request.annotationType = AnnotationType::Gtf;
+    request.database = {kChr9, DatabaseFormat::SingleFasta};
+    request.picture = {PictureFormat::Svg, 300};
+    std::optional<DistributionFiles> svg = DrawDistribution(session.tools, session.chromosomeLengths, request);
+    ASSERT_TRUE(svg) << (platform->messages.empty() ? "" : platform->MessageTexts().back());
+    EXPECT_EQ(svg->picture, workspace + "output/tools/circle_distribution/png/calls.svg");
+    EXPECT_EQ(platform->opened.back(), svg->picture);
+    CommandOutput texts =
+        RunShell("grep -o '<text[^>]*>[^<]*' " + ShellQuote(svg->picture) + " | sed 's/.*>//' | sort -u");
+    const std::string noBreak = "\xC2\xA0";  // circos would cut a label at a blank
+    for (const std::string& text :
+         {std::string("genes"), std::string("circRNAs"), std::string("2"), "500" + noBreak + "bp" + noBreak + "bins",
+          std::string("25 kb"), std::string("975 kb"), std::string("9")})
+        EXPECT_NE(("\n" + texts.out).find("\n" + text + "\n"), std::string::npos)
+            << text << " is not written in the picture:\n"
+            << texts.out;
+    CommandOutput rendered =
+        RunShell("rsvg-convert " + ShellQuote(svg->picture) + " -o " + ShellQuote(workspace + "svg.png") +
+                 " && identify -format %wx%h " + ShellQuote(workspace + "svg.png"));
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    EXPECT_EQ(rendered.out, "3000x3000");
+
+    request.picture = {PictureFormat::Png, 100};
+    std::optional<DistributionFiles> png = DrawDistribution(session.tools, session.chromosomeLengths, request);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->picture, workspace + "output/tools/circle_distribution/png/calls.png");
+    EXPECT_EQ(RunShell("identify -format %wx%h " + ShellQuote(png->picture)).out, "1000x1000");
+    // PDF, which circos cannot write, gives the designed PNG.
+    request.picture = {PictureFormat::Pdf, 300};
+    EXPECT_EQ(DistributionPictureFormat(request.picture), PictureFormat::Png);
 }
 
 }  // namespace
