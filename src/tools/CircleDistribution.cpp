@@ -235,7 +235,8 @@ std::string DistributionHelpText() {
     return Format("The result will be output under %soutput/tools/circle_distribution/png.\n\n",
                   WorkspacePath().c_str()) +
            "The outer blue columns and inner red columns represent the distribution of genes and the density "
-           "distribution of circRNAs; the numbers at the top of each track give its count scale.";
+           "distribution of circRNAs; each track's name stands between its count scale (0 at its foot, its largest "
+           "bin at its top), and the centre gives the bin size.";
 }
 
 }  // namespace tallowby

@@ -29,6 +29,14 @@ std::string Pixels(const CircosPicture& picture, int atDesignedRadius) {
     return std::to_string(std::max(1LL, scaled)) + "p";
 }
 
+// Text sizes scale the same way, but circos draws rotated text of fewer pixels with its letters
+// askew: small pictures get text a little larger than their scale.
+constexpr int kSmallestText = 16;
+std::string TextPixels(const CircosPicture& picture, int atDesignedRadius) {
+    const long long scaled = std::llround(static_cast<double>(atDesignedRadius) * picture.radius / kDesignedRadius);
+    return std::to_string(std::max<long long>(kSmallestText, scaled)) + "p";
+}
+
 // Where the two histogram tracks stand, as fractions of the ideogram's inner radius.
 struct Track {
     const char* name;
@@ -66,7 +74,7 @@ std::string TextBlock(const CircosPicture& picture, const std::string& file, dou
     return Format(
         "<plot>\ntype = text\nfile = %s%s\nr0 = %s\nr1 = %s\ncolor = %s\nlabel_font = bold\nlabel_size = %s\n"
         "</plot>\n",
-        kMade, file.c_str(), Radius(r0).c_str(), Radius(r0 + 0.5).c_str(), colour, Pixels(picture, size).c_str());
+        kMade, file.c_str(), Radius(r0).c_str(), Radius(r0 + 0.5).c_str(), colour, TextPixels(picture, size).c_str());
 }
 
 // Each track's scale and name stand at the start of the first chromosome, reading outward: 0 at
@@ -90,7 +98,7 @@ std::string TickBlocks(const CircosPicture& picture) {
         "</ticks>\n",
         Pixels(picture, 2).c_str(), Pixels(picture, 6).c_str(), 1.0 / static_cast<double>(ticks.unit), ticks.decimals,
         ticks.unitName.c_str(), ticks.tickSpacing, Pixels(picture, 14).c_str(), ticks.labelSpacing,
-        Pixels(picture, 28).c_str(), Pixels(picture, 36).c_str());
+        Pixels(picture, 28).c_str(), TextPixels(picture, 36).c_str());
 }
 
 std::string IdeogramBlock(const CircosPicture& picture) {
@@ -99,7 +107,7 @@ std::string IdeogramBlock(const CircosPicture& picture) {
         "radius = 0.68r\nthickness = %s\nfill = yes\nfill_color = grey\nstroke_color = dgrey\nstroke_thickness = %s\n"
         "show_label = yes\nlabel_font = bold\nlabel_radius = dims(ideogram,radius_outer) + 0.23r\nlabel_size = %s\n"
         "label_parallel = yes\n</ideogram>\n",
-        Pixels(picture, 36).c_str(), Pixels(picture, 2).c_str(), Pixels(picture, 52).c_str());
+        Pixels(picture, 36).c_str(), Pixels(picture, 2).c_str(), TextPixels(picture, 52).c_str());
 }
 }  // namespace
 

@@ -87,8 +87,10 @@ TEST(CircosImages, FormatAndResolutionChooseTheFileAndItsSize) {
     picture.radius = CircosRadiusForDpi(100);
     const std::string conf = CircosConfText(picture);
     EXPECT_NE(conf.find("radius* = 500p\npng* = no\nsvg* = yes\n"), std::string::npos);
-    // Text keeps its size on paper: a third of the pixels at a third of the resolution.
+    // Text keeps its size on paper: a third of the pixels at a third of the resolution, but never
+    // fewer than 16, where circos draws rotated letters askew.
     EXPECT_NE(conf.find("label_size = 17p\nlabel_parallel = yes\n</ideogram>"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("show_label = yes\nlabel_size = 16p\n</tick>"), std::string::npos) << conf;
 }
 
 TEST(CircosLabelsText, NameEachTrackItsScaleAndTheBinsAtTheFirstChromosome) {

@@ -94,10 +94,12 @@ TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself)
     form.helpButton->click();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(platform->messages[0].text,
-              "The result will be output under " + workspace +
-                  "output/tools/circle_distribution/png.\n\nThe outer white columns and inner black columns represent "
-                  "the distribution of protein-coding genes  and the density distribution of circRNAs.");
+    EXPECT_EQ(
+        platform->messages[0].text,
+        "The result will be output under " + workspace +
+            "output/tools/circle_distribution/png.\n\nThe outer blue columns and inner red columns represent the "
+            "distribution of genes and the density distribution of circRNAs; each track's name stands between its "
+            "count scale (0 at its foot, its largest bin at its top), and the centre gives the bin size.");
     platform->openFiles.push_back(kFindCirc);
     form.predictedOpenButton->click();
     EXPECT_EQ(form.predictedEdit->text().toStdString(), kFindCirc);
