@@ -32,7 +32,7 @@ struct ViewerCaptureResult {
 
 // Every press goes through the window's arrow-key rule (viewer/ViewerKeys.h), so presses past its
 // limits change nothing; the position and chromosome length windows have no arrow keys and ignore
-// both counts. Not written, after a message, when the window could not be opened or the BMP not
+// both counts. Not written, after a message, when the window could not be opened or a picture not
 // written.
 [[nodiscard]] ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request);
 
