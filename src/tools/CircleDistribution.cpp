@@ -143,6 +143,27 @@ PictureFormat DistributionPictureFormat(const PictureChoice& choice) {
     return choice.format == PictureFormat::Svg ? PictureFormat::Svg : PictureFormat::Png;
 }
 
+namespace {
+// The finer tables of a genome smaller than a human one, named in `conf` with their largest counts.
+bool WriteFinerTables(const DistributionRequest& request, const ChromosomeLengthMap& lengthOf,
+                      const PositionCounts& circleStarts, CircosPicture& conf) {
+    const int binSize = conf.scale.binSize;
+    BinCounts drawnGenes;
+    {
+        StatusWhile status("reading annotation file...");
+        if (!CountGenes(request.annotationPath, request.annotationType, drawnGenes, {binSize, false, &lengthOf}))
+            return false;
+    }
+    const BinCounts drawnCircles = BinPositions(circleStarts, binSize);
+    conf.geneTable = "gene_drawn.txt";
+    conf.circleTable = "circ_drawn.txt";
+    conf.geneMax = LargestDrawnCount(lengthOf, drawnGenes, binSize);
+    conf.circleMax = LargestDrawnCount(lengthOf, drawnCircles, binSize);
+    return WriteOrReport(DistributionFile(conf.geneTable), DrawnBinText(drawnGenes, binSize, lengthOf)) &&
+           WriteOrReport(DistributionFile(conf.circleTable), DrawnBinText(drawnCircles, binSize, lengthOf));
+}
+}  // namespace
+
 bool WriteCircosFiles(const DistributionRequest& request, const ChromosomeLengthList& database,
                       const PositionCounts& circleStarts, const BinCounts& circleCounts, const BinCounts& geneCounts) {
     const ChromosomeLengthMap lengthOf(database.begin(), database.end());
@@ -151,25 +172,15 @@ bool WriteCircosFiles(const DistributionRequest& request, const ChromosomeLength
     conf.format = DistributionPictureFormat(request.picture);
     conf.radius = CircosRadiusForDpi(request.picture.dpi);
     conf.firstChromosome = database.empty() ? std::string() : database.front().first;
-    const int binSize = conf.scale.binSize;
-    if (binSize == kBinSize) {
-        conf.geneMax = LargestDrawnCount(lengthOf, geneCounts, binSize);
-        conf.circleMax = LargestDrawnCount(lengthOf, circleCounts, binSize);
+    if (conf.scale.binSize != kBinSize) {
+        if (!WriteFinerTables(request, lengthOf, circleStarts, conf)) return false;
     } else {
-        BinCounts drawnGenes;
-        {
-            StatusWhile status("reading annotation file...");
-            if (!CountGenes(request.annotationPath, request.annotationType, drawnGenes, {binSize, false, &lengthOf}))
-                return false;
-        }
-        const BinCounts drawnCircles = BinPositions(circleStarts, binSize);
-        conf.geneTable = "gene_drawn.txt";
-        conf.circleTable = "circ_drawn.txt";
-        conf.geneMax = LargestDrawnCount(lengthOf, drawnGenes, binSize);
-        conf.circleMax = LargestDrawnCount(lengthOf, drawnCircles, binSize);
-        if (!WriteOrReport(DistributionFile(conf.geneTable), DrawnBinText(drawnGenes, binSize, lengthOf)) ||
-            !WriteOrReport(DistributionFile(conf.circleTable), DrawnBinText(drawnCircles, binSize, lengthOf)))
-            return false;
+        conf.geneMax = LargestDrawnCount(lengthOf, geneCounts, kBinSize);
+        conf.circleMax = LargestDrawnCount(lengthOf, circleCounts, kBinSize);
+        // Finer tables of an earlier, smaller genome must not pass for this drawing's.
+        std::error_code error;
+        std::filesystem::remove(DistributionFile("gene_drawn.txt"), error);
+        std::filesystem::remove(DistributionFile("circ_drawn.txt"), error);
     }
     for (const CircosLabel& label : CircosLabels(conf))
         if (!WriteOrReport(DistributionFile(label.file), label.line)) return false;
