@@ -44,7 +44,6 @@ const char* const kWorkspaceTree[] = {
 const char* const kWorkspaceResources[] = {
     "blast_bin",
     "R_script/Scripts",
-    "output/tools/circle_distribution/circos.conf",
 };
 
 void WriteTextFile(const std::string& path, const char* text, bool onlyWhereMissing) {

@@ -35,8 +35,8 @@ extern const char* const kDefaultSequenceFormat;
 // A file that cannot be written is passed over silently.
 void WriteDefaultFormatFiles(bool onlyWhereMissing);
 
-// Copies what the build placed beside the executable (blast_bin links, R_script/Scripts,
-// circos.conf) into the workspace where it is missing; nothing existing is overwritten. Each file
+// Copies what the build placed beside the executable (blast_bin links, R_script/Scripts) into
+// the workspace where it is missing; nothing existing is overwritten. Each file
 // is copied whole or not at all; false after "Failed to write %s." for one that could not be.
 [[nodiscard]] bool CopyWorkspaceResources(const std::string& resourceFolder);
 

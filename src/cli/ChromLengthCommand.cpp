@@ -1,10 +1,11 @@
 // tallowby-cli chrom-length (or chrom-len): with --chrom, the length of one chromosome as the site
 // checks measure it; without it, the chromosome length tool's table of every chromosome ("Get
-// Len"), and with --bmp its chart as the viewer draws it.
+// Len"), and with --bmp its chart as the viewer draws it (--png: the same with the lengths written).
 
 #include "app/Session.h"
 #include "base/Checks.h"
 #include "cli/CliCommands.h"
+#include "cli/ViewerPictureOptions.h"
 #include "genome/ReferenceReading.h"
 #include "tools/ChromosomeLengths.h"
 #include "viewer/ViewerCapture.h"
@@ -20,7 +21,7 @@ namespace tallowby {
 namespace {
 
 struct ChromLengthOptions {
-    std::string database, chrom, bmp;
+    std::string database, chrom, bmp, png;
     bool chromosomeSet = false;
 };
 
@@ -40,12 +41,21 @@ int PrintTable(Session& session, const ChromLengthOptions& options) {
     std::optional<std::string> table =
         GetChromosomeLengthTable(session.tools, session.chromosomeLengths, session.inputs.Database());
     if (!table) return 1;
+    const bool singleColour = AppliedLinearSwitches(session.formats.linear).singleColour;
+    ChromLengthViewerInput chart{session.tools.chromListCache.at(options.database),
+                                 ViewerColoursInForce(session.formats, singleColour).gene};
     if (!options.bmp.empty()) {
         ViewerCaptureRequest request;
-        const bool singleColour = AppliedLinearSwitches(session.formats.linear).singleColour;
-        request.window = ChromLengthViewerInput{session.tools.chromListCache.at(options.database),
-                                                ViewerColoursInForce(session.formats, singleColour).gene};
+        request.window = chart;
         request.bmpPath = options.bmp;
+        if (!CaptureViewerPicture(request).written) return 1;
+    }
+    // The PNG is the chart for a paper or a slide: it carries the lengths the window leaves out.
+    if (!options.png.empty()) {
+        ViewerCaptureRequest request;
+        chart.lengthLabels = true;
+        request.window = chart;
+        request.pngPath = options.png;
         if (!CaptureViewerPicture(request).written) return 1;
     }
     std::ifstream written(*table, std::ios::binary);
@@ -75,8 +85,8 @@ const CliRegistration kChromLength{[](CLI::App& root, CliRun& chosen) {
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a list of per-chromosome FASTA files");
     CLI::Option* chrom =
         sub->add_option("--chrom", options.chrom, "Chromosome to measure (without it: every chromosome)");
-    sub->add_option("--bmp", options.bmp, "Also write the chart of every chromosome as a BMP file")
-        ->transform(AbsolutePath())
+    AddViewerPictureOptions(*sub, options.bmp, options.png, PictureNeed::Optional,
+                            "Also the chart of every chromosome (the PNG with their lengths)")
         ->excludes(chrom);
     sub->callback([&chosen] { chosen = RunChromLength; });
 }};

@@ -1,9 +1,10 @@
 // tallowby-cli distribution: the distribution tool's Draw: predicted circRNAs and genes per 1 Mb
-// bin, the karyotype of the database, and the circos picture of them.
+// bin, the karyotype of the database, and the circos picture of them, as PNG (the default) or SVG.
 
 #include "app/Session.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
+#include "formats/PictureFormat.h"
 #include "tools/CircleDistribution.h"
 
 #include <iostream>
@@ -13,7 +14,8 @@ namespace tallowby {
 namespace {
 
 struct DistributionOptions {
-    std::string database, annotation, predicted, tool = "find_circ";
+    std::string database, annotation, predicted, tool = "find_circ", format = "png";
+    int dpi = PictureChoice{}.dpi;
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
 };
@@ -37,11 +39,28 @@ int RunDistribution(Session& session) {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
+    session.formats.picture = {*ParsePictureFormat(options.format), options.dpi};
+    request.picture = session.formats.picture;
     std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
     if (!files) return 1;
     std::cout << "circ\t" << files->circles << "\ngenes\t" << files->genes << "\nkaryotype\t" << files->karyotype
-              << "\npng\t" << files->picture << '\n';
+              << '\n'
+              << PictureFormatName(DistributionPictureFormat(request.picture)) << '\t' << files->picture << '\n';
     return 0;
+}
+
+// circos writes PNG and SVG only; a PDF is refused by name rather than drawn as something else.
+CLI::Validator CircosFormat() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            std::optional<PictureFormat> format = ParsePictureFormat(value);
+            if (format == PictureFormat::Pdf)
+                return "circos draws the distribution picture as PNG or SVG only, not PDF: choose --format png "
+                       "or --format svg";
+            if (!format) return "the picture format is png or svg, not " + value;
+            return std::string();
+        },
+        "png|svg");
 }
 
 const CliRegistration kDistribution{[](CLI::App& root, CliRun& chosen) {
@@ -59,6 +78,11 @@ const CliRegistration kDistribution{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_option("--tool", options.tool, "The program that wrote it")
         ->check(CLI::IsMember({"find_circ", "CIRI", "CIRCexplorer", "custom"}));
+    sub->add_option("--format", options.format, "The picture's file format: png (the default) or svg")
+        ->check(CircosFormat());
+    sub->add_option("--dpi", options.dpi,
+                    "PNG resolution: the circle is 10 inches across, so 300 (the default) gives 3000 x 3000 pixels")
+        ->check(CLI::Range(kMinPictureDpi, kMaxPictureDpi));
     sub->callback([&chosen] { chosen = RunDistribution; });
 }};
 

@@ -6,6 +6,7 @@
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
+#include "cli/ViewerPictureOptions.h"
 #include "site/SiteDraw.h"
 #include "site/SiteLocus.h"
 #include "tools/Expression.h"
@@ -18,7 +19,7 @@ namespace tallowby {
 namespace {
 
 struct ExpressOptions {
-    std::string annotation, site, linear, fusion, bmp;
+    std::string annotation, site, linear, fusion, bmp, png;
     AnnotationType type = AnnotationType::Gff3;
     int zoom = 0, pan = 0;
 };
@@ -51,11 +52,12 @@ int RunExpress(Session& session) {
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;
     request.bmpPath = options.bmp;
+    request.pngPath = options.png;
     return CaptureViewerPicture(request).written ? 0 : 1;
 }
 
 const CliRegistration kExpress{[](CLI::App& root, CliRun& chosen) {
-    CLI::App* sub = root.add_subcommand("express", "Write the expression picture of a site as a BMP file");
+    CLI::App* sub = root.add_subcommand("express", "Write the expression picture of a site as a BMP or PNG file");
     ExpressOptions& options = Options();
     sub->add_option("--annotation", options.annotation, "Gene annotation file")->required()->transform(AbsolutePath());
     AddAnnotationTypeOption(*sub, options.type);
@@ -64,7 +66,7 @@ const CliRegistration kExpress{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_option("--fusion", options.fusion, "Fusion (back-splice) expression file, the same columns")
         ->transform(AbsolutePath());
-    sub->add_option("--bmp", options.bmp, "The picture to write")->required()->transform(AbsolutePath());
+    AddViewerPictureOptions(*sub, options.bmp, options.png, PictureNeed::Required);
     sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture (down-arrow for a negative number)")
         ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses));
     sub->add_option("--pan", options.pan, "Right-arrow presses (left for a negative number)");

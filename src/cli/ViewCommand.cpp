@@ -1,10 +1,11 @@
-// tallowby-cli view: a viewer picture of a site as a BMP file, from the same window the site
+// tallowby-cli view: a viewer picture of a site as a BMP or PNG file, from the same window the site
 // form opens (it needs an X display; under Xvfb in tests).
 
 #include "app/Session.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/SiteArgument.h"
+#include "cli/ViewerPictureOptions.h"
 #include "formats/LinearFormat.h"
 #include "formats/ViewerColours.h"
 #include "site/SiteDraw.h"
@@ -18,7 +19,7 @@ namespace tallowby {
 namespace {
 
 struct ViewOptions {
-    std::string site, mode = "site", annotation, database, bmp, colour;
+    std::string site, mode = "site", annotation, database, bmp, png, colour;
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
     int zoom = 0, pan = 0;
@@ -66,11 +67,12 @@ int RunView(Session& session) {
     request.zoomPresses = options.zoom;
     request.panPresses = options.pan;
     request.bmpPath = options.bmp;
+    request.pngPath = options.png;
     return CaptureViewerPicture(request).written ? 0 : 1;
 }
 
 const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
-    CLI::App* sub = root.add_subcommand("view", "Write the linear viewer's picture of a site as a BMP file");
+    CLI::App* sub = root.add_subcommand("view", "Write the linear viewer's picture of a site as a BMP or PNG file");
     ViewOptions& options = Options();
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_option("--mode", options.mode, "site (gene structures, the default) or pos (site on its chromosome)")
@@ -79,7 +81,7 @@ const CliRegistration kView{[](CLI::App& root, CliRun& chosen) {
     AddAnnotationTypeOption(*sub, options.type);
     sub->add_option("--database", options.database, "Reference genome (mode pos)")->transform(AbsolutePath());
     sub->add_flag("--chromosome-set", options.chromosomeSet, "The database is a chromosome-set list");
-    sub->add_option("--bmp", options.bmp, "The picture to write")->required()->transform(AbsolutePath());
+    AddViewerPictureOptions(*sub, options.bmp, options.png, PictureNeed::Required);
     sub->add_option("--zoom", options.zoom, "Up-arrow presses before the picture (down-arrow for a negative number)")
         ->check(CLI::Range(-kMostZoomOutPresses, kMostZoomInPresses));
     sub->add_option("--pan", options.pan, "Right-arrow presses (left for a negative number)");

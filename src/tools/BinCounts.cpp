@@ -7,9 +7,9 @@
 namespace tallowby {
 
 namespace {
-void AppendBin(std::string& text, const std::string& chrom, int bin, int count) {
-    const long long start = static_cast<long long>(bin) * kBinSize;
-    text += Format("%s %lld %lld %d\n", chrom.c_str(), start, start + kBinSize - 1, count);
+void AppendBin(std::string& text, const std::string& chrom, int bin, int count, int size = kBinSize) {
+    const long long start = static_cast<long long>(bin) * size;
+    text += Format("%s %lld %lld %d\n", chrom.c_str(), start, start + size - 1, count);
 }
 }  // namespace
 
@@ -22,6 +22,23 @@ std::string BinTableText(const BinCounts& counts) {
         if (key.second < next) continue;  // no bin lies below 0
         for (; next < key.second; ++next) AppendBin(text, *chrom, next, 0);
         AppendBin(text, *chrom, next++, count);
+    }
+    return text;
+}
+
+BinCounts BinPositions(const PositionCounts& positions, int size) {
+    BinCounts counts;
+    for (const auto& [at, count] : positions) counts[{at.first, BinOf(at.second, size)}] += count;
+    return counts;
+}
+
+std::string DrawnBinText(const BinCounts& counts, int size, const ChromosomeLengthMap& lengths) {
+    std::string text;
+    for (const auto& [key, count] : counts) {
+        auto length = lengths.find(key.first);
+        if (count > 0 && key.second >= 0 && length != lengths.end() &&
+            static_cast<long long>(key.second) * size < length->second)
+            AppendBin(text, key.first, key.second, count, size);
     }
     return text;
 }

@@ -12,8 +12,10 @@
 #include "genome/ChromosomeNames.h"
 #include "tools/ChromosomeLengths.h"
 #include "tools/CircosCommandLine.h"
+#include "tools/CircosConf.h"
 #include "tools/GeneDistribution.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,6 +24,24 @@ namespace tallowby {
 
 namespace {
 const char kFolder[] = "output/tools/circle_distribution/";
+
+// The largest count of a bin circos draws: bins on chromosomes of the database, starting within them.
+// (A scale set by a bin circos leaves out would flatten every column it draws.)
+int LargestDrawnCount(const ChromosomeLengthMap& lengthOf, const BinCounts& counts, int binSize) {
+    int largest = 0;
+    for (const auto& [bin, count] : counts) {
+        auto length = lengthOf.find(bin.first);
+        if (length != lengthOf.end() && static_cast<long long>(bin.second) * binSize < length->second)
+            largest = std::max(largest, count);
+    }
+    return largest;
+}
+
+bool WriteOrReport(const std::string& path, const std::string& text) {
+    if (WriteWholeFile(path, text)) return true;
+    ReportWriteFailure(path);
+    return false;
+}
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -39,12 +59,12 @@ std::string DistributionPictureName(const std::string& predictedPath) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& circleCounts) {
+bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& circleCounts, PositionCounts* starts) {
     if (!CheckInput(path, "circle file", InputKind::Stream) || !CheckPredictedFileName(path, tool)) return false;
     circleCounts.clear();
     {
         StatusWhile status("reading reference file...");
-        if (!CountPredictedCircles(path, tool, circleCounts)) return false;
+        if (!CountPredictedCircles(path, tool, circleCounts, starts)) return false;
     }
     if (circleCounts.empty()) {
         ShowError(Format("No circRNA was read from %s.", PrintableText(path).c_str()));
@@ -53,11 +73,11 @@ bool ReadPredictedCircles(const std::string& path, PredictTool tool, BinCounts& 
     return WriteBinFile(circleCounts, DistributionFile("circ_num.txt"));
 }
 
-bool WriteGeneDistribution(const std::string& path, AnnotationType type) {
+bool WriteGeneDistribution(const std::string& path, AnnotationType type, BinCounts& geneCounts) {
     if (!CheckInput(path, "gene annotation file", InputKind::File) ||
         !CheckAnnotationFileType(type, AnnotationFileExtension(path)))
         return false;
-    BinCounts geneCounts;
+    geneCounts.clear();
     {
         StatusWhile status("reading annotation file...");
         if (!CountGenes(path, type, geneCounts)) return false;
@@ -119,22 +139,72 @@ bool CheckChromosomeConsistency(const ChromosomeLengthList& database, const BinC
                NamesText(missing, "", " ").c_str(), NamesText(names, "", " ").c_str()));
 }
 
-std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std::string& predictedPath) {
+PictureFormat DistributionPictureFormat(const PictureChoice& choice) {
+    return choice.format == PictureFormat::Svg ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+namespace {
+// The finer tables of a genome smaller than a human one, named in `conf` with their largest counts.
+bool WriteFinerTables(const DistributionRequest& request, const ChromosomeLengthMap& lengthOf,
+                      const PositionCounts& circleStarts, CircosPicture& conf) {
+    const int binSize = conf.scale.binSize;
+    BinCounts drawnGenes;
+    {
+        StatusWhile status("reading annotation file...");
+        if (!CountGenes(request.annotationPath, request.annotationType, drawnGenes, {binSize, false, &lengthOf}))
+            return false;
+    }
+    const BinCounts drawnCircles = BinPositions(circleStarts, binSize);
+    conf.geneTable = "gene_drawn.txt";
+    conf.circleTable = "circ_drawn.txt";
+    conf.geneMax = LargestDrawnCount(lengthOf, drawnGenes, binSize);
+    conf.circleMax = LargestDrawnCount(lengthOf, drawnCircles, binSize);
+    return WriteOrReport(DistributionFile(conf.geneTable), DrawnBinText(drawnGenes, binSize, lengthOf)) &&
+           WriteOrReport(DistributionFile(conf.circleTable), DrawnBinText(drawnCircles, binSize, lengthOf));
+}
+}  // namespace
+
+bool WriteCircosFiles(const DistributionRequest& request, const ChromosomeLengthList& database,
+                      const PositionCounts& circleStarts, const BinCounts& circleCounts, const BinCounts& geneCounts) {
+    const ChromosomeLengthMap lengthOf(database.begin(), database.end());
+    CircosPicture conf;
+    conf.scale = ScaleForGenome(database);
+    conf.format = DistributionPictureFormat(request.picture);
+    conf.radius = CircosRadiusForDpi(request.picture.dpi);
+    conf.firstChromosome = database.empty() ? std::string() : database.front().first;
+    if (conf.scale.binSize != kBinSize) {
+        if (!WriteFinerTables(request, lengthOf, circleStarts, conf)) return false;
+    } else {
+        conf.geneMax = LargestDrawnCount(lengthOf, geneCounts, kBinSize);
+        conf.circleMax = LargestDrawnCount(lengthOf, circleCounts, kBinSize);
+        // Finer tables of an earlier, smaller genome must not pass for this drawing's.
+        std::error_code error;
+        std::filesystem::remove(DistributionFile("gene_drawn.txt"), error);
+        std::filesystem::remove(DistributionFile("circ_drawn.txt"), error);
+    }
+    for (const CircosLabel& label : CircosLabels(conf))
+        if (!WriteOrReport(DistributionFile(label.file), label.line)) return false;
+    return WriteOrReport(WorkspaceFile(kFolder + std::string("circos.conf")), CircosConfText(conf));
+}
+
+std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std::string& predictedPath,
+                                     PictureFormat format) {
     std::optional<std::string> program = ResolveCircos(toolPaths);
     if (!program) return std::nullopt;
     const std::string name = DistributionPictureName(predictedPath);
     const std::string pictures = WorkspaceFile(kFolder + std::string("png/"));
-    const std::string picture = pictures + name + ".png";
+    const std::string extension = "." + std::string(PictureFormatName(format));
+    const std::string picture = pictures + name + extension;
     // circos draws under a part name (png/NAME.part-<process id>.png), which takes the picture's name
     // only after circos succeeded: a run stopped part-way never leaves a cut picture.
     const std::string partName = PathPart(PartName(pictures + name), 2);
-    const std::string part = pictures + partName + ".png";
+    const std::string part = pictures + partName + extension;
     std::optional<std::string> command = BuildCircosCommand(*program, partName);
     if (!command) return std::nullopt;
     // An older picture must not pass for this run's when circos fails before writing one.
     std::error_code error;
     std::filesystem::remove(picture, error);
-    RemoveLeftoverParts(pictures + name, ".png");
+    RemoveLeftoverParts(pictures + name, extension);
     if (!RunCommand(*command)) {
         std::filesystem::remove(part, error);
         ReportRunFailure(*command);
@@ -154,15 +224,19 @@ std::optional<std::string> RunCircos(const ToolPathChoice& toolPaths, const std:
 
 std::optional<DistributionFiles> DrawDistribution(ToolState& tools, ChromosomeLengthIndex& lengths,
                                                   const DistributionRequest& request) {
-    BinCounts circleCounts;
-    if (!ReadPredictedCircles(request.predictedPath, request.tool, circleCounts) ||
-        !WriteGeneDistribution(request.annotationPath, request.annotationType) ||
+    BinCounts circleCounts, geneCounts;
+    PositionCounts circleStarts;
+    if (!ReadPredictedCircles(request.predictedPath, request.tool, circleCounts, &circleStarts) ||
+        !WriteGeneDistribution(request.annotationPath, request.annotationType, geneCounts) ||
         !WriteKaryotype(tools, lengths, request.database) ||
         !CheckCirclesWithinChromosomes(tools.chromListCache.at(request.database.path), circleCounts,
                                        request.predictedPath) ||
-        !CheckChromosomeConsistency(tools.chromListCache.at(request.database.path), circleCounts))
+        !CheckChromosomeConsistency(tools.chromListCache.at(request.database.path), circleCounts) ||
+        !WriteCircosFiles(request, tools.chromListCache.at(request.database.path), circleStarts, circleCounts,
+                          geneCounts))
         return std::nullopt;
-    std::optional<std::string> picture = RunCircos(request.toolPaths, request.predictedPath);
+    std::optional<std::string> picture =
+        RunCircos(request.toolPaths, request.predictedPath, DistributionPictureFormat(request.picture));
     if (!picture) return std::nullopt;
     return DistributionFiles{DistributionFile("circ_num.txt"), DistributionFile("gene_distribution.txt"),
                              DistributionFile("chrom_len.txt"), *picture};
@@ -171,8 +245,9 @@ std::optional<DistributionFiles> DrawDistribution(ToolState& tools, ChromosomeLe
 std::string DistributionHelpText() {
     return Format("The result will be output under %soutput/tools/circle_distribution/png.\n\n",
                   WorkspacePath().c_str()) +
-           "The outer white columns and inner black columns represent the distribution of protein-coding genes  and "
-           "the density distribution of circRNAs.";
+           "The outer blue columns and inner red columns represent the distribution of genes and the density "
+           "distribution of circRNAs; each track's name stands between its count scale (0 at its foot, its largest "
+           "bin at its top), and the centre gives the bin size.";
 }
 
 }  // namespace tallowby

@@ -5,6 +5,7 @@
 #include "genome/LineReader.h"
 #include "genome/ReadProblems.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -25,12 +26,10 @@ std::optional<Span> SpanOf(std::string_view chrom, std::string_view start, std::
     return Span{chrom, *first - (oneBased ? 1 : 0), *last};
 }
 
-void CountBins(BinCounts& counts, std::string_view chrom, int fromBin, int toBin) {
-    for (int bin = fromBin; bin <= toBin; ++bin) ++counts[{std::string(chrom), bin}];
-}
-
 // What one pass over a file keeps: the counts so far, and the genes already counted.
 struct GenePass {
+    int binSize = kBinSize;
+    const ChromosomeLengthMap* chromosomes = nullptr;
     BinCounts counts;
     std::map<std::string, int> geneSeen;  // gene -> last bin counted (GTF), or a mark (refFlat)
     std::string key;                      // reused for every line's gene id
@@ -40,11 +39,22 @@ struct GenePass {
     SkippedLines skipped;
 };
 
+void CountBins(GenePass& pass, std::string_view chrom, int fromBin, int toBin) {
+    if (pass.chromosomes) {
+        // Fine bins of a small genome: a long gene of another genome would make millions of them.
+        auto length = pass.chromosomes->find(chrom);
+        if (length == pass.chromosomes->end()) return;
+        toBin = std::min(toBin, BinOf(std::max(0, length->second - 1), pass.binSize));
+    }
+    for (int bin = fromBin; bin <= toBin; ++bin) ++pass.counts[{std::string(chrom), bin}];
+}
+
 void CountGff3Line(GenePass& pass, std::string_view line, uint64_t number) {
     const auto columns = SplitColumns<6>(line);
     std::optional<Span> span = SpanOf(columns[0], columns[3], columns[4], true);
     if (!span) return pass.skipped.Add(number);
-    if (columns[2] == "gene") CountBins(pass.counts, span->chrom, BinOf(span->start), BinOf(span->end));
+    if (columns[2] == "gene")
+        CountBins(pass, span->chrom, BinOf(span->start, pass.binSize), BinOf(span->end, pass.binSize));
 }
 
 // The text after the line's last TAB: the attributes, or what stands in their place.
@@ -60,16 +70,16 @@ void CountGtfLine(GenePass& pass, std::string_view line, uint64_t number) {
     const std::string_view attributes =
         columns[8].empty() ? line.substr(line.rfind('\t') + 1) : LastColumn(columns[8]);  // short lines: rare
     AttributeValueInto(attributes, "gene_id", AttributeDialect::Gtf, pass.key);
-    const int endBin = BinOf(span->end);
+    const int endBin = BinOf(span->end, pass.binSize);
     auto seen = pass.lastGene;
     if (seen == pass.geneSeen.end() || seen->first != pass.key) {
         bool added = false;
         std::tie(seen, added) = pass.geneSeen.try_emplace(pass.key, endBin);
         pass.lastGene = seen;
-        if (added) return CountBins(pass.counts, span->chrom, BinOf(span->start), endBin);
+        if (added) return CountBins(pass, span->chrom, BinOf(span->start, pass.binSize), endBin);
     }
     if (seen->second >= endBin) return;
-    CountBins(pass.counts, span->chrom, seen->second + 1, endBin);
+    CountBins(pass, span->chrom, seen->second + 1, endBin);
     seen->second = endBin;
 }
 
@@ -78,21 +88,24 @@ void CountRefFlatLine(GenePass& pass, std::string_view line, uint64_t number) {
     std::optional<Span> span = SpanOf(columns[2], columns[4], columns[5], false);
     if (columns[0].empty() || !span) return pass.skipped.Add(number);
     if (pass.geneSeen.try_emplace(std::string(columns[0]), 1).second)
-        CountBins(pass.counts, span->chrom, BinOf(span->start), BinOf(span->end));
+        CountBins(pass, span->chrom, BinOf(span->start, pass.binSize), BinOf(span->end, pass.binSize));
 }
 }  // namespace
 
-bool CountGenes(const std::string& path, AnnotationType type, BinCounts& counts) {
+bool CountGenes(const std::string& path, AnnotationType type, BinCounts& counts, const GeneBins& bins) {
     LineReader lines;
     if (!lines.Open(path)) {
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
-    return CountGeneLines(lines, path, type, counts);
+    return CountGeneLines(lines, path, type, counts, bins);
 }
 
-bool CountGeneLines(LineReader& lines, const std::string& path, AnnotationType type, BinCounts& counts) {
+bool CountGeneLines(LineReader& lines, const std::string& path, AnnotationType type, BinCounts& counts,
+                    const GeneBins& bins) {
     GenePass pass;
+    pass.binSize = bins.size;
+    pass.chromosomes = bins.chromosomes;
     for (std::string_view line; lines.Next(line);) {
         // A GFF3 file may end with its sequences: no features follow them.
         if (type == AnnotationType::Gff3 && line.starts_with("##FASTA")) break;
@@ -111,7 +124,7 @@ bool CountGeneLines(LineReader& lines, const std::string& path, AnnotationType t
     }
     if (!CheckReadWhole(path, lines.Source())) return false;
     for (const auto& [key, count] : pass.counts) counts[key] += count;
-    ReportSkippedLines(pass.skipped, path);
+    if (bins.reportSkipped) ReportSkippedLines(pass.skipped, path);
     return true;
 }
 

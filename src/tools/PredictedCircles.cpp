@@ -78,18 +78,19 @@ bool CheckPredictedFileName(const std::string& path, PredictTool tool) {
     return true;
 }
 
-bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts) {
+bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts, PositionCounts* starts) {
     LineReader lines;
     if (!lines.Open(path)) {
         ReportUnreadableFile(path, lines.Source());
         return false;
     }
-    return CountPredictedCircleLines(lines, path, tool, counts);
+    return CountPredictedCircleLines(lines, path, tool, counts, starts);
 }
 
-bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts) {
+bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool, BinCounts& counts,
+                               PositionCounts* starts) {
     const size_t chromField = tool == PredictTool::Ciri ? 1 : 0;
-    BinCounts found;
+    PositionCounts found;
     PredictionSkips skipped;
     FindCircCategories categories;
     for (std::string_view line; lines.Next(line);) {
@@ -108,10 +109,12 @@ bool CountPredictedCircleLines(LineReader& lines, const std::string& path, Predi
             skipped.malformed.Add(lines.LineNumber());
             continue;
         }
-        ++found[{std::string(*chrom), BinOf(*start)}];
+        ++found[{std::string(*chrom), *start}];
     }
     if (!CheckReadWhole(path, lines.Source())) return false;
-    for (const auto& [key, count] : found) counts[key] += count;
+    for (const auto& [key, count] : BinPositions(found, kBinSize)) counts[key] += count;
+    if (starts)
+        for (const auto& [key, count] : found) (*starts)[key] += count;
     ReportSkippedPredictionLines(skipped, path);
     return true;
 }

@@ -45,9 +45,11 @@ enum class PredictTool {
 // negative bin and starts beyond 2147483647 are skipped, and so are find_circ's linear junctions;
 // both are counted once on the status line.
 // False, with counts untouched, after a read error.
-[[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts);
+// With `starts`, the same circRNAs are also added there by their start, for finer bins.
+[[nodiscard]] bool CountPredictedCircles(const std::string& path, PredictTool tool, BinCounts& counts,
+                                         PositionCounts* starts = nullptr);
 // The same over lines already opened (a prediction text in memory); path names them in messages.
 [[nodiscard]] bool CountPredictedCircleLines(LineReader& lines, const std::string& path, PredictTool tool,
-                                             BinCounts& counts);
+                                             BinCounts& counts, PositionCounts* starts = nullptr);
 
 }  // namespace tallowby

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/Workspace.h"
 #include "platform/Platform.h"
+#include "viewer/PngFile.h"
 #include "viewer/ViewerWindow.h"
 
 #include <GL/freeglut.h>
@@ -27,6 +28,12 @@ BgrImage ReadWindowPicture() {
 
 bool WriteWindowBmp(const std::string& path) {
     if (WriteBmpFile(path, ReadWindowPicture())) return true;
+    ReportWriteFailure(path);
+    return false;
+}
+
+bool WriteWindowPng(const std::string& path) {
+    if (WritePngFile(path, ReadWindowPicture())) return true;
     ReportWriteFailure(path);
     return false;
 }

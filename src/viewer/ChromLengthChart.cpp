@@ -34,6 +34,17 @@ void UseColour(const GeneColourSet& set, size_t index) {
 }
 }  // namespace
 
+std::string ChromLengthLabel(int length) {
+    const std::string digits = std::to_string(length);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const size_t left = digits.size() - i;  // digits from here to the end
+        if (i > 0 && left % 3 == 0 && digits[i - 1] != '-') grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped + " bp";
+}
+
 std::vector<ChromLengthRow> LayOutChromLengthChart(const ChromosomeLengthList& lengths) {
     int maxLength = 0;
     for (const auto& pair : lengths) maxLength = std::max(maxLength, pair.second);
@@ -55,8 +66,13 @@ std::vector<ChromLengthRow> LayOutChromLengthChart(const ChromosomeLengthList& l
 void DisplayChromLength(const ViewerScene& scene, const ChromLengthViewerInput& input) {
     glClear(GL_COLOR_BUFFER_BIT);
     glShadeModel(GL_SMOOTH);
-    for (const ChromLengthRow& row : LayOutChromLengthChart(input.lengths)) {
+    const std::vector<ChromLengthRow> rows = LayOutChromLengthChart(input.lengths);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ChromLengthRow& row = rows[i];
         DrawText(scene, 15, row.nameX, row.y, row.name);
+        // In the gap above the bar, which is wide enough in every column layout.
+        if (input.lengthLabels)
+            DrawText(scene, 11, row.barFrom, row.y + 0.02f, ChromLengthLabel(input.lengths[i].second));
         glBegin(GL_QUADS);
         UseColour(input.colours, 0);
         glVertex2f(row.barFrom, row.y + 0.01f);

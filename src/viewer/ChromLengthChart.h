@@ -2,7 +2,8 @@
 // The "Chrom Length" window's chart: one horizontal bar per chromosome, its name to the left, its
 // length in proportion to the longest. Rows stand 0.1 apart from y = 0.8 down (the tall
 // projection, y from -2.5 to 1); a column holds 33 rows, so 34 chromosomes make two columns and 67
-// make three. More than 99 run below the window. No numbers, axis or title.
+// make three. More than 99 run below the window. The window shows no numbers; a picture exported
+// for a paper (lengthLabels) writes each chromosome's length above the start of its bar.
 
 #include "formats/ViewerColours.h"
 #include "genome/ChromosomeValues.h"
@@ -18,7 +19,11 @@ namespace tallowby {
 struct ChromLengthViewerInput {
     ChromosomeLengthList lengths;
     GeneColourSet colours;
+    bool lengthLabels = false;
 };
+
+// A length as the chart writes it: "248,956,422 bp".
+[[nodiscard]] std::string ChromLengthLabel(int length);
 
 // One row of the chart, in scene coordinates.
 struct ChromLengthRow {

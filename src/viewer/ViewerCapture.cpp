@@ -39,7 +39,8 @@ ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request) {
     ViewerCaptureResult result;
     RunWhenViewerShown([&](int window) {
         if (structure) PressArrows(request.zoomPresses, request.panPresses);
-        result.written = WriteWindowBmp(request.bmpPath);
+        result.written = (request.bmpPath.empty() || WriteWindowBmp(request.bmpPath)) &&
+                         (request.pngPath.empty() || WriteWindowPng(request.pngPath));
         if (const ViewerScene* scene = CurrentViewerScene()) result.view = scene->view;
         CloseViewerWindow(window);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // A viewer picture without anyone at the keyboard (the CLI's "view", "express" and "chrom-length"):
 // opens the structure, position or chromosome length window on what the request gives it, presses
-// the arrow keys as asked, writes the BMP and closes the window.
+// the arrow keys as asked, writes the BMP and/or the PNG of the same picture, and closes the window.
 //
 // Use, for a drawing of chosen queries (a QueryCircleDrawing gives mode Circle, a QueryChainDrawing
 // mode Linear):
@@ -21,17 +21,18 @@ struct ViewerCaptureRequest {
     std::variant<StructureViewerInput, PositionViewerInput, ChromLengthViewerInput> window;
     int zoomPresses = 0;  // up-arrow presses when positive, down-arrow presses when negative
     int panPresses = 0;   // right-arrow presses when positive, left-arrow presses when negative
-    std::string bmpPath;
+    std::string bmpPath;  // written when not empty
+    std::string pngPath;  // written when not empty
 };
 
 struct ViewerCaptureResult {
-    bool written = false;  // the window opened and its BMP was written
+    bool written = false;  // the window opened and every picture asked for was written
     ViewerView view;       // zoom and pan of the picture written
 };
 
 // Every press goes through the window's arrow-key rule (viewer/ViewerKeys.h), so presses past its
 // limits change nothing; the position and chromosome length windows have no arrow keys and ignore
-// both counts. Not written, after a message, when the window could not be opened or the BMP not
+// both counts. Not written, after a message, when the window could not be opened or a picture not
 // written.
 [[nodiscard]] ViewerCaptureResult CaptureViewerPicture(const ViewerCaptureRequest& request);
 

@@ -86,7 +86,6 @@ TEST_F(StartUpTest, CopiesMissingResourcesWithoutOverwriting) {
     fs::create_symlink("/bin/true", resources + "blast_bin/blastn");
     WriteFile(resources + "R_script/Scripts/3D.R", "# shipped\n");
     WriteFile(resources + "R_script/Scripts/2D.R", "# shipped\n");
-    WriteFile(resources + "output/tools/circle_distribution/circos.conf", "# shipped\n");
     WriteFile(resources + "R_script/Setting/circ_format.txt", "Red\n");
     WriteFile(workspace + "R_script/Scripts/2D.R", "# edited by the user\n");
     ASSERT_TRUE(Start());
@@ -94,7 +93,6 @@ TEST_F(StartUpTest, CopiesMissingResourcesWithoutOverwriting) {
     EXPECT_EQ(fs::read_symlink(workspace + "blast_bin/blastn"), "/bin/true");
     EXPECT_EQ(ReadFile(workspace + "R_script/Scripts/3D.R"), "# shipped\n");
     EXPECT_EQ(ReadFile(workspace + "R_script/Scripts/2D.R"), "# edited by the user\n");
-    EXPECT_EQ(ReadFile(workspace + "output/tools/circle_distribution/circos.conf"), "# shipped\n");
     EXPECT_EQ(ReadFile(workspace + "R_script/Setting/circ_format.txt"),
               "Blue\n10_4\t5_5\nunclockwise\nshow_UTR\nno_gene_direction\n3D\n");
 }

@@ -42,6 +42,24 @@ TEST_F(ChromLengthCliTest, BmpWritesTheChartBesideTheTable) {
     EXPECT_GT(blue, red + 60) << "no bar at the middle of chr3's row";
 }
 
+// The PNG is the chart for a paper: the window's bars with each chromosome's length written above
+// its bar; the BMP stays the window as it is.
+TEST_F(ChromLengthCliTest, PngWritesTheChartWithTheLengths) {
+    CommandOutput result =
+        RunCli("--workspace ws chrom-length --database " + ShellQuote(kHg19Sub) + " --bmp chart.bmp --png chart.png");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto pixels = [this](const std::string& name) {
+        return RunShell("convert " + ShellQuote(folder + name) + " -depth 8 rgb:- | md5sum").out;
+    };
+    EXPECT_NE(pixels("chart.png"), pixels("chart.bmp"));
+    // Above the start of chr1's bar (x = -0.5, y = 0.8 on the tall projection) the label's dark
+    // pixels stand where the BMP is white.
+    const std::string crop = " -crop 60x12+170+" + std::to_string(static_cast<int>((1 - 0.8) / 3.5 * 680) - 14) +
+                             " -threshold 50% -format %[fx:mean] info:";
+    EXPECT_EQ(RunShell("convert " + ShellQuote(folder + "chart.bmp") + crop).out, "1");
+    EXPECT_LT(std::stod(RunShell("convert " + ShellQuote(folder + "chart.png") + crop).out), 0.9);
+}
+
 TEST_F(ChromLengthCliTest, WrongCommandLinesAndRefusedDatabases) {
     CommandOutput both =
         RunCli("--workspace ws chrom-length --database " + ShellQuote(kHg19Sub) + " --chrom chr1 --bmp x.bmp");

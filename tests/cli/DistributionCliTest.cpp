@@ -37,6 +37,17 @@ TEST_F(DistributionCliTest, CircexplorerCallsDrawnByCircosWithTheQuestionAnswere
     EXPECT_NE(result.err.find("status: reading annotation file...\n"), std::string::npos);
 }
 
+TEST_F(DistributionCliTest, SvgIsWrittenBesideWhereThePngWouldBe) {
+    CommandOutput result =
+        RunCli("--workspace ws --yes distribution" + kInputs + " --format svg --tool CIRI --predicted " +
+               ShellQuote(kPredictions + "HEK_riborezo_CIRI_sites_chr9.txt"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string svg = folder + "ws/output/tools/circle_distribution/png/HEK_riborezo_CIRI_sites_chr9.svg";
+    EXPECT_NE(result.out.find("\nsvg\t" + svg + "\n"), std::string::npos) << result.out;
+    EXPECT_EQ(ReadFile(svg).substr(0, 5), "<?xml");
+    EXPECT_FALSE(fs::exists(folder + "ws/output/tools/circle_distribution/png/HEK_riborezo_CIRI_sites_chr9.png"));
+}
+
 TEST_F(DistributionCliTest, CancelledQuestionsAndBadInputsExitOne) {
     CommandOutput named = RunCli("--workspace ws distribution" + kInputs + " --predicted " +
                                  ShellQuote(kPredictions + "HEK_riborezo_CIRI_sites_chr9.txt"));
@@ -48,6 +59,19 @@ TEST_F(DistributionCliTest, CancelledQuestionsAndBadInputsExitOne) {
     EXPECT_EQ(missing.err, "Tallowby-Error: The input circle file " + folder + "none.txt dosn't exists.\n");
     CommandOutput tool = RunCli("--workspace ws distribution" + kInputs + " --tool circexplorer --predicted x.txt");
     EXPECT_EQ(tool.status, 2);
+    // circos writes no PDF: asked for one, the command line is refused before anything is read.
+    CommandOutput pdf = RunCli("--workspace ws distribution" + kInputs + " --tool custom --format pdf --predicted " +
+                               ShellQuote(kPredictions + "HEK_riborezo_CIRI_sites_chr9.txt"));
+    EXPECT_EQ(pdf.status, 2);
+    EXPECT_EQ(pdf.out, "");
+    EXPECT_EQ(pdf.err.rfind("Tallowby-Error: --format: circos draws the distribution picture as PNG or SVG only, "
+                            "not PDF: choose --format png or --format svg\n",
+                            0),
+              0u)
+        << pdf.err;
+    EXPECT_FALSE(fs::exists(folder + "ws/output/tools/circle_distribution/made_file/circ_num.txt"));
+    CommandOutput dpi = RunCli("--workspace ws distribution" + kInputs + " --tool custom --dpi 20 --predicted x.txt");
+    EXPECT_EQ(dpi.status, 2);
 }
 
 }  // namespace

@@ -48,6 +48,20 @@ TEST_F(ExpressCliTest, DrawsCoverageAndBackSpliceReadsOverTheGenes) {
         << "no coverage bars";
 }
 
+// --png writes the expression picture's pixels as PNG, with or without the BMP beside it.
+TEST_F(ExpressCliTest, PngHoldsTheBmpsPixels) {
+    const std::string picture = "--workspace ws express --site HIPK3:29740-30839 --zoom 4 --pan -3" + kGtf + kFiles;
+    ASSERT_EQ(RunCli(picture + " --bmp e.bmp").status, 0);
+    CommandOutput png = RunCli(picture + " --png e.png");
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.out, "");
+    const auto pixels = [this](const std::string& name) {
+        return RunShell("convert " + ShellQuote(folder + name) + " -depth 8 rgb:- | md5sum").out;
+    };
+    EXPECT_EQ(pixels("e.png"), pixels("e.bmp"));
+    EXPECT_EQ(RunShell("identify -format %m:%wx%h " + ShellQuote(folder + "e.png")).out, "PNG:680x680");
+}
+
 // The real coverage, one line every ten bases, as the same coverage written out for every base and
 // as bedGraph spans of ten: both files hold the same values, so they draw the same picture.
 TEST_F(ExpressCliTest, ABedGraphDrawsAsTheSameValuesWrittenForEveryBase) {

@@ -1,4 +1,4 @@
-// tallowby-cli view: the viewer's picture of a site written as a BMP file (on the test's X display),
+// tallowby-cli view: the viewer's picture of a site written as a BMP or PNG file (on the test's X display),
 // with the linear format's switches and zoom in both directions.
 
 #include "support/TestWorkspace.h"
@@ -170,6 +170,29 @@ TEST_F(ViewCliTest, RefusedInput) {
         Run("--site HIPK3:1-200000 --mode pos --database " + kExamples + "/CFLAR_HIPK3.fa --bmp p.bmp --yes");
     EXPECT_EQ(beyond.status, 1);
     EXPECT_FALSE(fs::exists(folder + "p.bmp"));
+}
+
+// The pixels of a picture file as ImageMagick decodes them, and its size.
+std::string DecodedPixels(const std::string& path) {
+    CommandOutput pixels = RunShell("convert " + ShellQuote(path) + " -depth 8 rgb:- | md5sum");
+    EXPECT_EQ(pixels.status, 0) << pixels.err;
+    return pixels.out;
+}
+
+// --png writes the picture --bmp writes, pixel for pixel; either may stand alone, one is needed.
+TEST_F(ViewCliTest, PngHoldsTheSamePixelsAsBmp) {
+    CommandOutput both = Run(kCflar + " --bmp same.bmp --png same.png --zoom 2");
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(ReadFile(folder + "same.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(DecodedPixels(folder + "same.png"), DecodedPixels(folder + "same.bmp"));
+    CommandOutput size = RunShell("identify -format %wx%h " + ShellQuote(folder + "same.png"));
+    EXPECT_EQ(size.out, "680x680");
+    CommandOutput alone = Run(kCflar + " --png alone.png --zoom 2");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(ReadFile(folder + "alone.png"), ReadFile(folder + "same.png"));
+    CommandOutput none = Run(kCflar);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("--bmp"), std::string::npos) << none.err;
 }
 
 TEST_F(ViewCliTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -240,7 +241,38 @@ TEST_F(DrawDistributionTest, WritesTheThreeTablesThenRunsCircosAndOpensThePictur
               (std::vector<std::string>{
                   "reading reference file...",
                   "Skipped 28 lines of " + request.predictedPath + " (first: line 3): 28 linear junctions.",
-                  "reading annotation file...", "", "reading reference file...", ""}));
+                  "reading annotation file...", "", "reading reference file...", "",
+                  // The megabase is drawn in finer bins: the annotation is read again for them.
+                  "reading annotation file...", ""}));
+}
+
+// One circRNA on a genome of one megabase: the tables keep their one 1 Mb bin, and circos draws
+// one 500-base bin, not the whole ring.
+TEST_F(DrawDistributionTest, ASingleBinIsDrawnAsOneBinOfTheGenomesScale) {
+    const std::string path = workspace + "one.bed";
+    WriteFile(path, "9\t999000\t999100\tcirc1\n");
+    request.predictedPath = path;
+    ASSERT_TRUE(DrawDistribution(session.tools, session.chromosomeLengths, request));
+    EXPECT_EQ(ReadFile(madeFiles + "circ_num.txt"), "9 0 999999 1\n");
+    EXPECT_EQ(ReadFile(madeFiles + "circ_drawn.txt"), "9 999000 999499 1\n");
+    const std::string conf = ReadFile(workspace + "output/tools/circle_distribution/circos.conf");
+    EXPECT_NE(conf.find("made_file/circ_drawn.txt\nr0 = 0.24r\nr1 = 0.60r\nmin = 0\nmax = 1\n"), std::string::npos)
+        << conf;
+    EXPECT_NE(conf.find("made_file/gene_drawn.txt\n"), std::string::npos);
+    // Every gene bin of the drawing lies on the megabase, in 500-base steps.
+    const std::string genes = ReadFile(madeFiles + "gene_drawn.txt");
+    ASSERT_FALSE(genes.empty());
+    std::istringstream lines(genes);
+    std::string chrom;
+    long long start = 0, end = 0;
+    int count = 0;
+    while (lines >> chrom >> start >> end >> count) {
+        EXPECT_EQ(chrom, "9");
+        EXPECT_EQ(start % 500, 0);
+        EXPECT_EQ(end, start + 499);
+        EXPECT_LT(start, 1000000);
+        EXPECT_GT(count, 0);
+    }
 }
 
 TEST_F(DrawDistributionTest, ATableThatCannotBeWrittenStopsDraw) {
@@ -353,14 +385,55 @@ TEST_F(DistributionTest, RealCircosDrawsTheIdeogramsAndBothTracks) {
     EXPECT_TRUE(platform->messages.empty()) << platform->MessageTexts().front();
     // The calls inside the 1 Mb karyotype: bin 0 holds CBWD1's circle.
     EXPECT_EQ(ReadFile(files->circles).substr(0, 16), "chr9 0 999999 1\n");
-    // The picture: 3000 x 3000, with the ideogram's grey, the gene track's white columns on light
-    // grey, and the black circRNA column.
+    // The picture: 3000 x 3000, with the ideogram's grey, the gene track's blue columns on very
+    // light grey, and the red circRNA column.
     CommandOutput colours = RunShell("convert " + ShellQuote(files->picture) +
                                      " -format '%wx%h\\n' -write info:- -format %c histogram:info:- | sed 's/ *//'");
     ASSERT_EQ(colours.status, 0) << colours.err;
     EXPECT_EQ(colours.out.substr(0, 10), "3000x3000\n");
-    for (const char* colour : {"#969696", "#D9D9D9", "#000000"})
+    for (const char* colour : {"#969696", "#F0F0F0", "#6BAED6", "#FB6A4A"})
         EXPECT_NE(colours.out.find(colour), std::string::npos) << colour << " not in the picture";
+}
+
+// The real circos writing SVG: the track names, their count scales, the bin size and the
+// chromosome ticks stand as text, and the file renders; a PNG at 100 dpi is 1000 pixels across.
+TEST_F(DistributionTest, RealCircosWritesSvgWithItsLabelsAndPngAtTheChosenResolution) {
+    platform->answers = {true, true};
+    DistributionRequest request;
+    request.predictedPath = workspace + "calls.txt";
+    WriteFile(request.predictedPath, "9\t15000\n9\t15020\n9\t400000\n");
+    request.tool = PredictTool::Custom;
+    request.annotationPath = kChr9Gtf;
+    request.annotationType = AnnotationType::Gtf;
+    request.database = {kChr9, DatabaseFormat::SingleFasta};
+    request.picture = {PictureFormat::Svg, 300};
+    std::optional<DistributionFiles> svg = DrawDistribution(session.tools, session.chromosomeLengths, request);
+    ASSERT_TRUE(svg) << (platform->messages.empty() ? "" : platform->MessageTexts().back());
+    EXPECT_EQ(svg->picture, workspace + "output/tools/circle_distribution/png/calls.svg");
+    EXPECT_EQ(platform->opened.back(), svg->picture);
+    CommandOutput texts =
+        RunShell("grep -o '<text[^>]*>[^<]*' " + ShellQuote(svg->picture) + " | sed 's/.*>//' | sort -u");
+    const std::string noBreak = "\xC2\xA0";  // circos would cut a label at a blank
+    for (const std::string& text :
+         {std::string("genes"), std::string("circRNAs"), std::string("2"), "500" + noBreak + "bp" + noBreak + "bins",
+          std::string("25 kb"), std::string("975 kb"), std::string("9")})
+        EXPECT_NE(("\n" + texts.out).find("\n" + text + "\n"), std::string::npos)
+            << text << " is not written in the picture:\n"
+            << texts.out;
+    CommandOutput rendered =
+        RunShell("rsvg-convert " + ShellQuote(svg->picture) + " -o " + ShellQuote(workspace + "svg.png") +
+                 " && identify -format %wx%h " + ShellQuote(workspace + "svg.png"));
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    EXPECT_EQ(rendered.out, "3000x3000");
+
+    request.picture = {PictureFormat::Png, 100};
+    std::optional<DistributionFiles> png = DrawDistribution(session.tools, session.chromosomeLengths, request);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->picture, workspace + "output/tools/circle_distribution/png/calls.png");
+    EXPECT_EQ(RunShell("identify -format %wx%h " + ShellQuote(png->picture)).out, "1000x1000");
+    // PDF, which circos cannot write, gives the designed PNG.
+    request.picture = {PictureFormat::Pdf, 300};
+    EXPECT_EQ(DistributionPictureFormat(request.picture), PictureFormat::Png);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(ChartRowsByLength, BarsAreInProportionToTheLongestAndZeroLengthsHaveNoWidth
 
 class ChromLengthWindowTest : public ViewerTest {
 protected:
-    BgrImage ChartOf(const ChromosomeLengthList& list) {
+    BgrImage ChartOf(const ChromosomeLengthList& list, bool lengthLabels = false) {
         BgrImage picture;
         bool looked = false;
         RunWhenViewerShown([&](int window) {
@@ -66,7 +66,7 @@ protected:
             looked = true;
             CloseViewerWindow(window);
         });
-        EXPECT_TRUE(OpenChromLengthChart({list, ViewerColoursInForce(session.formats, false).gene}));
+        EXPECT_TRUE(OpenChromLengthChart({list, ViewerColoursInForce(session.formats, false).gene, lengthLabels}));
         EXPECT_TRUE(looked);
         return picture;
     }
@@ -112,6 +112,35 @@ TEST_F(ChromLengthWindowTest, NamesStandLeftOfTheirBarsAndAnEmptyListIsWhite) {
 
     const BgrImage empty = ChartOf({});
     EXPECT_EQ(CountNear(empty, {255, 255, 255}, 0), empty.width * empty.height);
+}
+
+TEST(ChromLengthLabels, GroupTheDigitsInThousands) {
+    EXPECT_EQ(ChromLengthLabel(248956422), "248,956,422 bp");
+    EXPECT_EQ(ChromLengthLabel(1000), "1,000 bp");
+    EXPECT_EQ(ChromLengthLabel(999), "999 bp");
+    EXPECT_EQ(ChromLengthLabel(0), "0 bp");
+}
+
+// The exported chart writes each length in the gap above the start of its bar; the bars stay.
+TEST_F(ChromLengthWindowTest, LengthLabelsStandAboveTheStartOfEachBar) {
+    const ChromosomeLengthList list{{"chrLong", 2000}, {"chrShort", 500}};
+    const auto darkAbove = [](const BgrImage& chart, double y) {
+        int dark = 0;
+        for (int x = PixelX(-0.5, kSize); x < PixelX(-0.2, kSize); ++x)
+            for (int row = PixelY(y + 0.012, kSize, -2.5); row < PixelY(y + 0.07, kSize, -2.5); ++row) {
+                const Colour c = PixelAt(chart, x, row);
+                dark += c.red + c.green + c.blue < 200 ? 1 : 0;
+            }
+        return dark;
+    };
+    const BgrImage bare = ChartOf(list);
+    const BgrImage labelled = ChartOf(list, true);
+    EXPECT_EQ(darkAbove(bare, 0.8), 0);
+    EXPECT_EQ(darkAbove(bare, 0.7), 0);
+    EXPECT_GT(darkAbove(labelled, 0.8), 10) << "no length above the first bar";
+    EXPECT_GT(darkAbove(labelled, 0.7), 10) << "no length above the second bar";
+    EXPECT_TRUE(BarAt(labelled, 0.45, 0.8));
+    EXPECT_TRUE(BarAt(labelled, -0.3, 0.7));
 }
 
 }  // namespace

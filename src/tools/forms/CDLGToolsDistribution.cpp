@@ -89,6 +89,7 @@ void CDLGToolsDistribution::OnDraw() {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
+    request.picture = session_.formats.picture;
     (void)DrawDistribution(session_.tools, session_.chromosomeLengths, request);
 }
 

@@ -94,10 +94,12 @@ TEST_F(ToolFormTest, DistributionFormOpensWithTheSharedChoicesAndExplainsItself)
     form.helpButton->click();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(platform->messages[0].text,
-              "The result will be output under " + workspace +
-                  "output/tools/circle_distribution/png.\n\nThe outer white columns and inner black columns represent "
-                  "the distribution of protein-coding genes  and the density distribution of circRNAs.");
+    EXPECT_EQ(
+        platform->messages[0].text,
+        "The result will be output under " + workspace +
+            "output/tools/circle_distribution/png.\n\nThe outer blue columns and inner red columns represent the "
+            "distribution of genes and the density distribution of circRNAs; each track's name stands between its "
+            "count scale (0 at its foot, its largest bin at its top), and the centre gives the bin size.");
     platform->openFiles.push_back(kFindCirc);
     form.predictedOpenButton->click();
     EXPECT_EQ(form.predictedEdit->text().toStdString(), kFindCirc);
@@ -121,6 +123,31 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
     EXPECT_EQ(platform->opened, std::vector<std::string>{
                                     workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites.png"});
     EXPECT_TRUE(form.statusLine->text().isEmpty());
+}
+
+// The picture format held for the run reaches circos: SVG as chosen, and PNG in place of the PDF
+// the other drawings default to.
+TEST_F(ToolFormTest, DistributionDrawWritesThePictureFormatHeldForTheRun) {
+    platform->runProgramsForReal = false;
+    platform->fakeRunEffect = [this](const std::vector<std::string>& arguments) {
+        const bool svg = ReadFile(workspace + "output/tools/circle_distribution/circos.conf").find("svg* = yes") !=
+                         std::string::npos;
+        WriteFile(arguments[4] + arguments[6] + (svg ? ".svg" : ".png"), "picture");
+    };
+    const std::string pictures = workspace + "output/tools/circle_distribution/png/ENCODE_HeartF_rep1_sites";
+    for (const auto& [format, extension] :
+         {std::pair{PictureFormat::Svg, ".svg"}, std::pair{PictureFormat::Pdf, ".png"}}) {
+        platform->opened.clear();
+        platform->answers = {true};
+        session.formats.picture.format = format;
+        CDLGToolsDistribution form(session);
+        form.annotationTypeList->setCurrentIndex(1);
+        form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
+        form.databaseEdit->setText(QString::fromStdString(kChr9));
+        form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+        form.drawButton->click();
+        EXPECT_EQ(platform->opened, std::vector<std::string>{pictures + extension}) << extension;
+    }
 }
 
 // The circRNA table form makes the four files of the CIRIquant calls of the example loci and lists
