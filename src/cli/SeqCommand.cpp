@@ -122,6 +122,7 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
         ->needs(view);
     sub->add_option("--pan", drawings.pan, "With --view: right-arrow presses (left when negative)")->needs(view);
     sub->add_flag("--text", drawings.text, "Write query_info.txt, each query with its sites");
+    AddPictureOptions(*sub, drawings.picture, false);
     sub->callback([&chosen] { chosen = RunSeq; });
 }};
 

@@ -29,6 +29,7 @@ struct CircleSet {
     std::map<std::string, std::string> structureByEntry;
     std::map<std::string, int> drawOrder;         // entry name -> draw position; -1: not drawn
     std::map<std::string, bool> strandByIsoform;  // isoform name -> strand (true: "+")
+    std::map<std::string, std::string> geneByIsoform;  // isoform name -> its gene's name
     int sequenceCount = 0;                        // query sequences drawn on the circles (Sequence)
 
     // Entries with a draw position of 0 or more.

@@ -279,9 +279,8 @@ box_inside <- function(box, x1, x2) {
                    c(box["bottom"], box["top"], box["bottom"], box["top"]))
   radius <- sqrt(rowSums(corners^2))
   angle <- atan2(corners[, 2], corners[, 1]) * 180 / pi
-  ends <- circlize(c(x1, x2), c(0.5, 0.5))[, "theta"]
   middle <- circlize((x1 + x2) / 2, 0.5)[, "theta"]
-  half <- abs(((ends[1] - ends[2] + 180) %% 360) - 180) / 2
+  half <- abs(x2 - x1) * (360 - junction_gap) / 2
   off <- abs(((angle - middle + 180) %% 360) - 180)
   all(radius >= get.cell.meta.data("cell.bottom.radius") & radius <= get.cell.meta.data("cell.top.radius") &
       off <= half)
@@ -299,19 +298,24 @@ ring_number <- function(k, strand, cex) {
 }
 
 # Writes each segment's length on it, level, where the text lies wholly inside the segment and
-# clear of the ring's number.
+# clear of the ring's number: at the segment's middle, else at the first of a few places along it
+# where the ring is wide enough for the level text.
 label_lengths <- function(segments, span, groups, cex, skip, taken) {
   labels <- with_commas(segments$length)
-  middles <- (span$starts + span$ends) / 2
   widths <- strwidth(labels, cex = cex, units = "inches") + 0.04
-  room <- vapply(seq_along(labels), function(i) {
-    if (skip[i]) return(FALSE)
-    box <- text_box(middles[i], 0.5, widths[i], text_height_inches(cex) * 1.1)[1, ]
-    box_inside(box, span$starts[i], span$ends[i]) && !boxes_meet(box, taken)
-  }, TRUE)
+  places <- vapply(seq_along(labels), function(i) {
+    if (skip[i]) return(NA_real_)
+    for (share in c(0.5, 0.35, 0.65, 0.2, 0.8, 0.1, 0.9)) {
+      x <- span$starts[i] + (span$ends[i] - span$starts[i]) * share
+      box <- text_box(x, 0.5, widths[i], text_height_inches(cex) * 1.1)[1, ]
+      if (box_inside(box, span$starts[i], span$ends[i]) && !boxes_meet(box, taken)) return(x)
+    }
+    NA_real_
+  }, 0)
+  room <- !is.na(places)
   if (!any(room)) return(invisible())
   fills <- vapply(segments$style[room], function(s) groups[[s]][["colour"]], "")
-  circos.text(middles[room], 0.5, labels[room], facing = "downward", cex = cex, col = text_colour_on(fills))
+  circos.text(places[room], 0.5, labels[room], facing = "downward", cex = cex, col = text_colour_on(fills))
 }
 
 # The transcription direction as an arrow along the outside: with increasing positions for "+",
@@ -338,6 +342,15 @@ start_circle <- function() {
              cell.padding = c(0, 0, 0, 0), track.margin = c(0, 0), points.overflow.warning = FALSE,
              canvas.xlim = c(-1.08, 1.08), canvas.ylim = c(-1.08, 1.08))
   circos.initialize(sectors = "circle", xlim = c(0, 1))
+}
+
+# Leaves `room` of the radius empty below the last track: as an empty track, since circlize
+# counts a track's top margin twice when it checks the track fits, and refuses a margin over half
+# of what is left.
+leave_room <- function(room) {
+  if (room <= 0) return(invisible())
+  circos.par(track.margin = c(0, 0))
+  circos.track(ylim = c(0, 1), track.height = room, bg.border = NA, bg.col = NA)
 }
 
 # Where a ring's number stands: in the gap left open at the junction.
@@ -367,13 +380,14 @@ genes_of <- function(names) {
 draw_gene_rings <- function(entries, names, format, groups, strand, three_d, scale = 1, first_margin = 0) {
   layout <- ring_layout(length(entries), format, scale)
   show_arrow <- format$show_direction && strand %in% c("+", "-")
+  leave_room(first_margin)
   if (show_arrow) {
-    circos.par(track.margin = c(0, first_margin))
+    circos.par(track.margin = c(0, 0))
     circos.track(ylim = c(0, 1), track.height = 0.045 * scale, bg.border = NA,
                  panel.fun = function(x, y) draw_direction(strand, format$clockwise))
   }
   for (k in seq_along(entries)) {
-    top_margin <- if (k == 1) (if (show_arrow) 0.015 * scale else first_margin) else layout$interval
+    top_margin <- if (k == 1) (if (show_arrow) 0.015 * scale else 0) else layout$interval
     circos.par(track.margin = c(0, top_margin))
     segments <- entries[[k]]
     circos.track(ylim = c(0, 1), track.height = layout$height, bg.border = NA, panel.fun = function(x, y) {

@@ -144,8 +144,8 @@ run_sequence_circle_script <- function(three_d) {
   label_step <- max(1, ceiling(label_cex * 12 * line_pitch / pitch_points))
   # Tracks are laid from the outside in: the outermost read first.
   for (k in rev(seq_len(count))) {
-    top <- if (k == count) 1 - (gene_radius + count * (height + interval)) else interval
-    circos.par(track.margin = c(0, top))
+    if (k == count) leave_room(1 - (gene_radius + count * (height + interval)))
+    circos.par(track.margin = c(0, if (k == count) 0 else interval))
     circos.track(ylim = c(0, 1), track.height = height, bg.border = NA, panel.fun = function(x, y) {
       label <- if ((k - 1) %% label_step == 0) sprintf("q%d", k) else NA
       draw_read_ring(reads[[k]], site_length, seq_format, format$clockwise, three_d, label, label_cex)
