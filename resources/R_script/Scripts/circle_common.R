@@ -134,7 +134,6 @@ text_colour_on <- function(fill) {
 with_commas <- function(x) formatC(x, format = "d", big.mark = ",")
 
 junction_gap <- 10       # degrees left open at the back-splice junction, for the ring numbers
-gradient_bands <- 40     # concentric bands of a 3D segment
 mature_gap_share <- 0.012  # the share of a mature circle's ring an inner intron keeps, as a gap
 min_text_cex <- 0.6      # 7.2 pt on R's 12 pt: the smallest text of a drawing, legible in print
 
@@ -167,6 +166,24 @@ segment_span <- function(segments, clockwise, mature = FALSE) {
   if (clockwise) list(starts = starts, ends = ends) else list(starts = 1 - ends, ends = 1 - starts)
 }
 
+# The current cell's own mapping of x to degrees and y to radius, as circlize() computes it, worked
+# out once for many points: circlize() looks the sector up again for every call.
+cell_mapping <- function() {
+  sector <- circlize:::get.sector.data()
+  cell <- circlize:::get.cell.data()
+  cell_ylim <- cell$cell.ylim
+  y_range <- cell_ylim[2] - cell_ylim[1]
+  clockwise <- circos.par("xaxis.clock.wise")
+  theta_of <- function(x) {
+    theta <- sector["start.degree"] - (x - sector["min.value"])/(sector["max.value"] - sector["min.value"]) *
+      abs(sector["start.degree"] - sector["end.degree"])
+    if (!clockwise) theta <- sector["start.degree"] - theta + sector["end.degree"]
+    unname(theta)
+  }
+  rou_of <- function(y) cell$track.start - (cell_ylim[2] - y)/y_range * cell$track.height
+  list(theta_of = theta_of, rou_of = rou_of, bottom = rou_of(cell_ylim[1]), top = rou_of(cell_ylim[2]))
+}
+
 # Draws rectangles of the current cell to exactly the polygons circos.rect draws (the same points in
 # the same order, in one polygon call), but works out every edge's cuts at once: circos.rect asks
 # circlize for each edge in turn, which made one shaded ring take the better part of a second.
@@ -185,18 +202,9 @@ cell_rects <- function(xleft, ybottom, xright, ytop, ...) {
   y0 <- as.vector(corner_y[1:4, ])
   y1 <- as.vector(corner_y[2:5, ])
 
-  # The cell's own mapping, as circlize() computes it.
-  sector <- circlize:::get.sector.data()
-  cell <- circlize:::get.cell.data()
-  cell_ylim <- get.cell.meta.data("cell.ylim")
-  y_range <- cell_ylim[2] - cell_ylim[1]
-  theta_of <- function(x) {
-    theta <- sector["start.degree"] - (x - sector["min.value"])/(sector["max.value"] - sector["min.value"]) *
-      abs(sector["start.degree"] - sector["end.degree"])
-    if (!circos.par("xaxis.clock.wise")) theta <- sector["start.degree"] - theta + sector["end.degree"]
-    theta
-  }
-  rou_of <- function(y) cell$track.start - (cell_ylim[2] - y)/y_range * cell$track.height
+  mapping <- cell_mapping()
+  theta_of <- mapping$theta_of
+  rou_of <- mapping$rou_of
 
   length_of_edge <- sqrt((abs(theta_of(x0) - theta_of(x1))/180 * pi)^2 + abs(rou_of(y0) - rou_of(y1))^2)
   cuts <- floor(length_of_edge/(2 * pi/circos.par("unit.circle.segments")))
@@ -226,9 +234,89 @@ cell_rects <- function(xleft, ybottom, xright, ytop, ...) {
   polygon(cbind(x = radius * cos(radians), y = radius * sin(radians)), ...)
 }
 
-# Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
+# The grid viewport that lies over the current base graphics plot, in its user coordinates: grid can
+# fill a shape with a gradient, base graphics cannot.
+plot_viewport <- function() {
+  omi <- par("omi")
+  din <- par("din")
+  inner <- c(din[1] - omi[2] - omi[4], din[2] - omi[1] - omi[3])
+  fig <- par("fig")
+  plt <- par("plt")
+  left <- omi[2] + inner[1] * (fig[1] + (fig[2] - fig[1]) * plt[1])
+  bottom <- omi[1] + inner[2] * (fig[3] + (fig[4] - fig[3]) * plt[3])
+  width <- inner[1] * (fig[2] - fig[1]) * (plt[2] - plt[1])
+  height <- inner[2] * (fig[4] - fig[3]) * (plt[4] - plt[3])
+  usr <- par("usr")
+  grid::viewport(x = grid::unit(left, "in"), y = grid::unit(bottom, "in"), width = grid::unit(width, "in"),
+                 height = grid::unit(height, "in"), just = c(0, 0), xscale = usr[1:2], yscale = usr[3:4], clip = "off")
+}
+
+# Fills the part of the current cell between x1 and x2 with a radial gradient from the first colour
+# (inside) through the second to the third (outside): one shape with the device's own smooth
+# shading, where bands of polygons cost a page most of its drawing time and its PDF's size.
+shade_sector <- function(x1, x2, colours) {
+  mapping <- cell_mapping()
+  thetas <- mapping$theta_of(c(x1, x2)) / 180 * pi
+  steps <- max(2, ceiling(abs(thetas[2] - thetas[1]) / (2 * pi) * arc_points) + 1)
+  arc <- seq(thetas[1], thetas[2], length.out = steps)
+  radius <- c(rep(mapping$top, steps), rep(mapping$bottom, steps))
+  angle <- c(arc, rev(arc))
+  x <- radius * cos(angle)
+  y <- radius * sin(angle)
+  # A gradient is placed relative to the shape's bounding box: the circle's centre and radii are
+  # given in inches from its lower left corner.
+  unit <- inches_per_unit()
+  centre <- grid::unit(-c(min(x), min(y)) * unit, "in")
+  fill <- grid::radialGradient(colours, cx1 = centre[1], cy1 = centre[2], r1 = grid::unit(mapping$bottom * unit, "in"),
+                               cx2 = centre[1], cy2 = centre[2], r2 = grid::unit(mapping$top * unit, "in"))
+  grid::pushViewport(plot_viewport())
+  grid::grid.polygon(x, y, default.units = "native", gp = grid::gpar(fill = fill, col = NA))
+  grid::popViewport()
+}
 
 # Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
+
+# The grid viewport that lies over the current base graphics plot, in its user coordinates: grid can
+# fill a shape with a gradient, base graphics cannot.
+plot_viewport <- function() {
+  omi <- par("omi")
+  din <- par("din")
+  inner <- c(din[1] - omi[2] - omi[4], din[2] - omi[1] - omi[3])
+  fig <- par("fig")
+  plt <- par("plt")
+  left <- omi[2] + inner[1] * (fig[1] + (fig[2] - fig[1]) * plt[1])
+  bottom <- omi[1] + inner[2] * (fig[3] + (fig[4] - fig[3]) * plt[3])
+  width <- inner[1] * (fig[2] - fig[1]) * (plt[2] - plt[1])
+  height <- inner[2] * (fig[4] - fig[3]) * (plt[4] - plt[3])
+  usr <- par("usr")
+  grid::viewport(x = grid::unit(left, "in"), y = grid::unit(bottom, "in"), width = grid::unit(width, "in"),
+                 height = grid::unit(height, "in"), just = c(0, 0), xscale = usr[1:2], yscale = usr[3:4], clip = "off")
+}
+
+# Fills the part of the current cell between x1 and x2 with a radial gradient from the first colour
+# (inside) through the second to the third (outside): one shape with the device's own smooth
+# shading, where bands of polygons cost a page most of its drawing time and its PDF's size.
+shade_sector <- function(x1, x2, colours) {
+  mapping <- cell_mapping()
+  thetas <- mapping$theta_of(c(x1, x2)) / 180 * pi
+  steps <- max(2, ceiling(abs(thetas[2] - thetas[1]) / (2 * pi) * arc_points) + 1)
+  arc <- seq(thetas[1], thetas[2], length.out = steps)
+  radius <- c(rep(mapping$top, steps), rep(mapping$bottom, steps))
+  angle <- c(arc, rev(arc))
+  x <- radius * cos(angle)
+  y <- radius * sin(angle)
+  # A gradient is placed relative to the shape's bounding box: the circle's centre and radii are
+  # given in inches from its lower left corner.
+  unit <- inches_per_unit()
+  centre <- grid::unit(-c(min(x), min(y)) * unit, "in")
+  fill <- grid::radialGradient(colours, cx1 = centre[1], cy1 = centre[2], r1 = grid::unit(mapping$bottom * unit, "in"),
+                               cx2 = centre[1], cy2 = centre[2], r2 = grid::unit(mapping$top * unit, "in"))
+  grid::pushViewport(plot_viewport())
+  grid::grid.polygon(x, y, default.units = "native", gp = grid::gpar(fill = fill, col = NA))
+  grid::popViewport()
+}
+
+# Fills one ring's segments: flat colours, or shaded from the lighter shade (outside) through the
 # colour to the darker shade (inside). An inner intron of a mature circle stays open, a tick at its
 # middle.
 fill_ring <- function(segments, groups, three_d, clockwise, mature) {
@@ -239,13 +327,7 @@ fill_ring <- function(segments, groups, three_d, clockwise, mature) {
   for (i in which(!gaps)) {
     g <- groups[[segments$style[i]]]
     if (three_d) {
-      ramp <- colorRampPalette(c(g[["lighter"]], g[["colour"]], g[["darker"]]))(gradient_bands)
-      tops <- seq(1, by = -1 / gradient_bands, length.out = gradient_bands)
-      # Each band reaches half a band into the next one, so no hairline of background shows
-      # between bands and no outlines stripe the gradient.
-      bottoms <- pmax(0, tops - 1.5 / gradient_bands)
-      cell_rects(rep(starts[i], gradient_bands), bottoms, rep(ends[i], gradient_bands), tops,
-                 col = ramp, border = NA)
+      shade_sector(starts[i], ends[i], c(g[["darker"]], g[["colour"]], g[["lighter"]]))
     } else {
       cell_rects(starts[i], 0, ends[i], 1, col = g[["colour"]], border = NA)
     }
@@ -262,28 +344,26 @@ fill_ring <- function(segments, groups, three_d, clockwise, mature) {
 # Inches per unit of the circle's canvas, on the device now drawn on.
 inches_per_unit <- function() abs(grconvertX(1, "user", "inches") - grconvertX(0, "user", "inches"))
 
-# The box (canvas units: left, right, bottom, top) of a level text of w x h inches centred at x, y
-# of the current cell.
-text_box <- function(x, y, w, h) {
-  centre <- circlize(x, y)
-  angle <- centre[, "theta"] / 180 * pi
-  cx <- centre[, "rou"] * cos(angle)
-  cy <- centre[, "rou"] * sin(angle)
-  unit <- inches_per_unit()
-  cbind(left = cx - w / unit / 2, right = cx + w / unit / 2, bottom = cy - h / unit / 2, top = cy + h / unit / 2)
+# The box (canvas units: left, right, bottom, top) of a level text of w x h inches centred at x of
+# the current cell's middle.
+text_box <- function(mapping, x, w, h, unit) {
+  angle <- mapping$theta_of(x) / 180 * pi
+  radius <- (mapping$bottom + mapping$top) / 2
+  cx <- radius * cos(angle)
+  cy <- radius * sin(angle)
+  c(left = cx - w / unit / 2, right = cx + w / unit / 2, bottom = cy - h / unit / 2, top = cy + h / unit / 2)
 }
 
 # Whether a box lies within the part of the current cell between x1 and x2 (all of its ring).
-box_inside <- function(box, x1, x2) {
-  corners <- cbind(c(box["left"], box["left"], box["right"], box["right"]),
-                   c(box["bottom"], box["top"], box["bottom"], box["top"]))
-  radius <- sqrt(rowSums(corners^2))
-  angle <- atan2(corners[, 2], corners[, 1]) * 180 / pi
-  middle <- circlize((x1 + x2) / 2, 0.5)[, "theta"]
+box_inside <- function(mapping, box, x1, x2) {
+  cx <- c(box[["left"]], box[["left"]], box[["right"]], box[["right"]])
+  cy <- c(box[["bottom"]], box[["top"]], box[["bottom"]], box[["top"]])
+  radius <- sqrt(cx^2 + cy^2)
+  angle <- atan2(cy, cx) * 180 / pi
+  middle <- mapping$theta_of((x1 + x2) / 2)
   half <- abs(x2 - x1) * (360 - junction_gap) / 2
   off <- abs(((angle - middle + 180) %% 360) - 180)
-  all(radius >= get.cell.meta.data("cell.bottom.radius") & radius <= get.cell.meta.data("cell.top.radius") &
-      off <= half)
+  all(radius >= mapping$bottom & radius <= mapping$top & off <= half)
 }
 
 boxes_meet <- function(a, b) a["left"] < b["right"] && b["left"] < a["right"] && a["bottom"] < b["top"] && b["bottom"] < a["top"]
@@ -294,7 +374,8 @@ text_height_inches <- function(cex) cex * 12 / 72
 ring_number <- function(k, strand, cex) {
   label <- paste0(k, strand_sign(strand))
   circos.text(ring_label_x(), 0.5, label, facing = "downward", cex = cex, font = 2, col = "#333333")
-  text_box(ring_label_x(), 0.5, strwidth(label, cex = cex, font = 2, units = "inches"), text_height_inches(cex))
+  text_box(cell_mapping(), ring_label_x(), strwidth(label, cex = cex, font = 2, units = "inches"),
+           text_height_inches(cex), inches_per_unit())
 }
 
 # Writes each segment's length on it, level, where the text lies wholly inside the segment and
@@ -303,12 +384,14 @@ ring_number <- function(k, strand, cex) {
 label_lengths <- function(segments, span, groups, cex, skip, taken) {
   labels <- with_commas(segments$length)
   widths <- strwidth(labels, cex = cex, units = "inches") + 0.04
+  mapping <- cell_mapping()
+  unit <- inches_per_unit()
   places <- vapply(seq_along(labels), function(i) {
     if (skip[i]) return(NA_real_)
     for (share in c(0.5, 0.35, 0.65, 0.2, 0.8, 0.1, 0.9)) {
       x <- span$starts[i] + (span$ends[i] - span$starts[i]) * share
-      box <- text_box(x, 0.5, widths[i], text_height_inches(cex) * 1.1)[1, ]
-      if (box_inside(box, span$starts[i], span$ends[i]) && !boxes_meet(box, taken)) return(x)
+      box <- text_box(mapping, x, widths[i], text_height_inches(cex) * 1.1, unit)
+      if (box_inside(mapping, box, span$starts[i], span$ends[i]) && !boxes_meet(box, taken)) return(x)
     }
     NA_real_
   }, 0)
@@ -337,8 +420,14 @@ ring_layout <- function(count, format, scale = 1) {
   list(height = width / 50 * scale, interval = interval / 50 * scale)
 }
 
+# Points per full circle of an arc: at 160 an arc of the largest ring strays from the true circle by
+# under a twentieth of a point on the page, and a shaded page holds a third of the points of
+# circlize's default, which its PDF device would spend most of a page's time writing and compressing.
+arc_points <- 160
+
 start_circle <- function() {
   circos.par(start.degree = 90 - junction_gap / 2, gap.degree = junction_gap, clock.wise = TRUE,
+             unit.circle.segments = arc_points,
              cell.padding = c(0, 0, 0, 0), track.margin = c(0, 0), points.overflow.warning = FALSE,
              canvas.xlim = c(-1.08, 1.08), canvas.ylim = c(-1.08, 1.08))
   circos.initialize(sectors = "circle", xlim = c(0, 1))
@@ -395,7 +484,7 @@ draw_gene_rings <- function(entries, names, format, groups, strand, three_d, sca
       ring_inches <- layout$height * inches_per_unit()
       cex <- max(min_text_cex, min(0.8, ring_inches * 72 / 12 / 1.3))
       skip <- if (picture$mature) inner_introns(segments) else rep(FALSE, nrow(segments))
-      taken <- ring_number(k, entry_strand(names[k], strand), cex)[1, ]
+      taken <- ring_number(k, entry_strand(names[k], strand), cex)
       label_lengths(segments, span, groups, cex, skip, taken)
     })
   }

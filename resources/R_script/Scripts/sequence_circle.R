@@ -25,10 +25,7 @@ site_length_of <- function(info) {
 # (inside), or flat in its top colour.
 fill_piece <- function(x1, x2, colours, three_d) {
   if (three_d) {
-    bands <- gradient_bands
-    ramp <- colorRampPalette(c(colours[["top"]], colours[["bottom"]]))(bands)
-    tops <- seq(1, by = -1 / bands, length.out = bands)
-    circos.rect(rep(x1, bands), pmax(0, tops - 1.5 / bands), rep(x2, bands), tops, col = ramp, border = NA)
+    shade_sector(x1, x2, c(colours[["bottom"]], colours[["top"]]))
   } else {
     circos.rect(x1, 0, x2, 1, col = colours[["top"]], border = NA)
   }
