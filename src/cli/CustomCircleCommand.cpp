@@ -30,8 +30,7 @@ PictureOptions& Picture() {
 int RunCustomCircle(Session& session) {
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
     ApplyPictureOptions(Picture(), session.formats);
-    DrawOutcome outcome =
-        DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats, session.inputs.toolPaths));
+    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats, session.inputs.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     if (outcome.status != DrawStatus::Drawn) return 1;

@@ -22,7 +22,7 @@ struct SeqDrawingOptions {
     std::string bmp;                  // with --view
     int zoom = 0, pan = 0;            // with --view
     bool text = false;
-    PictureOptions picture;           // with --draw-circle and --draw-seq
+    PictureOptions picture;  // with --draw-circle and --draw-seq
 };
 
 // Runs what the options ask for after the search, printing its result lines; the exit status.

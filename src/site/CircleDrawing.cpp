@@ -10,7 +10,6 @@
 #include "site/CircleInfo.h"
 #include "site/RCommandLine.h"
 
-
 namespace tallowby {
 
 std::string CirclePdfPath(const SiteRange& site, DrawKind kind) {

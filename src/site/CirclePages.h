@@ -65,8 +65,8 @@ struct CirclePagesOutcome {
 };
 
 // Draws the sites (each with its draw order, as the site folder of a single drawing would hold
-// it) into the PDF, or its pages in the picture format of settings.draw. Opening it is the caller's. Checks, in order: at least one site, the
-// Rscript program, the circle format file and the script circle_pages.R of the workspace, and a
+// it) into the PDF, or its pages in the picture format of settings.draw. Opening it is the caller's. Checks, in order:
+// at least one site, the Rscript program, the circle format file and the script circle_pages.R of the workspace, and a
 // PDF path that can be quoted on a command line; each failure shows its message and returns Failed.
 [[nodiscard]] CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites,
                                                  const CirclePagesSettings& settings, const std::string& pdf,

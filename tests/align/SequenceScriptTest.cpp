@@ -77,7 +77,7 @@ protected:
     CircleSet Hipk3Circles(int sequenceCount) {
         const SiteRange site{kHipk3.chrom, kHipk3.start, kHipk3.end};
         SiteStructures found = FindSiteStructures(model, AnnotationType::Gtf, site);
-        CircleSet circles{site, found.structureByEntry, {}, found.strandByIsoform, sequenceCount};
+        CircleSet circles{site, found.structureByEntry, {}, found.strandByIsoform, sequenceCount, found.geneByIsoform};
         int order = 0;
         for (const auto& [entry, text] : found.structureByEntry) circles.drawOrder[entry] = order++;
         return circles;
@@ -163,7 +163,7 @@ TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
     UseWorkspace(odd);
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    CircleSet noGene{{"chr1", 999, 2050}, {}, {}, {}, 2};
+    CircleSet noGene{{"chr1", 999, 2050}, {}, {}, {}, 2, {}};
     DrawOutcome outcome = DrawSiteCircle(noGene, DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
     const std::string folder = odd + "output/R_result/chr1_999_2050";
@@ -206,7 +206,7 @@ TEST_F(SequenceScriptTest, PiecesLieOnTheSideOfTheCircleTheirBasesDo) {
     QueryCircleDrawing drawing = TwoCircles();
     drawing.circles.pop_back();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1, {}}));
     const std::string folder = workspace + "output/R_result/chr1_999_2050";
     WriteFile(workspace + "R_script/Setting/seq_format.txt", "Blue\n2.5_1\nno_mis\nno_gap\n0.8\n");
     for (const char* direction : {"clockwise", "unclockwise"}) {
@@ -240,7 +240,7 @@ TEST_F(SequenceScriptTest, AnOlderCircleCommonIsNamed) {
     WriteFile(scripts + "circle_common.R", ReadFile(scripts + "circle_common.R") + "rm(draw_gene_rings)\n");
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2, {}}));
     CommandOutput run =
         RunShell("timeout 120 Rscript " + ShellQuote(scripts + "2D_seq.R") + " " +
                  ShellQuote(workspace + "output/R_result/chr1_999_2050") + " " +
@@ -266,7 +266,7 @@ TEST_P(SequenceScriptRefuses, WithOneErrorLineAndNoPdf) {
     const BadInput& c = GetParam();
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing) && WriteSequenceDrawInfo(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2, {}}));
     const std::string folder = workspace + "output/R_result/chr1_999_2050";
     const std::string format = workspace + "R_script/Setting/seq_format.txt";
     WriteFile(std::string(c.file) == "seq_format.txt" ? format : folder + "/" + c.file, c.text);

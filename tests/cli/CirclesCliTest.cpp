@@ -136,7 +136,8 @@ TEST_F(CirclesCliTest, DrawsTheJunctionsWithMostReadsOnePageEach) {
         << result.err;
     CommandOutput info = RunInFolder("pdfinfo " + ShellQuote(out + "circles.pdf"));
     EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
-    const char* const titles[] = {"HIPK3 HIPK3:29,741-30,839 (+)", "CFLAR:29,274-33,731", "HIPK3 HIPK3:29,741-71,961 (+)"};
+    const char* const titles[] = {"HIPK3 HIPK3:29,741-30,839 (+)", "CFLAR:29,274-33,731",
+                                  "HIPK3 HIPK3:29,741-71,961 (+)"};
     for (int page = 1; page <= 3; ++page) {
         CommandOutput text = RunInFolder("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                                          ShellQuote(out + "circles.pdf") + " -");

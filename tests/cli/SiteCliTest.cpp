@@ -64,8 +64,8 @@ TEST_F(SiteCliTest, TitleNamesTheAnnotatedGeneAndTheMatureCircleIsDrawnOnRequest
 // the page's 11 x 7.2 inches), and no PDF; an unknown format is a wrong command line.
 TEST_F(SiteCliTest, DrawsSvgOrPngBesideThePdfName) {
     const std::string site = folder + "ws/output/R_result/HIPK3_29740_30839/";
-    CommandOutput svg = Site("site --annotation " + kExamples +
-                             "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --format svg");
+    CommandOutput svg =
+        Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --format svg");
     ASSERT_EQ(svg.status, 0) << svg.err;
     EXPECT_NE(svg.out.find("\nsvg\t" + site + "circle.svg\n"), std::string::npos) << svg.out;
     EXPECT_EQ(RunShell("rsvg-convert " + ShellQuote(site + "circle.svg") + " > /dev/null").status, 0);

@@ -37,8 +37,7 @@ protected:
         StartOptions options;
         options.workspace = workspace;
         ASSERT_TRUE(StartWorkspace(options));  // the real scripts and the default circle format
-        settings = {SiteDrawSettings(session.formats, session.inputs.toolPaths),
-                    WorkspaceFile(kCircleFormatFile)};
+        settings = {SiteDrawSettings(session.formats, session.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)};
         pdf = workspace + "output/circles.pdf";
     }
 

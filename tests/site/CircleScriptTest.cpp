@@ -67,8 +67,7 @@ TEST_P(CircleScriptDraws, WritesAOnePagePdfThatNamesSiteAndEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Sites, CircleScriptDraws,
     ::testing::Values(
-        DrawCase{
-            "one_entry", "3D.R", "circ_format_default.txt", {"chr1:1,001-2,200 (+)", "NM_000101", "CDS 500"}},
+        DrawCase{"one_entry", "3D.R", "circ_format_default.txt", {"chr1:1,001-2,200 (+)", "NM_000101", "CDS 500"}},
         DrawCase{"one_entry",
                  "2D.R",
                  "circ_format_clockwise.txt",

@@ -41,7 +41,8 @@ std::vector<PageWords> WordsOf(const std::string& pdf) {
     EXPECT_EQ(out.status, 0) << out.err;
     std::vector<PageWords> pages;
     const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::istringstream lines(out.out);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
@@ -137,9 +138,8 @@ protected:
 
     // R code run on the scripts, to look at a layout or colour choice directly.
     CommandOutput Evaluate(const std::string& code) {
-        return RunShell("timeout 120 Rscript -e " +
-                        ShellQuote("source('" + kScripts + "circle_common.R'); source('" + kScripts +
-                                   "sequence_common.R'); " + code));
+        return RunShell("timeout 120 Rscript -e " + ShellQuote("source('" + kScripts + "circle_common.R'); source('" +
+                                                               kScripts + "sequence_common.R'); " + code));
     }
 
     std::string settings, site;
@@ -152,8 +152,8 @@ TEST_F(PictureScriptTest, EachFormatIsWrittenBesideThePdfName) {
     CommandOutput svg = DrawSite("2D.R", pdf);
     ASSERT_EQ(svg.status, 0) << svg.err;
     EXPECT_FALSE(fs::exists(pdf));
-    CommandOutput rendered = RunShell("rsvg-convert -o " + ShellQuote(workspace + "svg.png") + " " +
-                                      ShellQuote(site + "/circle.svg"));
+    CommandOutput rendered =
+        RunShell("rsvg-convert -o " + ShellQuote(workspace + "svg.png") + " " + ShellQuote(site + "/circle.svg"));
     EXPECT_EQ(rendered.status, 0) << rendered.err;
 
     WritePicture("format\tpng\ndpi\t100\n");
@@ -244,7 +244,8 @@ TEST_F(PictureScriptTest, SegmentColoursStandApartFromTheReadPieces) {
     // With the sequence colours "Blue" the read pieces take the Blue set's own shades: the segments
     // must take another set; with green and yellow pieces the circle format's Blue stays.
     CommandOutput run = Evaluate(
-        "for (name in c('Blue', 'green_yellow')) { pieces <- piece_colours_of(list(colours = seq_piece_colours(name))); "
+        "for (name in c('Blue', 'green_yellow')) { pieces <- piece_colours_of(list(colours = "
+        "seq_piece_colours(name))); "
         "chosen <- segment_palette_avoiding('Blue', pieces); g <- colour_groups(chosen); "
         "cat(name, chosen, round(min(colour_distance(c(g$cds[['colour']], g$utr[['colour']], g$intron[['colour']]), "
         "pieces))), '\\n') }");

@@ -26,8 +26,7 @@ TEST(PictureSettingsText, KeepsEveryLineOneSettingWhateverTheNamesHold) {
     PictureSettings settings;
     settings.choice.dpi = 5000;  // beyond what R is asked to draw
     settings.isoforms["odd\tname"] = {"gene\nname", true};
-    EXPECT_EQ(PictureSettingsText(settings),
-              "format\tpdf\ndpi\t1200\nmature\tno\nisoform\todd name\tgene name\t+\n");
+    EXPECT_EQ(PictureSettingsText(settings), "format\tpdf\ndpi\t1200\nmature\tno\nisoform\todd name\tgene name\t+\n");
 }
 
 TEST(IsoformLabels, NamesTheIsoformsOfDrawnEntriesOnly) {
