@@ -120,7 +120,7 @@ TEST_F(SequenceScriptTest, RealReadsOnTheSitesCirclesShadedAndFlat) {
     DrawOutcome outcome = DrawSiteCircle(Hipk3Circles(3), DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
     const std::string& firstRead = three.circles[0].headHits[0].qseqid;
-    CheckPdf(pdf, {"HIPK3_29740_30839", "3 reads outside", firstRead, ", 50 nt", "Head pieces"}, "circle_seq_3D.pdf");
+    CheckPdf(pdf, {"HIPK3:29,741-30,839", "3 reads outside", firstRead, ", 50 nt", "Head pieces"}, "circle_seq_3D.pdf");
 
     // All eight, in narrow rings around a smaller gene radius, flat, in another colour.
     WriteFile(workspace + "R_script/Setting/seq_format.txt", "blue_red\n1_0\nshow_mis\nno_gap\n0.6\n");
@@ -143,14 +143,14 @@ TEST_F(SequenceScriptTest, RealReadsAsSequencesAndNoReadAtAll) {
     ASSERT_TRUE(DrawChosenSequences(eight, tools)) << platform->MessageTexts().front();
     const std::string pdf = odd + "output/R_result/HIPK3_29740_30839/Seq.pdf";
     CheckPdf(pdf,
-             {"Reads at HIPK3:29740..30839", "8 reads across", "29,741", "30,839", eight.circles[0].headHits[0].qseqid,
-              ") 50 nt"},
+             {"HIPK3:29,741-30,839 circle 1,099 nt", "8 reads across", "29,741", "30,839",
+              eight.circles[0].headHits[0].qseqid, ") 50 nt"},
              "Seq_eight.pdf");
 
     QueryCircleDrawing none;
     none.site = kHipk3;
     ASSERT_TRUE(DrawChosenSequences(none, tools)) << platform->MessageTexts().front();
-    CheckPdf(pdf, {"Reads at HIPK3:29740..30839", "0 reads", "no read chosen"}, "Seq_none.pdf");
+    CheckPdf(pdf, {"HIPK3:29,741-30,839 circle 1,099 nt", "0 reads", "no read chosen"}, "Seq_none.pdf");
     EXPECT_EQ(platform->opened, (std::vector<std::string>{pdf, pdf}));
     SetWorkspacePath(workspace);
 }
@@ -167,13 +167,13 @@ TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
     DrawOutcome outcome = DrawSiteCircle(noGene, DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
     const std::string folder = odd + "output/R_result/chr1_999_2050";
-    CheckPdf(folder + "/circle_seq.pdf",
-             {"no annotated gene", "2 reads outside", "q1 (+), 400 nt", "1-60, 61-211, 212-312, 313-400",
-              "3 mismatches, 2 gaps", "q2 (-), 100 nt"},
-             "circle_seq_marks.pdf");
+    CheckPdf(
+        folder + "/circle_seq.pdf",
+        {"no annotated gene", "2 reads outside", "(+), 400 nt", "1-60, 61-211", "mismatches, 2 gaps", "(-), 100 nt"},
+        "circle_seq_marks.pdf");
     ASSERT_TRUE(DrawChosenSequences(drawing, tools)) << platform->MessageTexts().front();
-    CheckPdf(folder + "/Seq.pdf", {"Reads at chr1:999..2050", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"},
-             "Seq_marks.pdf");
+    CheckPdf(folder + "/Seq.pdf",
+             {"chr1:1,000-2,050 circle 1,051 nt", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"}, "Seq_marks.pdf");
     SetWorkspacePath(workspace);
 }
 

@@ -92,7 +92,7 @@ open_picture <- function(path, width, height) {
           else paste0(page_pattern(picture_base(path)), ".", picture$format, ".part-", Sys.getpid())
   opened <- tryCatch({ open_device(part, width, height); TRUE }, error = function(e) FALSE,
                      warning = function(w) FALSE)
-  if (!opened) fail("cannot write the picture %s.", path)
+  if (!opened) fail(if (picture$format == "pdf") "cannot write the PDF %s." else "cannot write the picture %s.", path)
   pdf_in_progress <<- part
 }
 
