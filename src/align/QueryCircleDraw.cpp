@@ -12,14 +12,10 @@ bool LoadDrawingAnnotation(AnnotationModel& model, const std::string& annotation
     return LoadAnnotation(model, annotationPath, annotationType, chrom, ChromosomePurpose::Sequence);
 }
 
-DrawSettings QueryDrawSettings(const CircleFormat& circleFormat, const SequenceFormat& sequenceFormat,
-                               const ToolPathChoice& toolPaths) {
-    DrawSettings settings;
-    settings.circleFraction = circleFormat.circleSpaceFraction;
-    settings.twoD = circleFormat.circleDraw2D != 0;
-    settings.sequenceFraction = sequenceFormat.sequenceSpaceFraction;
-    settings.geneRadius = sequenceFormat.sequenceGeneRadius;
-    settings.toolPaths = toolPaths;
+DrawSettings QueryDrawSettings(const DrawingFormats& formats, const ToolPathChoice& toolPaths) {
+    DrawSettings settings = SiteDrawSettings(formats, toolPaths);
+    settings.sequenceFraction = formats.sequence.sequenceSpaceFraction;
+    settings.geneRadius = formats.sequence.sequenceGeneRadius;
     return settings;
 }
 
@@ -41,7 +37,7 @@ std::optional<DrawOutcome> DrawQueriesOnCircles(const QueryCircleDrawing& drawin
     if (!chooseIsoforms()) return std::nullopt;
     return DrawQueryCircles(target.pipeline, {site.chrom, site.start, site.end},
                             static_cast<int>(drawing.circles.size()),
-                            QueryDrawSettings(target.formats.circle, target.formats.sequence, target.toolPaths));
+                            QueryDrawSettings(target.formats, target.toolPaths));
 }
 
 }  // namespace tallowby

@@ -24,9 +24,8 @@ namespace tallowby {
 [[nodiscard]] bool LoadDrawingAnnotation(AnnotationModel& model, const std::string& annotationPath,
                                          AnnotationType annotationType, const std::string& chrom);
 
-// What the drawing takes from both formats and the tool paths.
-[[nodiscard]] DrawSettings QueryDrawSettings(const CircleFormat& circleFormat, const SequenceFormat& sequenceFormat,
-                                             const ToolPathChoice& toolPaths);
+// What the drawing takes from the circle, sequence and picture formats and the tool paths.
+[[nodiscard]] DrawSettings QueryDrawSettings(const DrawingFormats& formats, const ToolPathChoice& toolPaths);
 
 // The chosen entries of the pipeline with `sequenceCount` query sequences on them, at `site`.
 [[nodiscard]] DrawOutcome DrawQueryCircles(SitePipelineState& pipeline, const SiteRange& site, int sequenceCount,

@@ -62,7 +62,7 @@ bool WriteSequenceDrawInfo(const QueryCircleDrawing& drawing) {
 
 std::string SequencePdfPath(const SiteKey& site) { return SequenceSiteFolder(site) + "/Seq.pdf"; }
 
-bool RunSequenceDrawing(const SiteKey& site, const ToolPathChoice& toolPaths) {
+bool RunSequenceDrawing(const SiteKey& site, const ToolPathChoice& toolPaths, const PictureSettings& picture) {
     std::optional<std::string> program = ResolveRscript(toolPaths);
     if (!program) return false;
     const std::string script = WorkspaceFile("R_script/Scripts/draw_seq.R");
@@ -73,11 +73,12 @@ bool RunSequenceDrawing(const SiteKey& site, const ToolPathChoice& toolPaths) {
         return false;
     const std::string pdf = SequencePdfPath(site);
     std::optional<std::string> command = BuildRscriptCommand(*program, {script, info, format, pdf});
-    return command && RunRDrawing(*command, pdf);
+    return command && WritePictureSettings(picture, format) && RunRDrawing(*command, pdf, picture.choice.format);
 }
 
-bool DrawChosenSequences(const QueryCircleDrawing& drawing, const ToolPathChoice& toolPaths) {
-    return WriteSequenceDrawInfo(drawing) && RunSequenceDrawing(drawing.site, toolPaths);
+bool DrawChosenSequences(const QueryCircleDrawing& drawing, const ToolPathChoice& toolPaths,
+                         const PictureSettings& picture) {
+    return WriteSequenceDrawInfo(drawing) && RunSequenceDrawing(drawing.site, toolPaths, picture);
 }
 
 }  // namespace tallowby

@@ -12,6 +12,7 @@
 
 #include "align/SequenceDrawing.h"
 #include "base/ToolPaths.h"
+#include "site/PictureSettings.h"
 
 #include <string>
 
@@ -26,15 +27,18 @@ namespace tallowby {
 // "Failed to write %s.". An empty list of circles writes the site and the count 0.
 [[nodiscard]] bool WriteSequenceDrawInfo(const QueryCircleDrawing& drawing);
 
-// Rscript draw_seq.R on the site's info_seq.txt and the sequence format file; opens Seq.pdf. Checks
-// the R program, then the script, site folder, info file and format file exist (in that order); an
-// older Seq.pdf is removed before R runs. False after the message of the check or run that failed.
-[[nodiscard]] bool RunSequenceDrawing(const SiteKey& site, const ToolPathChoice& toolPaths);
+// Rscript draw_seq.R on the site's info_seq.txt and the sequence format file, after picture.txt
+// beside that file; opens Seq.pdf (or its SVG or PNG). Checks the R program, then the script, site
+// folder, info file and format file exist (in that order); older pictures of Seq.pdf are removed
+// before R runs. False after the message of the check, write or run that failed.
+[[nodiscard]] bool RunSequenceDrawing(const SiteKey& site, const ToolPathChoice& toolPaths,
+                                      const PictureSettings& picture = {});
 
 // The path of Seq.pdf in the site folder.
 [[nodiscard]] std::string SequencePdfPath(const SiteKey& site);
 
 // WriteSequenceDrawInfo, then RunSequenceDrawing only when the file was written.
-[[nodiscard]] bool DrawChosenSequences(const QueryCircleDrawing& drawing, const ToolPathChoice& toolPaths);
+[[nodiscard]] bool DrawChosenSequences(const QueryCircleDrawing& drawing, const ToolPathChoice& toolPaths,
+                                       const PictureSettings& picture = {});
 
 }  // namespace tallowby

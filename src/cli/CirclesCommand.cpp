@@ -7,6 +7,7 @@
 #include "base/Workspace.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
+#include "cli/PictureOptions.h"
 #include "formats/CircleFormatAdopt.h"
 #include "site/SiteDraw.h"
 #include "tools/CircleTable.h"
@@ -24,6 +25,7 @@ struct CirclesOptions {
     bool chromosomeSet = false;
     double minReads = 0;
     size_t draw = 0;
+    PictureOptions picture;
 };
 
 CirclesOptions& Options() {
@@ -35,12 +37,13 @@ CirclesOptions& Options() {
 bool DrawPages(Session& session, const CircleTableFiles& files) {
     const CirclesOptions& options = Options();
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
+    ApplyPictureOptions(options.picture, session.formats);
     const TablePagesRequest request{
         files.table,
         options.annotation,
         options.type,
         options.draw,
-        {SiteDrawSettings(session.formats.circle, session.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)},
+        {SiteDrawSettings(session.formats, session.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)},
         files.folder + "circles.pdf"};
     std::optional<CirclePagesOutcome> drawn = DrawTablePages(request, {});
     if (!drawn || drawn->status != PagesStatus::Written) return false;
@@ -48,7 +51,8 @@ bool DrawPages(Session& session, const CircleTableFiles& files) {
     if (notDrawn > 0)
         SetStatusText(
             Format("%d of %zu pages say why their junction could not be drawn.", notDrawn, drawn->pages.size()));
-    std::cout << "pdf\t" << request.pdfPath << '\n';
+    for (const std::string& picture : drawn->pictures)
+        std::cout << PictureFormatName(session.formats.picture.format) << '\t' << picture << '\n';
     return true;
 }
 
@@ -101,6 +105,7 @@ const CliRegistration kCircles{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--draw", options.draw,
                     "Draw the N junctions with most reads into circles.pdf, each page as `site` draws its site")
         ->option_text("N");
+    AddPictureOptions(*sub, options.picture, true);
     sub->callback([&chosen] { chosen = RunCircles; });
 }};
 

@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "base/Workspace.h"
 #include "cli/CliCommands.h"
+#include "cli/PictureOptions.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"
 #include "site/CustomCircle.h"
@@ -21,14 +22,19 @@ std::string& InfoPath() {
     return path;
 }
 
+PictureOptions& Picture() {
+    static PictureOptions options;
+    return options;
+}
+
 int RunCustomCircle(Session& session) {
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
-    DrawOutcome outcome =
-        DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats.circle, session.inputs.toolPaths));
+    ApplyPictureOptions(Picture(), session.formats);
+    DrawOutcome outcome = DrawCustomCircles(InfoPath(), SiteDrawSettings(session.formats, session.inputs.toolPaths));
     // Batch runs have no format form to offer: the question is printed with the answer given.
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     if (outcome.status != DrawStatus::Drawn) return 1;
-    std::cout << "pdf\t" << CustomCirclePdfPath(InfoPath()) << '\n';
+    PrintPictures(CustomCirclePdfPath(InfoPath()), session.formats.picture.format);
     return 0;
 }
 
@@ -39,6 +45,7 @@ const CliRegistration kCustomCircle{[](CLI::App& root, CliRun& chosen) {
                     "The info file: N, the entry names (TAB-separated), chrom_start_end[, strand]")
         ->required()
         ->transform(AbsolutePath());
+    AddPictureOptions(*sub, Picture(), true);
     sub->callback([&chosen] { chosen = RunCustomCircle; });
 }};
 

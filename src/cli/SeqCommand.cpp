@@ -159,6 +159,7 @@ const CliRegistration kSeq{[](CLI::App& root, CliRun& chosen) {
     sub->add_flag("--text", drawings.text, "Write query_info.txt, each query with its sites");
     for (CLI::Option* result : {sub->get_option("--table"), drawCircle, drawSeq, view, sub->get_option("--text")})
         hitsOut->excludes(result);
+    AddPictureOptions(*sub, drawings.picture, false);
     // Every search that seeks sites needs the annotation; one that only saves blastn's output does not.
     sub->callback([&chosen, annotation, hitsOut] {
         if (annotation->count() == 0 && hitsOut->count() == 0) throw CLI::RequiredError("--annotation");

@@ -85,6 +85,7 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     if (!circles) return 1;
     SetCurrentSite(session, *site);
     AdoptFormatFiles(session.formats);
+    ApplyPictureOptions(options.picture, session.formats);
     const QueryCircleDrawing drawing = CircleDrawingOf(session.sequenceResults, *site, *circles);
     const FormState& state = session.inputs;
     SitePipelineState& pipeline = session.queryPipeline;
@@ -105,7 +106,7 @@ int DrawCircles(Session& session, const SeqDrawingOptions& options) {
     const std::string folder = SiteFolder(range);
     if (std::filesystem::is_directory(folder)) std::cout << "folder\t" << folder << '\n';
     if (outcome.status != DrawStatus::Drawn) return 1;
-    std::cout << "pdf\t" << CirclePdfPath(range, DrawKind::Sequence) << '\n';
+    PrintPictures(CirclePdfPath(range, DrawKind::Sequence), session.formats.picture.format);
     return 0;
 }
 
@@ -116,9 +117,12 @@ int DrawSequences(Session& session, const SeqDrawingOptions& options) {
     if (!circles) return 1;
     SetCurrentSite(session, *site);
     AdoptFormatFiles(session.formats);
-    if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths))
+    ApplyPictureOptions(options.picture, session.formats);
+    const PictureSettings picture{session.formats.picture, false, {}};
+    if (!DrawChosenSequences(CircleDrawingOf(session.sequenceResults, *site, *circles), session.inputs.toolPaths,
+                             picture))
         return 1;
-    std::cout << "pdf\t" << SequencePdfPath(*site) << '\n';
+    PrintPictures(SequencePdfPath(*site), picture.choice.format);
     return 0;
 }
 

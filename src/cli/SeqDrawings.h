@@ -5,6 +5,8 @@
 // them (CHROM:START..END, 0-based start); --ids names Query ID rows as the Draw ID list would hold
 // them (each id takes the next row of that id), every row by default.
 
+#include "cli/PictureOptions.h"
+
 #include <string>
 
 namespace tallowby {
@@ -20,6 +22,7 @@ struct SeqDrawingOptions {
     std::string bmp;                  // with --view
     int zoom = 0, pan = 0;            // with --view
     bool text = false;
+    PictureOptions picture;  // with --draw-circle and --draw-seq
 };
 
 // Runs what the options ask for after the search, printing its result lines; the exit status.

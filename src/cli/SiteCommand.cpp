@@ -8,6 +8,7 @@
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
 #include "cli/IsoformChoice.h"
+#include "cli/PictureOptions.h"
 #include "cli/SiteArgument.h"
 #include "formats/CircleFormat.h"
 #include "formats/CircleFormatAdopt.h"
@@ -31,6 +32,7 @@ struct SiteOptions {
     std::string site;
     std::string isoforms = "all";
     bool noDraw = false;
+    PictureOptions picture;
 };
 
 SiteOptions& Options() {
@@ -57,7 +59,7 @@ int RunSite(Session& session) {
     state.annotationType = Options().type;
     StoreSiteFields(site, chrom, start, end);
     const SiteCircleRequest request{site, Options().annotation, state.annotationType};
-    const SiteCircleTarget target{session.annotation, pipeline, session.formats.circle, state.toolPaths};
+    const SiteCircleTarget target{session.annotation, pipeline, session.formats, state.toolPaths};
     // The batch choice: the isoforms named on the command line, listed once chosen.
     auto chooseIsoforms = [&pipeline] {
         std::vector<std::string> chosen;
@@ -75,6 +77,7 @@ int RunSite(Session& session) {
         return 0;
     }
     AdoptCircleFormatFile(WorkspaceFile(kCircleFormatFile), session.formats.circle);
+    ApplyPictureOptions(Options().picture, session.formats);
     std::optional<DrawOutcome> drawn = DrawSiteCircles(request, target, chooseIsoforms);
     state.annotationPath = Options().annotation;
     if (!drawn) return 1;
@@ -83,7 +86,7 @@ int RunSite(Session& session) {
     if (outcome.status == DrawStatus::FitRefused) (void)AskQuestion(outcome.noticeText);
     PrintFolder(pipeline.drawSite);
     if (outcome.status != DrawStatus::Drawn) return 1;
-    std::cout << "pdf\t" << CirclePdfPath(pipeline.drawSite, DrawKind::Site) << '\n';
+    PrintPictures(CirclePdfPath(pipeline.drawSite, DrawKind::Site), session.formats.picture.format);
     return 0;
 }
 
@@ -95,6 +98,7 @@ const CliRegistration kSite{[](CLI::App& root, CliRun& chosen) {
     sub->add_option("--site", options.site, "The site, CHROM:START-END")->required();
     sub->add_option("--isoforms", options.isoforms, "all, or entry names to draw in order, comma-separated");
     sub->add_flag("--no-draw", options.noDraw, "Write the info files only, without the fit check and R");
+    AddPictureOptions(*sub, options.picture, true);
     sub->callback([&chosen] { chosen = RunSite; });
 }};
 

@@ -20,6 +20,9 @@ struct CircleFormat {
     int circleShowUtr = 1;
     int circleShowDirection = 0;
     int circleDraw2D = 0;  // 0 three-dimensional scripts, otherwise two-dimensional
+    // 1: each circle drawn as the circRNA it forms, inner introns as short gaps. Held for the run
+    // only: circ_format.txt keeps its designed lines.
+    int circleMature = 0;
     // Share of the drawing radius one circle of a site takes: (site width + interval) / 50.
     float circleSpaceFraction = 0.2f;
 };

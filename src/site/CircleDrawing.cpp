@@ -10,9 +10,6 @@
 #include "site/CircleInfo.h"
 #include "site/RCommandLine.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace tallowby {
 
 std::string CirclePdfPath(const SiteRange& site, DrawKind kind) {
@@ -25,17 +22,10 @@ DrawOutcome DrawSiteCircle(const CircleSet& circles, DrawKind kind, const DrawSe
     if (std::optional<FitRefusal> refusal = CheckCircleFormatFit(kind, fit))
         return {DrawStatus::FitRefused, refusal->format, std::move(refusal->text)};
     if (!WriteCircleInfo(circles)) return {};
-    return {RunCircleDrawing(kind, circles.site, settings) ? DrawStatus::Drawn : DrawStatus::Failed, {}, {}};
+    DrawSettings withGenes = settings;
+    withGenes.picture.isoforms = IsoformLabels(circles);
+    return {RunCircleDrawing(kind, circles.site, withGenes) ? DrawStatus::Drawn : DrawStatus::Failed, {}, {}};
 }
-
-namespace {
-
-bool FileExists(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
-}
-
-}  // namespace
 
 void ReportRscriptNotStarted(const std::string& command) {
     // A program that cannot be started at all is most often an R that is not installed.
@@ -45,11 +35,10 @@ void ReportRscriptNotStarted(const std::string& command) {
                command.c_str()));
 }
 
-bool RunRDrawing(const std::string& command, const std::string& pdf) {
+bool RunRDrawing(const std::string& command, const std::string& pdf, PictureFormat format) {
     // An older picture must not pass for this run's when R fails before writing one. Our scripts
     // draw under a part name and rename it at their end; killed runs may have left parts.
-    ::unlink(pdf.c_str());
-    RemoveLeftoverParts(pdf);
+    RemoveOlderPictures(pdf, format);
     RunResult result = RunCommandFor(command);
     if (result == RunResult::NotStarted) {
         ReportRscriptNotStarted(command);
@@ -59,11 +48,12 @@ bool RunRDrawing(const std::string& command, const std::string& pdf) {
         ReportRunFailure(command);
         return false;
     }
-    if (!FileExists(pdf)) {
-        ShowError(Format("Rscript finished but wrote no %s.", pdf.c_str()));
+    std::vector<std::string> pictures = WrittenPictures(pdf, format);
+    if (pictures.empty()) {
+        ShowError(Format("Rscript finished but wrote no %s.", PicturePath(pdf, format).c_str()));
         return false;
     }
-    OpenWithDefaultViewer(pdf);
+    OpenWithDefaultViewer(pictures.front());
     return true;
 }
 
@@ -75,6 +65,7 @@ bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& 
     const std::string circleFormat = WorkspaceFile(kCircleFormatFile);
     if (!RequireFile(circleFormat, FileHint::CircleFormat)) return false;
     if (kind == DrawKind::Custom) return true;
+    if (!WritePictureSettings(settings.picture, circleFormat)) return false;
 
     const std::string scripts = WorkspaceFile("R_script/Scripts/");
     std::vector<std::string> arguments;
@@ -92,7 +83,7 @@ bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& 
     const std::string pdf = CirclePdfPath(site, kind);
     arguments.push_back(pdf);
     std::optional<std::string> command = BuildRscriptCommand(*program, arguments);
-    return command && RunRDrawing(*command, pdf);
+    return command && RunRDrawing(*command, pdf, settings.picture.choice.format);
 }
 
 }  // namespace tallowby

@@ -7,6 +7,7 @@
 #include "base/ToolPaths.h"
 #include "site/CircleFormatFit.h"
 #include "site/CircleSet.h"
+#include "site/PictureSettings.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ struct DrawSettings {
     float geneRadius = 0.0f;        // sequenceGeneRadius of the sequence format (Sequence)
     bool twoD = false;              // the circle format's 2D choice: 2D.R instead of 3D.R
     ToolPathChoice toolPaths;       // where Rscript is found
+    PictureSettings picture;        // the file format and mature flag; a drawing adds its isoforms' genes
 };
 
 enum class DrawStatus {
@@ -36,18 +38,20 @@ struct DrawOutcome {
 // The fit check, the site folder (WriteCircleInfo), then the R run.
 [[nodiscard]] DrawOutcome DrawSiteCircle(const CircleSet& circles, DrawKind kind, const DrawSettings& settings);
 
-// Runs 3D.R or 2D.R (3D_seq.R or 2D_seq.R for Sequence) on the site's folder and opens the PDF.
-// True after R wrote the PDF; also for Custom once the folder and format checks pass (nothing runs).
+// Runs 3D.R or 2D.R (3D_seq.R or 2D_seq.R for Sequence) on the site's folder, after picture.txt,
+// and opens the picture. True after R wrote it; also for Custom once the folder and format checks
+// pass (nothing runs).
 [[nodiscard]] bool RunCircleDrawing(DrawKind kind, const SiteRange& site, const DrawSettings& settings);
 
-// Runs an R drawing command that writes `pdf` (an older file of that name is removed first) and
-// opens the PDF. False after "Failed when running" (or a note that R wrote no PDF).
-[[nodiscard]] bool RunRDrawing(const std::string& command, const std::string& pdf);
+// Runs an R drawing command whose command line names `pdf`, writing it in `format` (older pictures
+// of that name are removed first), and opens the picture (the first page of several). False after
+// "Failed when running" (or a note that R wrote no picture).
+[[nodiscard]] bool RunRDrawing(const std::string& command, const std::string& pdf, PictureFormat format);
 
 // "Failed when running ..." for an Rscript command whose program could not be started at all.
 void ReportRscriptNotStarted(const std::string& command);
 
-// The PDF a drawing of the kind writes into the site folder.
+// The PDF a drawing of the kind names on its command line (PicturePath gives its other formats).
 [[nodiscard]] std::string CirclePdfPath(const SiteRange& site, DrawKind kind);
 
 }  // namespace tallowby

@@ -73,6 +73,36 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0;
 }
 
+// R takes a picture file name with %03d as a pattern of one file per page; any other % of the
+// path must stand doubled.
+std::string PagePattern(const std::string& pdf, PictureFormat format) {
+    std::string escaped;
+    for (char c : PicturePagePath(pdf, format, 1)) {
+        escaped += c;
+        if (c == '%') escaped += '%';
+    }
+    const std::string first = Format("-%03d.", 1);
+    escaped.replace(escaped.rfind(first), first.size(), "-%03d.");
+    return PartName(escaped);
+}
+
+// The part names R drew each page under (or the PDF's), in page order.
+std::vector<std::string> PartPictures(const std::string& pdf, PictureFormat format, size_t pages) {
+    if (format == PictureFormat::Pdf) return {PartName(pdf)};
+    std::vector<std::string> parts;
+    for (size_t page = 1; page <= pages; ++page)
+        parts.push_back(PartName(PicturePagePath(pdf, format, static_cast<int>(page))));
+    return parts;
+}
+
+std::vector<std::string> FinalPictures(const std::string& pdf, PictureFormat format, size_t pages) {
+    if (format == PictureFormat::Pdf) return {pdf};
+    std::vector<std::string> pictures;
+    for (size_t page = 1; page <= pages; ++page)
+        pictures.push_back(PicturePagePath(pdf, format, static_cast<int>(page)));
+    return pictures;
+}
+
 }  // namespace
 
 CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites, const CirclePagesSettings& settings,
@@ -88,19 +118,22 @@ CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites, const Ci
     if (!program || !RequireFile(settings.circleFormatFile, FileHint::CircleFormat)) return outcome;
     const std::string script = WorkspaceFile("R_script/Scripts/circle_pages.R");
     if (!RequireFile(script, FileHint::None)) return outcome;
-    // R writes the PDF under a part name beside it; the page folders stand beside it too, under a
-    // name the next run recognises as a killed run's leftover.
-    const std::string part = PartName(pdf);
-    const std::string workFolder = part + ".pages";
+    // R writes the PDF (or each page) under a part name beside it; the page folders stand beside it
+    // too, under a name the next run recognises as a killed run's leftover.
+    const PictureFormat format = settings.draw.picture.choice.format;
+    const std::string workFolder = PartName(pdf) + ".pages";
     const std::string list = workFolder + "/pages.txt";
+    const std::string output = format == PictureFormat::Pdf ? PartName(pdf) : PagePattern(pdf, format);
     std::optional<std::string> command = BuildRscriptCommand(
-        *program, {script, settings.draw.twoD ? "2D" : "3D", list, settings.circleFormatFile, part});
+        *program, {script, settings.draw.twoD ? "2D" : "3D", list, settings.circleFormatFile, output});
     if (!command) return outcome;
 
-    // An older PDF must not pass for this run's when this one fails.
-    ::unlink(pdf.c_str());
-    RemoveLeftoverParts(pdf);
+    // An older picture must not pass for this run's when this one fails.
+    RemoveOlderPictures(pdf, format);
     RemoveLeftoverParts(pdf, ".pages");
+    PictureSettings picture = settings.draw.picture;
+    for (const CircleSet& site : sites) picture.isoforms.merge(IsoformLabels(site));
+    if (!WritePictureSettings(picture, settings.circleFormatFile)) return outcome;
     if (::mkdir(workFolder.c_str(), 0777) != 0) {
         ReportWriteFailure(pdf);
         return outcome;
@@ -119,7 +152,11 @@ CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites, const Ci
                                    watch.cancel};
     WatchedResult run;
     Plat().WaitWhile([&] { run = RunWatchedProcess(SplitCommandLine(*command), WorkspacePath(), followPages); });
-    if (run.cancelled || !run.process.started || run.process.exitStatus != 0) ::unlink(part.c_str());
+    const std::vector<std::string> parts = PartPictures(pdf, format, sites.size());
+    auto removeParts = [&parts] {
+        for (const std::string& part : parts) ::unlink(part.c_str());
+    };
+    if (run.cancelled || !run.process.started || run.process.exitStatus != 0) removeParts();
     if (run.cancelled) {
         outcome.status = PagesStatus::Cancelled;
         return outcome;
@@ -132,14 +169,22 @@ CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites, const Ci
         ReportRunFailure(*command);
         return outcome;
     }
-    if (!FileExists(part)) {
-        ShowError(Format("Rscript finished but wrote no %s.", pdf.c_str()));
-        return outcome;
+    const std::vector<std::string> pictures = FinalPictures(pdf, format, sites.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!FileExists(parts[i])) {
+            removeParts();
+            ShowError(Format("Rscript finished but wrote no %s.", pictures[i].c_str()));
+            return outcome;
+        }
     }
-    if (!MoveIntoPlace(part, pdf)) {
-        ReportWriteFailure(pdf);
-        return outcome;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!MoveIntoPlace(parts[i], pictures[i])) {
+            removeParts();
+            ReportWriteFailure(pictures[i]);
+            return outcome;
+        }
     }
+    outcome.pictures = pictures;
     outcome.status = PagesStatus::Written;
     return outcome;
 }

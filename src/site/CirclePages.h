@@ -1,7 +1,8 @@
 #pragma once
 // Many sites' circles in one PDF, one page per site in the order given, each page the picture a
 // drawing of that one site gives (the same R drawing code and circle format), all drawn by one
-// Rscript run: R and circlize start once, not once per site.
+// Rscript run: R and circlize start once, not once per site. In SVG or PNG each page is a file of
+// its own beside the PDF's name: circles-001.svg, circles-002.svg...
 //
 // A site whose circles do not fit the circle format (the same check as a single drawing's) gets a
 // page that names it and says why, and so does a site R fails to draw; the other pages are drawn
@@ -9,7 +10,7 @@
 // draws under a part name, which takes the PDF's name only after R succeeded; an older PDF of that
 // name is removed first, so that it cannot pass for this run's.
 //
-// Use: CirclePagesSettings settings{SiteDrawSettings(format, toolPaths), WorkspaceFile(kCircleFormatFile)};
+// Use: CirclePagesSettings settings{SiteDrawSettings(session.formats, toolPaths), WorkspaceFile(kCircleFormatFile)};
 //      CirclePagesOutcome outcome = DrawCirclePages(sites, settings, folder + "/circles.pdf", {});
 
 #include "site/CircleDrawing.h"
@@ -57,14 +58,15 @@ enum class PagesStatus {
 
 struct CirclePagesOutcome {
     PagesStatus status = PagesStatus::Failed;
-    std::vector<PageReport> pages;  // one per site
+    std::vector<PageReport> pages;      // one per site
+    std::vector<std::string> pictures;  // Written: the PDF, or the SVG or PNG file of every page
 
     [[nodiscard]] int Count(PageStatus status) const;
 };
 
 // Draws the sites (each with its draw order, as the site folder of a single drawing would hold
-// it) into the PDF. Opening the PDF is the caller's. Checks, in order: at least one site, the
-// Rscript program, the circle format file and the script circle_pages.R of the workspace, and a
+// it) into the PDF, or its pages in the picture format of settings.draw. Opening it is the caller's. Checks, in order:
+// at least one site, the Rscript program, the circle format file and the script circle_pages.R of the workspace, and a
 // PDF path that can be quoted on a command line; each failure shows its message and returns Failed.
 [[nodiscard]] CirclePagesOutcome DrawCirclePages(const std::vector<CircleSet>& sites,
                                                  const CirclePagesSettings& settings, const std::string& pdf,

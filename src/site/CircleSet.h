@@ -27,9 +27,10 @@ struct CircleSet {
     SiteRange site;
     // Entry name (isoform names joined by "&") -> structure text ("CDS\t120\nintron\t300\n...").
     std::map<std::string, std::string> structureByEntry;
-    std::map<std::string, int> drawOrder;         // entry name -> draw position; -1: not drawn
-    std::map<std::string, bool> strandByIsoform;  // isoform name -> strand (true: "+")
-    int sequenceCount = 0;                        // query sequences drawn on the circles (Sequence)
+    std::map<std::string, int> drawOrder;              // entry name -> draw position; -1: not drawn
+    std::map<std::string, bool> strandByIsoform;       // isoform name -> strand (true: "+")
+    int sequenceCount = 0;                             // query sequences drawn on the circles (Sequence)
+    std::map<std::string, std::string> geneByIsoform;  // isoform name -> its gene's name, for titles
 
     // Entries with a draw position of 0 or more.
     [[nodiscard]] int DrawnCount() const;

@@ -105,7 +105,9 @@ DrawOutcome DrawCustomCircles(const std::string& infoPath, const DrawSettings& s
     const std::string pdf = folder + "/circle.pdf";
     std::optional<std::string> command =
         BuildRscriptCommand(*program, {script, folder, circleFormat, pdf, PathPart(absolute, 2)});
-    if (!command || !RunRDrawing(*command, pdf)) return {};
+    if (!command || !WritePictureSettings(settings.picture, circleFormat) ||
+        !RunRDrawing(*command, pdf, settings.picture.choice.format))
+        return {};
     return {DrawStatus::Drawn, {}, {}};
 }
 

@@ -4,7 +4,7 @@
 // structure file per entry in the same folder, through the site drawing's R script. The PDF is
 // circle.pdf in that folder.
 //
-// Use: DrawOutcome outcome = DrawCustomCircles(path, SiteDrawSettings(session.formats.circle, toolPaths));
+// Use: DrawOutcome outcome = DrawCustomCircles(path, SiteDrawSettings(session.formats, toolPaths));
 //      if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText)) <open the circle format>
 
 #include "site/CircleDrawing.h"

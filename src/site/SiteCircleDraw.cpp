@@ -14,7 +14,7 @@ bool PrepareSiteCircles(const SiteCircleRequest& request, const SiteCircleTarget
 std::optional<DrawOutcome> DrawSiteCircles(const SiteCircleRequest& request, const SiteCircleTarget& target,
                                            const IsoformChoice& chooseIsoforms) {
     if (!PrepareSiteCircles(request, target) || !chooseIsoforms()) return std::nullopt;
-    return DrawChosenCircles(target.pipeline, request.site, SiteDrawSettings(target.format, target.toolPaths));
+    return DrawChosenCircles(target.pipeline, request.site, SiteDrawSettings(target.formats, target.toolPaths));
 }
 
 }  // namespace tallowby

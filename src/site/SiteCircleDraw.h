@@ -5,7 +5,7 @@
 //
 // Use: std::optional<DrawOutcome> outcome = DrawSiteCircles(request, target, chooseIsoforms);
 
-#include "formats/CircleFormat.h"
+#include "formats/DrawingFormats.h"
 #include "genome/AnnotationModel.h"
 #include "site/CircleDrawing.h"
 #include "site/CurrentSite.h"
@@ -24,11 +24,12 @@ struct SiteCircleRequest {
 };
 
 // What the drawing fills and draws with: the caller's gene model and site pipeline (the isoform
-// choice reads the pipeline), and the circle format and tool paths, read after the choice.
+// choice reads the pipeline), and the formats (circle format, picture format) and tool paths, read
+// after the choice.
 struct SiteCircleTarget {
     AnnotationModel& model;
     SitePipelineState& pipeline;
-    const CircleFormat& format;
+    const DrawingFormats& formats;
     const ToolPathChoice& toolPaths;
 };
 

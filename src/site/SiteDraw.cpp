@@ -62,11 +62,13 @@ bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string
     return true;
 }
 
-DrawSettings SiteDrawSettings(const CircleFormat& format, const ToolPathChoice& toolPaths) {
+DrawSettings SiteDrawSettings(const DrawingFormats& formats, const ToolPathChoice& toolPaths) {
     DrawSettings settings;
-    settings.circleFraction = format.circleSpaceFraction;
-    settings.twoD = format.circleDraw2D != 0;
+    settings.circleFraction = formats.circle.circleSpaceFraction;
+    settings.twoD = formats.circle.circleDraw2D != 0;
     settings.toolPaths = toolPaths;
+    settings.picture.choice = formats.picture;
+    settings.picture.mature = formats.circle.circleMature != 0;
     return settings;
 }
 

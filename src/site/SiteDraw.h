@@ -8,7 +8,7 @@
 //          ComputeSiteCircles(pipeline, site, model, type); <choose>; DrawChosenCircles(pipeline, site, settings);
 //      }
 
-#include "formats/CircleFormat.h"
+#include "formats/DrawingFormats.h"
 #include "genome/ChromosomeLengthIndex.h"
 #include "genome/DatabaseFormat.h"
 #include "site/CircleDrawing.h"
@@ -43,8 +43,8 @@ void ComputeSiteCircles(SitePipelineState& pipeline, const CurrentSite& site, co
 // ("Please choose at least one isoform"). True when accepted.
 [[nodiscard]] bool ConfirmDrawOrder(SitePipelineState& pipeline, const std::vector<std::string>& chosen);
 
-// What a drawing takes from the circle format and the tool paths.
-[[nodiscard]] DrawSettings SiteDrawSettings(const CircleFormat& format, const ToolPathChoice& toolPaths);
+// What a drawing takes from the circle format, the picture format and the tool paths.
+[[nodiscard]] DrawSettings SiteDrawSettings(const DrawingFormats& formats, const ToolPathChoice& toolPaths);
 
 // Draws the chosen circles of the site (drawSite := the site).
 [[nodiscard]] DrawOutcome DrawChosenCircles(SitePipelineState& pipeline, const CurrentSite& site,

@@ -8,6 +8,7 @@ CircleSet SiteCircleSet(const SitePipelineState& state) {
     circles.structureByEntry = state.structureByEntry;
     circles.drawOrder = state.drawOrder;
     circles.strandByIsoform = state.strandByIsoform;
+    circles.geneByIsoform = state.geneByIsoform;
     return circles;
 }
 

@@ -28,6 +28,9 @@ struct SiteStructures {
     // Transcript name -> its parts that overlap the site, unclipped, in walk order.
     std::map<std::string, std::vector<StructurePart>> overlapPartsByTranscript;
     std::map<std::string, bool> strandByIsoform;  // name of every isoform in an entry -> its strand
+    // Name of every isoform in an entry -> its gene's name as the annotation gives it (GTF gene_name,
+    // GFF3 Name, else the gene id), for the drawings' titles.
+    std::map<std::string, std::string> geneByIsoform;
 };
 
 // The forms' and the CLI's record of the site being drawn: the last search's result, the chooser's

@@ -46,7 +46,9 @@ std::string StructureText(const AnnotationModel& model, const std::vector<Struct
 }
 
 // Isoforms with the same text share one entry, named by their names in ascending id joined by "&".
-void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::string>& textById, SiteStructures& found) {
+// geneById: transcript id -> its gene's id.
+void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::string>& textById,
+                      const std::map<int, int>& geneById, SiteStructures& found) {
     std::map<std::string_view, std::string> entryByText;  // views of textById's texts
     for (const auto& [id, text] : textById) {
         const std::string& name = model.NameOfId(id);
@@ -54,6 +56,8 @@ void MergeIntoEntries(const AnnotationModel& model, const std::map<int, std::str
         if (!entry.empty()) entry += '&';
         entry += name;
         found.strandByIsoform[name] = model.StrandOfName(name, true);
+        auto gene = geneById.find(id);
+        if (gene != geneById.end()) found.geneByIsoform[name] = model.GeneNameOf(gene->second);
     }
     for (const auto& [text, entry] : entryByText) found.structureByEntry.emplace(entry, text);
 }
@@ -70,13 +74,15 @@ const std::vector<StructurePart>& WalkParts(const AnnotationModel& model, Annota
     return scratch;
 }
 
+// geneById: the gene of each transcript appended.
 void AppendTranscriptsOf(const AnnotationModel& model, const std::vector<FeatureSpan>& genes,
-                         std::vector<FeatureSpan>& overlap) {
+                         std::vector<FeatureSpan>& overlap, std::map<int, int>& geneById) {
     const auto& transcripts = model.transcriptsByGene;
     for (const FeatureSpan& gene : genes) {
         auto found = transcripts.find(gene.id);
         if (found == transcripts.end()) continue;
         overlap.insert(overlap.end(), found->second.begin(), found->second.end());
+        for (const FeatureSpan& transcript : found->second) geneById.emplace(transcript.id, gene.id);
     }
 }
 
@@ -91,7 +97,8 @@ SiteStructures FindSiteStructuresOfGenes(const AnnotationModel& model, Annotatio
                                          const SiteRange& site, const std::vector<FeatureSpan>& overlappingGenes) {
     SiteStructures found;
     found.lookupSite = site;
-    AppendTranscriptsOf(model, overlappingGenes, found.overlapTranscripts);
+    std::map<int, int> geneById;
+    AppendTranscriptsOf(model, overlappingGenes, found.overlapTranscripts, geneById);
     std::map<int, std::string> textById;
     std::vector<StructurePart> reversed, overlapping, clipped;
     for (const FeatureSpan& transcript : found.overlapTranscripts) {
@@ -104,7 +111,7 @@ SiteStructures FindSiteStructuresOfGenes(const AnnotationModel& model, Annotatio
         }
         if (!text.empty()) textById[transcript.id] = std::move(text);
     }
-    MergeIntoEntries(model, textById, found);
+    MergeIntoEntries(model, textById, geneById, found);
     return found;
 }
 

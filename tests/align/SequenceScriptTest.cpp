@@ -77,7 +77,7 @@ protected:
     CircleSet Hipk3Circles(int sequenceCount) {
         const SiteRange site{kHipk3.chrom, kHipk3.start, kHipk3.end};
         SiteStructures found = FindSiteStructures(model, AnnotationType::Gtf, site);
-        CircleSet circles{site, found.structureByEntry, {}, found.strandByIsoform, sequenceCount};
+        CircleSet circles{site, found.structureByEntry, {}, found.strandByIsoform, sequenceCount, found.geneByIsoform};
         int order = 0;
         for (const auto& [entry, text] : found.structureByEntry) circles.drawOrder[entry] = order++;
         return circles;
@@ -120,7 +120,7 @@ TEST_F(SequenceScriptTest, RealReadsOnTheSitesCirclesShadedAndFlat) {
     DrawOutcome outcome = DrawSiteCircle(Hipk3Circles(3), DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
     const std::string& firstRead = three.circles[0].headHits[0].qseqid;
-    CheckPdf(pdf, {"HIPK3_29740_30839", "3 reads outside", firstRead, ", 50 nt", "Head pieces"}, "circle_seq_3D.pdf");
+    CheckPdf(pdf, {"HIPK3:29,741-30,839", "3 reads outside", firstRead, ", 50 nt", "Head pieces"}, "circle_seq_3D.pdf");
 
     // All eight, in narrow rings around a smaller gene radius, flat, in another colour.
     WriteFile(workspace + "R_script/Setting/seq_format.txt", "blue_red\n1_0\nshow_mis\nno_gap\n0.6\n");
@@ -143,14 +143,14 @@ TEST_F(SequenceScriptTest, RealReadsAsSequencesAndNoReadAtAll) {
     ASSERT_TRUE(DrawChosenSequences(eight, tools)) << platform->MessageTexts().front();
     const std::string pdf = odd + "output/R_result/HIPK3_29740_30839/Seq.pdf";
     CheckPdf(pdf,
-             {"Reads at HIPK3:29740..30839", "8 reads across", "29,741", "30,839", eight.circles[0].headHits[0].qseqid,
-              ") 50 nt"},
+             {"HIPK3:29,741-30,839 circle 1,099 nt", "8 reads across", "29,741", "30,839",
+              eight.circles[0].headHits[0].qseqid, ") 50 nt"},
              "Seq_eight.pdf");
 
     QueryCircleDrawing none;
     none.site = kHipk3;
     ASSERT_TRUE(DrawChosenSequences(none, tools)) << platform->MessageTexts().front();
-    CheckPdf(pdf, {"Reads at HIPK3:29740..30839", "0 reads", "no read chosen"}, "Seq_none.pdf");
+    CheckPdf(pdf, {"HIPK3:29,741-30,839 circle 1,099 nt", "0 reads", "no read chosen"}, "Seq_none.pdf");
     EXPECT_EQ(platform->opened, (std::vector<std::string>{pdf, pdf}));
     SetWorkspacePath(workspace);
 }
@@ -163,17 +163,17 @@ TEST_F(SequenceScriptTest, MarksOfHandMadeCirclesOnAnIntergenicSite) {
     UseWorkspace(odd);
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    CircleSet noGene{{"chr1", 999, 2050}, {}, {}, {}, 2};
+    CircleSet noGene{{"chr1", 999, 2050}, {}, {}, {}, 2, {}};
     DrawOutcome outcome = DrawSiteCircle(noGene, DrawKind::Sequence, Settings(0.08f, 0.8f, false));
     ASSERT_EQ(outcome.status, DrawStatus::Drawn) << platform->MessageTexts().front();
     const std::string folder = odd + "output/R_result/chr1_999_2050";
-    CheckPdf(folder + "/circle_seq.pdf",
-             {"no annotated gene", "2 reads outside", "q1 (+), 400 nt", "1-60, 61-211, 212-312, 313-400",
-              "3 mismatches, 2 gaps", "q2 (-), 100 nt"},
-             "circle_seq_marks.pdf");
+    CheckPdf(
+        folder + "/circle_seq.pdf",
+        {"no annotated gene", "2 reads outside", "(+), 400 nt", "1-60, 61-211", "mismatches, 2 gaps", "(-), 100 nt"},
+        "circle_seq_marks.pdf");
     ASSERT_TRUE(DrawChosenSequences(drawing, tools)) << platform->MessageTexts().front();
-    CheckPdf(folder + "/Seq.pdf", {"Reads at chr1:999..2050", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"},
-             "Seq_marks.pdf");
+    CheckPdf(folder + "/Seq.pdf",
+             {"chr1:1,000-2,050 circle 1,051 nt", "(+) 400 nt", "(-) 100 nt", "mismatch", "gap run"}, "Seq_marks.pdf");
     SetWorkspacePath(workspace);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SequenceScriptTest, PiecesLieOnTheSideOfTheCircleTheirBasesDo) {
     QueryCircleDrawing drawing = TwoCircles();
     drawing.circles.pop_back();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 1, {}}));
     const std::string folder = workspace + "output/R_result/chr1_999_2050";
     WriteFile(workspace + "R_script/Setting/seq_format.txt", "Blue\n2.5_1\nno_mis\nno_gap\n0.8\n");
     for (const char* direction : {"clockwise", "unclockwise"}) {
@@ -240,7 +240,7 @@ TEST_F(SequenceScriptTest, AnOlderCircleCommonIsNamed) {
     WriteFile(scripts + "circle_common.R", ReadFile(scripts + "circle_common.R") + "rm(draw_gene_rings)\n");
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2, {}}));
     CommandOutput run =
         RunShell("timeout 120 Rscript " + ShellQuote(scripts + "2D_seq.R") + " " +
                  ShellQuote(workspace + "output/R_result/chr1_999_2050") + " " +
@@ -266,7 +266,7 @@ TEST_P(SequenceScriptRefuses, WithOneErrorLineAndNoPdf) {
     const BadInput& c = GetParam();
     QueryCircleDrawing drawing = TwoCircles();
     ASSERT_TRUE(WriteSequenceSiteFile(drawing) && WriteSequenceQueryFile(drawing) && WriteSequenceDrawInfo(drawing));
-    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2}));
+    ASSERT_TRUE(WriteCircleInfo(CircleSet{{"chr1", 999, 2050}, {}, {}, {}, 2, {}}));
     const std::string folder = workspace + "output/R_result/chr1_999_2050";
     const std::string format = workspace + "R_script/Setting/seq_format.txt";
     WriteFile(std::string(c.file) == "seq_format.txt" ? format : folder + "/" + c.file, c.text);

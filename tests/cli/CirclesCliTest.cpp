@@ -136,7 +136,8 @@ TEST_F(CirclesCliTest, DrawsTheJunctionsWithMostReadsOnePageEach) {
         << result.err;
     CommandOutput info = RunInFolder("pdfinfo " + ShellQuote(out + "circles.pdf"));
     EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
-    const char* const titles[] = {"HIPK3_29740_30839", "CFLAR_29273_33731", "HIPK3_29740_71961"};
+    const char* const titles[] = {"HIPK3 HIPK3:29,741-30,839 (+)", "CFLAR:29,274-33,731",
+                                  "HIPK3 HIPK3:29,741-71,961 (+)"};
     for (int page = 1; page <= 3; ++page) {
         CommandOutput text = RunInFolder("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                                          ShellQuote(out + "circles.pdf") + " -");
@@ -145,6 +146,19 @@ TEST_F(CirclesCliTest, DrawsTheJunctionsWithMostReadsOnePageEach) {
     }
     for (const auto& entry : fs::directory_iterator(out))
         EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+}
+
+// --format svg: the same pages as one file each beside the PDF's name, listed in page order.
+TEST_F(CirclesCliTest, DrawsSvgPagesOneFileEach) {
+    CommandOutput result = Circles("--annotation " + kExamples + "CFLAR_HIPK3.gtf --type gtf --predicted " +
+                                   kPredictions + "CIRIquant_hipk3_cflar.gtf --draw 2 --format svg");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string out = folder + "ws/output/circles/CIRIquant_hipk3_cflar/";
+    EXPECT_NE(result.out.find("svg\t" + out + "circles-001.svg\nsvg\t" + out + "circles-002.svg\n"), std::string::npos)
+        << result.out;
+    EXPECT_FALSE(fs::exists(out + "circles.pdf"));
+    for (const char* page : {"circles-001.svg", "circles-002.svg"})
+        EXPECT_EQ(RunInFolder("rsvg-convert " + ShellQuote(out + page) + " > /dev/null").status, 0) << page;
 }
 
 // CIRI2's calls in HEK293 on chromosome 9: the genome and annotation name it "9", so the test

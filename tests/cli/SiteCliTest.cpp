@@ -41,6 +41,47 @@ TEST_F(SiteCliTest, DrawsThePdf) {
     EXPECT_EQ(RunShell("pdfinfo " + ShellQuote(pdf)).status, 0);
 }
 
+// The title names the gene as the annotation does and the locus as genome browsers write it; the
+// picture settings name every drawn isoform's gene; --mature draws the mature circles.
+TEST_F(SiteCliTest, TitleNamesTheAnnotatedGeneAndTheMatureCircleIsDrawnOnRequest) {
+    for (const char* annotation : {"/CFLAR_HIPK3.gtf --type gtf", "/CFLAR_HIPK3.gff3 --type gff3"}) {
+        CommandOutput result =
+            Site("site --annotation " + kExamples + annotation + " --site CFLAR:29273-33731 --mature --isoforms " +
+                 "CFLAR_ENST00000340870,CFLAR_ENST00000629760");
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string pdf = folder + "ws/output/R_result/CFLAR_29273_33731/circle.pdf";
+        CommandOutput text = RunShell("pdftotext -raw " + ShellQuote(pdf) + " -");
+        EXPECT_NE(text.out.find("CFLAR, CFLAR-AS1 CFLAR:29,274-33,731 (both strands)"), std::string::npos)
+            << annotation << text.out;
+        EXPECT_NE(text.out.find("mature circles"), std::string::npos) << text.out;
+        const std::string picture = ReadFile(folder + "ws/R_script/Setting/picture.txt");
+        EXPECT_NE(picture.find("mature\tyes\n"), std::string::npos) << picture;
+        EXPECT_NE(picture.find("isoform\tCFLAR_ENST00000629760\tCFLAR-AS1\t-\n"), std::string::npos) << picture;
+    }
+}
+
+// --format svg and png write the picture beside the PDF's name (a PNG of the size --dpi gives at
+// the page's 11 x 7.2 inches), and no PDF; an unknown format is a wrong command line.
+TEST_F(SiteCliTest, DrawsSvgOrPngBesideThePdfName) {
+    const std::string site = folder + "ws/output/R_result/HIPK3_29740_30839/";
+    CommandOutput svg =
+        Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --format svg");
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    EXPECT_NE(svg.out.find("\nsvg\t" + site + "circle.svg\n"), std::string::npos) << svg.out;
+    EXPECT_EQ(RunShell("rsvg-convert " + ShellQuote(site + "circle.svg") + " > /dev/null").status, 0);
+    EXPECT_FALSE(fs::exists(site + "circle.pdf"));
+
+    CommandOutput png = Site("site --annotation " + kExamples +
+                             "/CFLAR_HIPK3.gtf --type gtf --site HIPK3:29740-30839 --format png --dpi 72");
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_NE(png.out.find("\npng\t" + site + "circle.png\n"), std::string::npos) << png.out;
+    EXPECT_NE(RunShell("file " + ShellQuote(site + "circle.png")).out.find("PNG image data, 792 x 518"),
+              std::string::npos);
+
+    EXPECT_EQ(Site("site --annotation " + kExamples + "/CFLAR_HIPK3.gtf --site HIPK3:29740-30839 --format bmp").status,
+              2);
+}
+
 // The R scripts find their shared code in a workspace whose path holds blanks, non-ASCII and shell
 // characters, and nothing R prints reaches stdout.
 TEST_F(SiteCliTest, DrawsInAWorkspaceWithBlanksAndOddCharacters) {

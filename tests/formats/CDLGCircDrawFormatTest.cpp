@@ -154,6 +154,24 @@ TEST_F(CircDrawFormatFormTest, DrawModeClickRepaintsTheSwatchFlat) {
     EXPECT_EQ(ReadFile(path), kDefaultFile);  // only Apply writes
 }
 
+// "Mature circle" holds for the run at once and never reaches circ_format.txt, whose lines stay as
+// designed; Default brings back the designed drawing.
+TEST_F(CircDrawFormatFormTest, MatureCircleIsHeldForTheRunAndNeverWritten) {
+    CDLGCircDrawFormat form(session);
+    EXPECT_FALSE(form.matureBox->isChecked());
+    form.matureBox->click();
+    EXPECT_EQ(session.formats.circle.circleMature, 1);
+    EXPECT_EQ(ReadFile(path), kDefaultFile);
+    form.applyButton->click();
+    EXPECT_EQ(ReadFile(path), kDefaultFile);
+
+    CDLGCircDrawFormat reopened(session);
+    EXPECT_TRUE(reopened.matureBox->isChecked());
+    reopened.defaultButton->click();
+    EXPECT_FALSE(reopened.matureBox->isChecked());
+    EXPECT_EQ(session.formats.circle.circleMature, 0);
+}
+
 TEST_F(CircDrawFormatFormTest, FailedWriteIsReportedInsteadOfSaved) {
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);

@@ -37,8 +37,7 @@ protected:
         StartOptions options;
         options.workspace = workspace;
         ASSERT_TRUE(StartWorkspace(options));  // the real scripts and the default circle format
-        settings = {SiteDrawSettings(session.formats.circle, session.inputs.toolPaths),
-                    WorkspaceFile(kCircleFormatFile)};
+        settings = {SiteDrawSettings(session.formats, session.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)};
         pdf = workspace + "output/circles.pdf";
     }
 
@@ -136,7 +135,7 @@ TEST_P(CirclePagesLikeSite, EachPageIsTheSitePictureAndATooWideSiteSaysSo) {
     EXPECT_TRUE(PagePicture(pdf, 3) == PagePicture(last, 1)) << "page 3 is not the picture `site` drew";
     EXPECT_EQ(PageText(pdf, 1), PageText(first, 1));
     const std::string note = PageText(pdf, 2);
-    EXPECT_NE(note.find("CFLAR_29273_33731"), std::string::npos) << note;
+    EXPECT_NE(note.find("CFLAR:29,274-33,731"), std::string::npos) << note;
     EXPECT_NE(note.find("do not fit the circle format"), std::string::npos) << note;
     // The site folders of earlier drawings are left as they were.
     EXPECT_EQ(FolderFiles(siteFolder), before);
@@ -145,6 +144,31 @@ TEST_P(CirclePagesLikeSite, EachPageIsTheSitePictureAndATooWideSiteSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(ThreeAndTwoD, CirclePagesLikeSite, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "TwoD" : "ThreeD"; });
+
+// In SVG or PNG each page is a file of its own beside the PDF's name, drawn under a part name and
+// renamed once R is done; older pages of a longer run go first, so none passes for this run's.
+TEST_F(CirclePagesTest, SvgAndPngPagesAreOneFileEachBesideThePdfName) {
+    WriteFile(workspace + "output/circles-003.svg", "an older run's third page");
+    settings.draw.picture.choice = {PictureFormat::Svg, 300};
+    CirclePagesOutcome svg = Draw({Circles(kCircHipk3), Circles(kHipk3Long)});
+    ASSERT_EQ(svg.status, PagesStatus::Written) << ::testing::PrintToString(platform->MessageTexts());
+    EXPECT_EQ(svg.pictures,
+              (std::vector<std::string>{workspace + "output/circles-001.svg", workspace + "output/circles-002.svg"}));
+    for (const std::string& page : svg.pictures) {
+        CommandOutput rendered = RunShell("rsvg-convert " + ShellQuote(page) + " > /dev/null");
+        EXPECT_EQ(rendered.status, 0) << page << rendered.err;
+    }
+    EXPECT_FALSE(fs::exists(workspace + "output/circles-003.svg"));
+    EXPECT_FALSE(fs::exists(pdf));
+
+    settings.draw.picture.choice = {PictureFormat::Png, 60};
+    CirclePagesOutcome png = Draw({Circles(kCircHipk3)});
+    ASSERT_EQ(png.status, PagesStatus::Written);
+    ASSERT_EQ(png.pictures, std::vector<std::string>{workspace + "output/circles-001.png"});
+    EXPECT_NE(RunShell("file " + ShellQuote(png.pictures[0])).out.find("660 x 432"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(workspace + "output"))
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+}
 
 TEST_F(CirclePagesTest, ASiteRCannotDrawGetsAPageThatSaysWhyAndTheOthersFollow) {
     CircleSet broken = Circles(kCircHipk3);
@@ -161,7 +185,7 @@ TEST_F(CirclePagesTest, ASiteRCannotDrawGetsAPageThatSaysWhyAndTheOthersFollow) 
     EXPECT_EQ(outcome.pages[2].status, PageStatus::Drawn);
     EXPECT_EQ(PageCount(pdf), "3\n");
     const std::string failed = PageText(pdf, 2);
-    EXPECT_NE(failed.find("HIPK3_29740_30839"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("HIPK3:29,741-30,839"), std::string::npos) << failed;
     EXPECT_NE(failed.find("could not be drawn"), std::string::npos) << failed;
     EXPECT_NE(PageText(pdf, 3).find("2 circles"), std::string::npos);
     ExpectNoLeftovers();

@@ -67,19 +67,19 @@ TEST_P(CircleScriptDraws, WritesAOnePagePdfThatNamesSiteAndEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Sites, CircleScriptDraws,
     ::testing::Values(
-        DrawCase{
-            "one_entry", "3D.R", "circ_format_default.txt", {"chr1_1000_2200", "strand +", "NM_000101", "CDS 500"}},
+        DrawCase{"one_entry", "3D.R", "circ_format_default.txt", {"chr1:1,001-2,200 (+)", "NM_000101", "CDS 500"}},
         DrawCase{"one_entry",
                  "2D.R",
                  "circ_format_clockwise.txt",
-                 {"chr1_1000_2200", "five_prime_UTR (drawn as intron)", "direction of transcription (+ strand)"}},
+                 {"chr1:1,001-2,200", "five_prime_UTR (drawn as intron)", "direction of transcription (+ strand)"}},
         DrawCase{"three_entries",
                  "3D.R",
                  "circ_format_default.txt",
-                 {"chr2_5000_6000", "both strands", "ENST0001 & ENST0002", "ENST0003", "ENST0004", "3 circles"}},
+                 {"chr2:5,001-6,000", "both strands", "ENST0001 + 1 more", "ENST0001, ENST0002", "ENST0003", "ENST0004",
+                  "3 circles"}},
         DrawCase{"three_entries", "2D.R", "circ_format_clockwise.txt", {"ENST0004", "no direction arrow", "clockwise"}},
-        DrawCase{"no_gene", "3D.R", "circ_format_default.txt", {"chr3_100_700", "no annotated gene", "intergenic 600"}},
-        DrawCase{"no_gene", "2D.R", "circ_format_clockwise.txt", {"chr3_100_700", "no annotated gene"}}));
+        DrawCase{"no_gene", "3D.R", "circ_format_default.txt", {"chr3:101-700", "no annotated gene", "intergenic 600"}},
+        DrawCase{"no_gene", "2D.R", "circ_format_clockwise.txt", {"chr3:101-700", "no annotated gene"}}));
 
 TEST_F(CircleScriptTest, ReadsANamedInfoFileWithBlankLinesAndNoStrand) {
     std::string folder = SiteFolder("three_entries");
@@ -138,8 +138,8 @@ TEST_F(CircleScriptTest, TheDirectionLaysTheSegmentsClockwiseOrAnticlockwise) {
         std::string pdf = folder + "/" + direction + ".pdf";
         CommandOutput run = RunScript("2D.R", folder, format, pdf);
         ASSERT_EQ(run.status, 0) << run.err;
-        // Only the circle's panel: the legend to its right holds the same colours.
-        CommandOutput picture = RunShell("pdftoppm -r 40 -W 288 " + ShellQuote(pdf));
+        // Only the circle's panel (6.9 inches): the legend to its right holds the same colours.
+        CommandOutput picture = RunShell("pdftoppm -r 40 -W 276 " + ShellQuote(pdf));
         ASSERT_EQ(picture.status, 0) << picture.err;
         RingPlaces places = PlacesOnTheRing(picture.out);
         ASSERT_GT(places.intronPixels, 100) << direction;
@@ -205,13 +205,14 @@ for (clockwise in c(TRUE, FALSE)) {
 TEST_F(CircleScriptTest, PagesGoOnAfterADrawingThatStopsPartWay) {
     const std::string scripts = workspace + "scripts/";
     fs::create_directories(scripts);
-    fs::copy_file(kScripts + "circle_common.R", scripts + "circle_common.R");
+    for (const char* part : {"circle_common.R", "picture_output.R", "legend_panel.R"})
+        fs::copy_file(kScripts + part, scripts + part);
     std::string pages = ReadFile(kScripts + "circle_pages.R");
     const std::string main = "tryCatch(run_circle_pages()";
     ASSERT_NE(pages.find(main), std::string::npos);
     pages.insert(pages.find(main), R"(failing <- TRUE
-draw_panel_once <- draw_panel
-draw_panel <- function(...) { if (failing) { failing <<- FALSE; stop("the panel failed") }; draw_panel_once(...) }
+draw_legend_once <- draw_legend
+draw_legend <- function(...) { if (failing) { failing <<- FALSE; stop("the panel failed") }; draw_legend_once(...) }
 )");
     WriteFile(scripts + "circle_pages.R", pages);
     const std::string list = workspace + "pages/pages.txt";

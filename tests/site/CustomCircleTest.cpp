@@ -147,7 +147,7 @@ TEST_F(CustomCircleTest, RealRDrawsAHandWrittenInfoFile) {
         << platform->MessageTexts()[0];
     CommandOutput text = RunShell("pdftotext " + ShellQuote(site + "circle.pdf") + " -");
     EXPECT_NE(text.out.find("3 circles"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("ENST0001 & ENST0002"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("ENST0001 + 1 more"), std::string::npos) << text.out;
 }
 
 }  // namespace

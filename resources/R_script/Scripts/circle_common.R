@@ -4,39 +4,25 @@
 #
 # Command line: <site folder> <circle format file> <PDF> [info file name, default info.txt]
 
-# The part name the picture is being drawn under, while it is.
-pdf_in_progress <- NULL
+# The picture settings and devices stand in their own file beside this one.
+local({
+  here <- dirname(sys.frame(1)$ofile)
+  source(file.path(here, "picture_output.R"))
+  source(file.path(here, "legend_panel.R"))
+})
 
-# One line on stderr and a non-zero exit; a half-drawn PDF is removed so nobody opens it. A caller
-# that draws many sites catches the failure of one (as the condition class "circle_failure") and
-# goes on with the next; without such a handler the script ends here.
+# One line on stderr and a non-zero exit; a half-drawn picture is removed so nobody opens it. A
+# caller that draws many sites catches the failure of one (as the condition class "circle_failure")
+# and goes on with the next; without such a handler the script ends here.
 fail <- function(fmt, ...) {
   text <- sprintf(fmt, ...)
   signalCondition(structure(class = c("circle_failure", "condition"), list(message = text, call = NULL)))
   cat("Error: ", text, "\n", sep = "", file = stderr())
   if (!is.null(pdf_in_progress)) {
     graphics.off()
-    unlink(pdf_in_progress)
+    remove_parts()
   }
   quit(save = "no", status = 1)
-}
-
-# A picture is drawn under a part name beside its own ("circle.pdf.part-<process id>") and takes its
-# name only when it is whole: a run stopped part-way, even killed, never leaves a cut PDF where a
-# viewer would open it. The folder must exist; the scripts fail before drawing otherwise.
-open_pdf <- function(path, width, height) {
-  part <- paste0(path, ".part-", Sys.getpid())
-  opened <- tryCatch({ pdf(part, width = width, height = height); TRUE }, error = function(e) FALSE,
-                     warning = function(w) FALSE)
-  if (!opened) fail("cannot write the PDF %s.", path)
-  pdf_in_progress <<- part
-}
-
-close_pdf <- function(path) {
-  invisible(dev.off())
-  if (!file.exists(pdf_in_progress)) fail("the PDF %s was not written.", path)
-  if (!suppressWarnings(file.rename(pdf_in_progress, path))) fail("the PDF %s could not be put in place.", path)
-  pdf_in_progress <<- NULL
 }
 
 # Nine shades per name (three groups: colour, lighter, darker), components 0..255.
@@ -147,15 +133,55 @@ text_colour_on <- function(fill) {
 
 with_commas <- function(x) formatC(x, format = "d", big.mark = ",")
 
-junction_gap <- 8        # degrees left open at the back-splice junction, for the ring numbers
-gradient_bands <- 40     # concentric bands of a 3D segment
+junction_gap <- 10       # degrees left open at the back-splice junction, for the ring numbers
+mature_gap_share <- 0.012  # the share of a mature circle's ring an inner intron keeps, as a gap
+min_text_cex <- 0.6      # 7.2 pt on R's 12 pt: the smallest text of a drawing, legible in print
+
+exonic_kind <- function(kind) !(kind %in% c("intron", intergenic_kinds))
+
+# The introns that lie between two exonic pieces of a circle: spliced out of the mature circRNA.
+inner_introns <- function(segments) {
+  exonic <- exonic_kind(segments$kind)
+  segments$kind == "intron" & cumsum(exonic) > 0 & rev(cumsum(rev(exonic))) > 0
+}
+
+spliced_length <- function(segments) sum(segments$length[exonic_kind(segments$kind)])
+
+# Each segment's share of its ring: its length, or in the mature circle every inner intron a short
+# gap and the rest shared by length.
+segment_shares <- function(segments, mature) {
+  lengths <- segments$length
+  inner <- if (mature) inner_introns(segments) else rep(FALSE, nrow(segments))
+  if (!any(inner)) return(lengths / sum(lengths))
+  rest <- 1 - mature_gap_share * sum(inner)
+  ifelse(inner, mature_gap_share, lengths / sum(lengths[!inner]) * rest)
+}
 
 # Where each segment lies on its ring, as a share of the ring from the junction. Within one
 # sector circlize always lays x out clockwise, so the anticlockwise order mirrors the shares.
-segment_span <- function(segments, clockwise) {
-  ends <- cumsum(segments$length) / sum(segments$length)
+segment_span <- function(segments, clockwise, mature = FALSE) {
+  ends <- cumsum(segment_shares(segments, mature))
+  ends[length(ends)] <- 1
   starts <- c(0, head(ends, -1))
   if (clockwise) list(starts = starts, ends = ends) else list(starts = 1 - ends, ends = 1 - starts)
+}
+
+# The current cell's own mapping of x to degrees and y to radius, as circlize() computes it, worked
+# out once for many points: circlize() looks the sector up again for every call.
+cell_mapping <- function() {
+  sector <- circlize:::get.sector.data()
+  cell <- circlize:::get.cell.data()
+  cell_ylim <- cell$cell.ylim
+  y_range <- cell_ylim[2] - cell_ylim[1]
+  clockwise <- circos.par("xaxis.clock.wise")
+  theta_of <- function(x) {
+    theta <- sector["start.degree"] - (x - sector["min.value"])/(sector["max.value"] - sector["min.value"]) *
+      abs(sector["start.degree"] - sector["end.degree"])
+    if (!clockwise) theta <- sector["start.degree"] - theta + sector["end.degree"]
+    unname(theta)
+  }
+  rou_of <- function(y) cell$track.start - (cell_ylim[2] - y)/y_range * cell$track.height
+  list(theta_of = theta_of, rou_of = rou_of, bottom = rou_of(cell_ylim[1]), top = rou_of(cell_ylim[2]))
 }
 
 # Draws rectangles of the current cell to exactly the polygons circos.rect draws (the same points in
@@ -176,18 +202,9 @@ cell_rects <- function(xleft, ybottom, xright, ytop, ...) {
   y0 <- as.vector(corner_y[1:4, ])
   y1 <- as.vector(corner_y[2:5, ])
 
-  # The cell's own mapping, as circlize() computes it.
-  sector <- circlize:::get.sector.data()
-  cell <- circlize:::get.cell.data()
-  cell_ylim <- get.cell.meta.data("cell.ylim")
-  y_range <- cell_ylim[2] - cell_ylim[1]
-  theta_of <- function(x) {
-    theta <- sector["start.degree"] - (x - sector["min.value"])/(sector["max.value"] - sector["min.value"]) *
-      abs(sector["start.degree"] - sector["end.degree"])
-    if (!circos.par("xaxis.clock.wise")) theta <- sector["start.degree"] - theta + sector["end.degree"]
-    theta
-  }
-  rou_of <- function(y) cell$track.start - (cell_ylim[2] - y)/y_range * cell$track.height
+  mapping <- cell_mapping()
+  theta_of <- mapping$theta_of
+  rou_of <- mapping$rou_of
 
   length_of_edge <- sqrt((abs(theta_of(x0) - theta_of(x1))/180 * pi)^2 + abs(rou_of(y0) - rou_of(y1))^2)
   cuts <- floor(length_of_edge/(2 * pi/circos.par("unit.circle.segments")))
@@ -217,39 +234,171 @@ cell_rects <- function(xleft, ybottom, xright, ytop, ...) {
   polygon(cbind(x = radius * cos(radians), y = radius * sin(radians)), ...)
 }
 
+# The grid viewport that lies over the current base graphics plot, in its user coordinates: grid can
+# fill a shape with a gradient, base graphics cannot.
+plot_viewport <- function() {
+  omi <- par("omi")
+  din <- par("din")
+  inner <- c(din[1] - omi[2] - omi[4], din[2] - omi[1] - omi[3])
+  fig <- par("fig")
+  plt <- par("plt")
+  left <- omi[2] + inner[1] * (fig[1] + (fig[2] - fig[1]) * plt[1])
+  bottom <- omi[1] + inner[2] * (fig[3] + (fig[4] - fig[3]) * plt[3])
+  width <- inner[1] * (fig[2] - fig[1]) * (plt[2] - plt[1])
+  height <- inner[2] * (fig[4] - fig[3]) * (plt[4] - plt[3])
+  usr <- par("usr")
+  grid::viewport(x = grid::unit(left, "in"), y = grid::unit(bottom, "in"), width = grid::unit(width, "in"),
+                 height = grid::unit(height, "in"), just = c(0, 0), xscale = usr[1:2], yscale = usr[3:4], clip = "off")
+}
+
+# Fills the part of the current cell between x1 and x2 with a radial gradient from the first colour
+# (inside) through the second to the third (outside): one shape with the device's own smooth
+# shading, where bands of polygons cost a page most of its drawing time and its PDF's size.
+shade_sector <- function(x1, x2, colours) {
+  mapping <- cell_mapping()
+  thetas <- mapping$theta_of(c(x1, x2)) / 180 * pi
+  steps <- max(2, ceiling(abs(thetas[2] - thetas[1]) / (2 * pi) * arc_points) + 1)
+  arc <- seq(thetas[1], thetas[2], length.out = steps)
+  radius <- c(rep(mapping$top, steps), rep(mapping$bottom, steps))
+  angle <- c(arc, rev(arc))
+  x <- radius * cos(angle)
+  y <- radius * sin(angle)
+  # A gradient is placed relative to the shape's bounding box: the circle's centre and radii are
+  # given in inches from its lower left corner.
+  unit <- inches_per_unit()
+  centre <- grid::unit(-c(min(x), min(y)) * unit, "in")
+  fill <- grid::radialGradient(colours, cx1 = centre[1], cy1 = centre[2], r1 = grid::unit(mapping$bottom * unit, "in"),
+                               cx2 = centre[1], cy2 = centre[2], r2 = grid::unit(mapping$top * unit, "in"))
+  grid::pushViewport(plot_viewport())
+  grid::grid.polygon(x, y, default.units = "native", gp = grid::gpar(fill = fill, col = NA))
+  grid::popViewport()
+}
+
 # Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
-# colour to the darker shade (inside).
-fill_ring <- function(segments, groups, three_d, clockwise) {
-  span <- segment_span(segments, clockwise)
+
+# The grid viewport that lies over the current base graphics plot, in its user coordinates: grid can
+# fill a shape with a gradient, base graphics cannot.
+plot_viewport <- function() {
+  omi <- par("omi")
+  din <- par("din")
+  inner <- c(din[1] - omi[2] - omi[4], din[2] - omi[1] - omi[3])
+  fig <- par("fig")
+  plt <- par("plt")
+  left <- omi[2] + inner[1] * (fig[1] + (fig[2] - fig[1]) * plt[1])
+  bottom <- omi[1] + inner[2] * (fig[3] + (fig[4] - fig[3]) * plt[3])
+  width <- inner[1] * (fig[2] - fig[1]) * (plt[2] - plt[1])
+  height <- inner[2] * (fig[4] - fig[3]) * (plt[4] - plt[3])
+  usr <- par("usr")
+  grid::viewport(x = grid::unit(left, "in"), y = grid::unit(bottom, "in"), width = grid::unit(width, "in"),
+                 height = grid::unit(height, "in"), just = c(0, 0), xscale = usr[1:2], yscale = usr[3:4], clip = "off")
+}
+
+# Fills the part of the current cell between x1 and x2 with a radial gradient from the first colour
+# (inside) through the second to the third (outside): one shape with the device's own smooth
+# shading, where bands of polygons cost a page most of its drawing time and its PDF's size.
+shade_sector <- function(x1, x2, colours) {
+  mapping <- cell_mapping()
+  thetas <- mapping$theta_of(c(x1, x2)) / 180 * pi
+  steps <- max(2, ceiling(abs(thetas[2] - thetas[1]) / (2 * pi) * arc_points) + 1)
+  arc <- seq(thetas[1], thetas[2], length.out = steps)
+  radius <- c(rep(mapping$top, steps), rep(mapping$bottom, steps))
+  angle <- c(arc, rev(arc))
+  x <- radius * cos(angle)
+  y <- radius * sin(angle)
+  # A gradient is placed relative to the shape's bounding box: the circle's centre and radii are
+  # given in inches from its lower left corner.
+  unit <- inches_per_unit()
+  centre <- grid::unit(-c(min(x), min(y)) * unit, "in")
+  fill <- grid::radialGradient(colours, cx1 = centre[1], cy1 = centre[2], r1 = grid::unit(mapping$bottom * unit, "in"),
+                               cx2 = centre[1], cy2 = centre[2], r2 = grid::unit(mapping$top * unit, "in"))
+  grid::pushViewport(plot_viewport())
+  grid::grid.polygon(x, y, default.units = "native", gp = grid::gpar(fill = fill, col = NA))
+  grid::popViewport()
+}
+
+# Fills one ring's segments: flat colours, or shaded from the lighter shade (outside) through the
+# colour to the darker shade (inside). An inner intron of a mature circle stays open, a tick at its
+# middle.
+fill_ring <- function(segments, groups, three_d, clockwise, mature) {
+  span <- segment_span(segments, clockwise, mature)
   starts <- span$starts
   ends <- span$ends
-  for (i in seq_len(nrow(segments))) {
+  gaps <- if (mature) inner_introns(segments) else rep(FALSE, nrow(segments))
+  for (i in which(!gaps)) {
     g <- groups[[segments$style[i]]]
     if (three_d) {
-      ramp <- colorRampPalette(c(g[["lighter"]], g[["colour"]], g[["darker"]]))(gradient_bands)
-      tops <- seq(1, by = -1 / gradient_bands, length.out = gradient_bands)
-      # Each band reaches half a band into the next one, so no hairline of background shows
-      # between bands and no outlines stripe the gradient.
-      bottoms <- pmax(0, tops - 1.5 / gradient_bands)
-      cell_rects(rep(starts[i], gradient_bands), bottoms, rep(ends[i], gradient_bands), tops,
-                 col = ramp, border = NA)
+      shade_sector(starts[i], ends[i], c(g[["darker"]], g[["colour"]], g[["lighter"]]))
     } else {
       cell_rects(starts[i], 0, ends[i], 1, col = g[["colour"]], border = NA)
     }
   }
   # Thin white seams keep neighbouring segments of one colour apart.
-  cell_rects(starts, 0, ends, 1, col = NA, border = "white", lwd = 0.8)
+  cell_rects(starts[!gaps], 0, ends[!gaps], 1, col = NA, border = "white", lwd = 0.8)
+  if (any(gaps)) {
+    middle <- (starts[gaps] + ends[gaps]) / 2
+    for (x in middle) circos.lines(c(x, x), c(-0.15, 1.15), col = "#333333", lwd = 1.2)
+  }
   span
 }
 
-# Writes each segment's length on it where the arc is long enough to hold the text.
-label_lengths <- function(segments, span, groups, cex) {
-  degrees <- (span$ends - span$starts) * (360 - junction_gap)
-  room <- degrees >= 12
+# Inches per unit of the circle's canvas, on the device now drawn on.
+inches_per_unit <- function() abs(grconvertX(1, "user", "inches") - grconvertX(0, "user", "inches"))
+
+# The box (canvas units: left, right, bottom, top) of a level text of w x h inches centred at x of
+# the current cell's middle.
+text_box <- function(mapping, x, w, h, unit) {
+  angle <- mapping$theta_of(x) / 180 * pi
+  radius <- (mapping$bottom + mapping$top) / 2
+  cx <- radius * cos(angle)
+  cy <- radius * sin(angle)
+  c(left = cx - w / unit / 2, right = cx + w / unit / 2, bottom = cy - h / unit / 2, top = cy + h / unit / 2)
+}
+
+# Whether a box lies within the part of the current cell between x1 and x2 (all of its ring).
+box_inside <- function(mapping, box, x1, x2) {
+  cx <- c(box[["left"]], box[["left"]], box[["right"]], box[["right"]])
+  cy <- c(box[["bottom"]], box[["top"]], box[["bottom"]], box[["top"]])
+  radius <- sqrt(cx^2 + cy^2)
+  angle <- atan2(cy, cx) * 180 / pi
+  middle <- mapping$theta_of((x1 + x2) / 2)
+  half <- abs(x2 - x1) * (360 - junction_gap) / 2
+  off <- abs(((angle - middle + 180) %% 360) - 180)
+  all(radius >= mapping$bottom & radius <= mapping$top & off <= half)
+}
+
+boxes_meet <- function(a, b) a["left"] < b["right"] && b["left"] < a["right"] && a["bottom"] < b["top"] && b["bottom"] < a["top"]
+
+text_height_inches <- function(cex) cex * 12 / 72
+
+# A ring's number and strand in the junction's gap; its box, so the segment labels keep clear of it.
+ring_number <- function(k, strand, cex) {
+  label <- paste0(k, strand_sign(strand))
+  circos.text(ring_label_x(), 0.5, label, facing = "downward", cex = cex, font = 2, col = "#333333")
+  text_box(cell_mapping(), ring_label_x(), strwidth(label, cex = cex, font = 2, units = "inches"),
+           text_height_inches(cex), inches_per_unit())
+}
+
+# Writes each segment's length on it, level, where the text lies wholly inside the segment and
+# clear of the ring's number: at the segment's middle, else at the first of a few places along it
+# where the ring is wide enough for the level text.
+label_lengths <- function(segments, span, groups, cex, skip, taken) {
+  labels <- with_commas(segments$length)
+  widths <- strwidth(labels, cex = cex, units = "inches") + 0.04
+  mapping <- cell_mapping()
+  unit <- inches_per_unit()
+  places <- vapply(seq_along(labels), function(i) {
+    if (skip[i]) return(NA_real_)
+    for (share in c(0.5, 0.35, 0.65, 0.2, 0.8, 0.1, 0.9)) {
+      x <- span$starts[i] + (span$ends[i] - span$starts[i]) * share
+      box <- text_box(mapping, x, widths[i], text_height_inches(cex) * 1.1, unit)
+      if (box_inside(mapping, box, span$starts[i], span$ends[i]) && !boxes_meet(box, taken)) return(x)
+    }
+    NA_real_
+  }, 0)
+  room <- !is.na(places)
   if (!any(room)) return(invisible())
   fills <- vapply(segments$style[room], function(s) groups[[s]][["colour"]], "")
-  circos.text((span$starts[room] + span$ends[room]) / 2, 0.5, with_commas(segments$length[room]),
-              facing = "bending.inside", niceFacing = TRUE, cex = cex, col = text_colour_on(fills))
+  circos.text(places[room], 0.5, labels[room], facing = "downward", cex = cex, col = text_colour_on(fills))
 }
 
 # The transcription direction as an arrow along the outside: with increasing positions for "+",
@@ -271,43 +420,79 @@ ring_layout <- function(count, format, scale = 1) {
   list(height = width / 50 * scale, interval = interval / 50 * scale)
 }
 
+# Points per full circle of an arc: at 160 an arc of the largest ring strays from the true circle by
+# under a twentieth of a point on the page, and a shaded page holds a third of the points of
+# circlize's default, which its PDF device would spend most of a page's time writing and compressing.
+arc_points <- 160
+
 start_circle <- function() {
   circos.par(start.degree = 90 - junction_gap / 2, gap.degree = junction_gap, clock.wise = TRUE,
+             unit.circle.segments = arc_points,
              cell.padding = c(0, 0, 0, 0), track.margin = c(0, 0), points.overflow.warning = FALSE,
              canvas.xlim = c(-1.08, 1.08), canvas.ylim = c(-1.08, 1.08))
   circos.initialize(sectors = "circle", xlim = c(0, 1))
 }
 
+# Leaves `room` of the radius empty below the last track: as an empty track, since circlize
+# counts a track's top margin twice when it checks the track fits, and refuses a margin over half
+# of what is left.
+leave_room <- function(room) {
+  if (room <= 0) return(invisible())
+  circos.par(track.margin = c(0, 0))
+  circos.track(ylim = c(0, 1), track.height = room, bg.border = NA, bg.col = NA)
+}
+
 # Where a ring's number stands: in the gap left open at the junction.
 ring_label_x <- function() -(junction_gap / 2) / (360 - junction_gap)
 
+# The isoforms named in an entry ("A&B&C").
+isoforms_of <- function(name) strsplit(name, "&", fixed = TRUE)[[1]]
+
+# The strand of an entry's isoforms as the program told it, else the site's; "" when unknown or mixed.
+entry_strand <- function(name, site_strand) {
+  known <- picture$isoforms$strand[picture$isoforms$name %in% isoforms_of(name)]
+  strands <- unique(known)
+  if (length(strands) == 1) return(strands)
+  if (length(strands) == 0 && site_strand %in% c("+", "-")) return(site_strand)
+  ""
+}
+
+# The genes of the entries' isoforms, each once, in ring order.
+genes_of <- function(names) {
+  isoforms <- unlist(lapply(names, isoforms_of))
+  genes <- picture$isoforms$gene[match(isoforms, picture$isoforms$name)]
+  unique(genes[!is.na(genes) & genes != ""])
+}
+
 # The entries' rings, from the outside in, on a circle already started; the first ring (or the
 # direction arrow) stands `first_margin` below the last track drawn (or below the circle's edge).
-draw_gene_rings <- function(entries, format, groups, strand, three_d, scale = 1, first_margin = 0) {
+draw_gene_rings <- function(entries, names, format, groups, strand, three_d, scale = 1, first_margin = 0) {
   layout <- ring_layout(length(entries), format, scale)
   show_arrow <- format$show_direction && strand %in% c("+", "-")
+  leave_room(first_margin)
   if (show_arrow) {
-    circos.par(track.margin = c(0, first_margin))
+    circos.par(track.margin = c(0, 0))
     circos.track(ylim = c(0, 1), track.height = 0.045 * scale, bg.border = NA,
                  panel.fun = function(x, y) draw_direction(strand, format$clockwise))
   }
-  label_cex <- max(0.5, min(0.8, layout$height * 5))
   for (k in seq_along(entries)) {
-    top_margin <- if (k == 1) (if (show_arrow) 0.015 * scale else first_margin) else layout$interval
+    top_margin <- if (k == 1) (if (show_arrow) 0.015 * scale else 0) else layout$interval
     circos.par(track.margin = c(0, top_margin))
     segments <- entries[[k]]
     circos.track(ylim = c(0, 1), track.height = layout$height, bg.border = NA, panel.fun = function(x, y) {
-      span <- fill_ring(segments, groups, three_d, format$clockwise)
-      label_lengths(segments, span, groups, label_cex)
-      circos.text(ring_label_x(), 0.5, as.character(k), facing = "downward", cex = max(0.5, label_cex), font = 2,
-                  col = "#333333")
+      span <- fill_ring(segments, groups, three_d, format$clockwise, picture$mature)
+      ring_inches <- layout$height * inches_per_unit()
+      cex <- max(min_text_cex, min(0.8, ring_inches * 72 / 12 / 1.3))
+      skip <- if (picture$mature) inner_introns(segments) else rep(FALSE, nrow(segments))
+      taken <- ring_number(k, entry_strand(names[k], strand), cex)
+      label_lengths(segments, span, groups, cex, skip, taken)
     })
   }
 }
 
-draw_rings <- function(entries, format, groups, strand, three_d) {
+draw_rings <- function(entries, names, format, groups, strand, three_d) {
   start_circle()
-  draw_gene_rings(entries, format, groups, strand, three_d)
+  draw_gene_rings(entries, names, format, groups, strand, three_d)
   circos.clear()
 }
 
@@ -317,84 +502,76 @@ kind_order <- function(kinds) {
   kinds[order(rank, match(kinds, c("CDS", utr_kinds)), kinds)]
 }
 
-display_name <- function(name) {
-  parts <- strsplit(name, "&", fixed = TRUE)[[1]]
-  lines <- strwrap(paste(parts, collapse = " & "), width = 36)
-  if (length(lines) > 3) lines <- c(lines[1:2], sprintf("%s ... (%d isoforms)", substr(lines[3], 1, 24), length(parts)))
-  lines
+# An entry's name as the ring list heads it: the first isoform and how many more share the circle.
+short_name <- function(name) {
+  parts <- isoforms_of(name)
+  if (length(parts) == 1) name else sprintf("%s + %d more", parts[1], length(parts) - 1)
 }
 
-composition_of <- function(segments) {
+composition_of <- function(segments, mature) {
   kinds <- kind_order(unique(segments$kind))
   totals <- vapply(kinds, function(k) sum(segments$length[segments$kind == k]), numeric(1))
   text <- paste(sprintf("%s %s", kinds, with_commas(totals)), collapse = ", ")
-  strwrap(sprintf("%s (total %s nt)", text, with_commas(sum(segments$length))), width = 40)
+  spliced <- spliced_length(segments)
+  gaps <- sum(inner_introns(segments))
+  sprintf("%s (total %s nt, spliced %s nt%s)", text, with_commas(sum(segments$length)), with_commas(spliced),
+          if (mature && gaps > 0) sprintf("; %d inner intron%s drawn as gap%s", gaps, if (gaps == 1) "" else "s",
+                                          if (gaps == 1) "" else "s") else "")
 }
 
-# The panel beside the circle: the colour key of the kinds drawn, then every ring by number with
-# its entry name and the lengths of its segment kinds, then any further sections: each a title and
-# items of a label, its lines, and a colour swatch (or NA).
-draw_panel <- function(entries, names, info, format, groups, sections = list()) {
-  par(mar = c(0.5, 0.5, 0.5, 0.5))
-  plot.new()
-  plot.window(xlim = c(0, 1), ylim = c(0, 1))
+# The legend rows of a site's circles: the colour key of the kinds drawn, every ring by number with
+# its strand, its entry (the first isoform and how many more, then every isoform whole) and the
+# lengths of its segment kinds.
+site_legend_rows <- function(entries, names, info, format, groups) {
   all <- do.call(rbind, entries)
   kinds <- kind_order(unique(all$kind))
-  rings <- lapply(seq_along(entries), function(k) list(name = display_name(names[k]), parts = composition_of(entries[[k]])))
-  notes <- character(0)
-  if (format$show_direction)
-    notes <- if (info$strand %in% c("+", "-")) sprintf("Arrow: direction of transcription (%s strand)", info$strand)
-             else "Transcripts on both strands: no direction arrow"
-  section_lines <- sum(vapply(sections, function(s) 1.8 + sum(vapply(s$items, function(i) length(i$lines) + 0.4, 0)), 0))
-  line_count <- 2 + length(kinds) + 2 + sum(vapply(rings, function(r) length(r$name) + length(r$parts) + 0.4, 0)) +
-                length(notes) + 1 + section_lines
-  step <- min(0.045, 0.97 / line_count)
-  cex <- min(0.95, step / 0.045 * 0.95)
-  y <- 0.985
-  text(0, y, "Segment kinds", adj = c(0, 1), font = 2, cex = cex * 1.05)
-  y <- y - step * 1.2
+  rows <- list(legend_row("Segment kinds", font = 2, size = 1.05))
   for (k in kinds) {
     style <- style_of(k, format$show_utr)
-    rect(0, y - step * 0.75, 0.06, y - step * 0.1, col = groups[[style]][["colour"]], border = "grey40", lwd = 0.5)
     label <- if (k %in% utr_kinds && !format$show_utr) sprintf("%s (drawn as intron)", k) else k
-    text(0.09, y - step * 0.42, label, adj = c(0, 0.5), cex = cex)
-    y <- y - step
+    rows <- c(rows, list(legend_row(label, swatch = groups[[style]][["colour"]])))
   }
-  y <- y - step * 0.6
-  text(0, y, "Rings, outside to inside (lengths in nt)", adj = c(0, 1), font = 2, cex = cex * 1.05)
-  y <- y - step * 1.2
-  for (k in seq_along(rings)) {
-    text(0, y, as.character(k), adj = c(0, 1), font = 2, cex = cex)
-    for (line in rings[[k]]$name) { text(0.06, y, line, adj = c(0, 1), cex = cex); y <- y - step }
-    for (line in rings[[k]]$parts) { text(0.06, y, line, adj = c(0, 1), cex = cex * 0.85, col = "grey30"); y <- y - step }
-    y <- y - step * 0.4
+  if (picture$mature && any(vapply(entries, function(e) any(inner_introns(e)), TRUE)))
+    rows <- c(rows, list(legend_row("Mature circles: inner introns drawn as short gaps, each marked by a tick",
+                                    size = 0.9, font = 3)))
+  rows <- c(rows, list(legend_row("Rings, outside to inside (lengths in nt)", font = 2, size = 1.05, space = 0.6)))
+  for (k in seq_along(entries)) {
+    strand <- entry_strand(names[k], info$strand)
+    heading <- sprintf("%d  %s%s", k, short_name(names[k]), if (strand == "") "" else sprintf("  (%s)", strand_sign(strand)))
+    rows <- c(rows, list(legend_row(heading, space = if (k == 1) 0 else 0.35)))
+    if (length(isoforms_of(names[k])) > 1)
+      rows <- c(rows, list(legend_row(paste(isoforms_of(names[k]), collapse = ", "), indent = 0.15, size = 0.9,
+                                      col = "grey30")))
+    rows <- c(rows, list(legend_row(composition_of(entries[[k]], picture$mature), indent = 0.15, size = 0.9,
+                                    col = "grey30")))
   }
-  for (note in notes) { text(0, y, note, adj = c(0, 1), cex = cex * 0.85, font = 3); y <- y - step }
-  for (section in sections) {
-    y <- y - step * 0.6
-    text(0, y, section$title, adj = c(0, 1), font = 2, cex = cex * 1.05)
-    y <- y - step * 1.2
-    for (item in section$items) {
-      indent <- 0.06
-      if (!is.na(item$swatch)) {
-        rect(0, y - step * 0.75, 0.045, y - step * 0.1, col = item$swatch, border = "grey40", lwd = 0.5)
-      } else {
-        text(0, y, item$label, adj = c(0, 1), font = 2, cex = cex)
-        indent <- max(indent, strwidth(item$label, cex = cex, font = 2) + 0.02)
-      }
-      for (k in seq_along(item$lines)) {
-        text(indent, y - if (is.na(item$swatch)) 0 else step * 0.1, item$lines[k], adj = c(0, 1),
-             cex = cex * if (k == 1) 1 else 0.85, col = if (k == 1) "black" else "grey30")
-        y <- y - step
-      }
-      y <- y - step * 0.4
-    }
+  if (format$show_direction) {
+    note <- if (info$strand %in% c("+", "-")) sprintf("Arrow: direction of transcription (%s strand)", strand_sign(info$strand))
+            else "Transcripts on both strands: no direction arrow"
+    rows <- c(rows, list(legend_row(note, size = 0.9, font = 3, space = 0.35)))
   }
+  rows
 }
 
-site_title <- function(info) {
-  strand <- if (info$no_gene) "no annotated gene" else switch(info$strand, "+" = "strand +", "-" = "strand -", "both strands")
-  sprintf("%s  (%s)", info$site, strand)
+# "CHROM:START-END" of the site as genome browsers write it (1-based start, thousands separated),
+# from the site text CHROM_START_END (0-based start); the text as it stands when it is not one.
+site_locus <- function(site) {
+  parts <- regmatches(site, regexec("^(.+)_(-?[0-9]+)_(-?[0-9]+)$", site))[[1]]
+  if (length(parts) != 4) return(site)
+  sprintf("%s:%s-%s", parts[2], with_commas(as.numeric(parts[3]) + 1), with_commas(as.numeric(parts[4])))
+}
+
+# The title researchers write: the genes, the locus with its strand, and the circles' spliced length.
+site_title <- function(info, entries, names) {
+  if (info$no_gene) return(hyphens(sprintf("%s  (no annotated gene)", site_locus(info$site))))
+  genes <- genes_of(names)
+  if (length(genes) > 3) genes <- c(genes[1:3], sprintf("+ %d more", length(genes) - 3))
+  strand <- switch(info$strand, "+" = "(+)", "-" = sprintf("(%s)", strand_sign("-")), "(both strands)")
+  spliced <- range(vapply(entries, spliced_length, 0))
+  length_text <- if (spliced[1] == spliced[2]) sprintf("%s nt spliced", with_commas(spliced[1]))
+                 else sprintf("%s to %s nt spliced", with_commas(spliced[1]), with_commas(spliced[2]))
+  hyphens(paste(c(if (length(genes)) paste(genes, collapse = ", "), sprintf("%s %s", site_locus(info$site), strand),
+                  length_text), collapse = "   "))
 }
 
 # One site as its folder describes it: the info file and each entry's segments, checked to fit in
@@ -419,22 +596,29 @@ require_circlize <- function() {
 # The size of a site's page, in inches: the circle and the panel beside it.
 site_page_width <- 11
 site_page_height <- 7.2
+circle_panel_width <- 6.9
+
+# The title above a drawing and the line under it.
+draw_titles <- function(title, subtitle) {
+  mtext(title, side = 3, outer = TRUE, line = 1.6, font = 2, cex = 1.2, adj = 0.02)
+  mtext(hyphens(subtitle), side = 3, outer = TRUE, line = 0.3, cex = 0.8, col = "grey30", adj = 0.02)
+}
 
 # Draws a site on a new page of the open device, whatever the pages before it left set.
 draw_site_page <- function(site, format, three_d) {
   info <- site$info
   entries <- site$entries
   groups <- colour_groups(format$colour)
-  layout(matrix(c(1, 2), nrow = 1), widths = c(7.2, 3.8))
+  layout(matrix(c(1, 2), nrow = 1), widths = c(circle_panel_width, site_page_width - circle_panel_width))
   par(oma = c(0, 0, 3.2, 0), mar = c(0, 0, 0, 0))
   labels <- if (info$no_gene) "no gene: intergenic site" else info$names
-  draw_rings(entries, format, groups, info$strand, three_d)
-  draw_panel(entries, labels, info, format, groups)
+  draw_rings(entries, labels, format, groups, info$strand, three_d)
+  draw_legend(site_legend_rows(entries, labels, info, format, groups))
   direction <- if (format$clockwise) "clockwise" else "anticlockwise"
-  mtext(site_title(info), side = 3, outer = TRUE, line = 1.6, font = 2, cex = 1.35, adj = 0.03)
-  mtext(sprintf("%d circle%s, segments in genomic order %s from the back-splice junction (top)",
-                length(entries), if (length(entries) == 1) "" else "s", direction),
-        side = 3, outer = TRUE, line = 0.3, cex = 0.85, col = "grey30", adj = 0.03)
+  draw_titles(site_title(info, entries, labels),
+              sprintf("%d circle%s, segments in genomic order %s from the back-splice junction (top)%s",
+                      length(entries), if (length(entries) == 1) "" else "s", direction,
+                      if (picture$mature) "; mature circles" else ""))
 }
 
 run_circle_script <- function(three_d) {
@@ -444,11 +628,12 @@ run_circle_script <- function(three_d) {
   folder <- args[1]
   if (!dir.exists(folder)) fail("the site folder %s does not exist.", folder)
   format <- read_format(args[2])
+  use_picture_settings(args[2])
   site <- read_site_page(folder, if (length(args) == 4) args[4] else "info.txt", length(args) == 4, format)
   require_circlize()
-  open_pdf(args[3], site_page_width, site_page_height)
+  open_picture(args[3], site_page_width, site_page_height)
   draw_site_page(site, format, three_d)
-  close_pdf(args[3])
+  close_picture(args[3])
 }
 
 main_with_one_line_errors <- function(three_d) {

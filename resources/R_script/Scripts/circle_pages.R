@@ -47,8 +47,7 @@ draw_note_page <- function(title, text) {
   plot.window(xlim = c(0, 1), ylim = c(0, 1))
   lines <- strwrap(text, width = 100)
   text(0.03, 0.95 - (seq_along(lines) - 1) * 0.05, lines, adj = c(0, 1), cex = 1.1)
-  mtext(title, side = 3, outer = TRUE, line = 1.6, font = 2, cex = 1.35, adj = 0.03)
-  mtext("not drawn", side = 3, outer = TRUE, line = 0.3, cex = 0.85, col = "grey30", adj = 0.03)
+  draw_titles(hyphens(site_locus(title)), "not drawn")
 }
 
 # A drawing that stopped part-way leaves its page half drawn: paint it over white and use the same
@@ -97,16 +96,19 @@ run_circle_pages <- function() {
   three_d <- args[1] == "3D"
   pages <- read_page_list(args[2])
   format <- read_format(args[3])
+  use_picture_settings(args[3])
   require_circlize()
-  # The caller names a part file here and gives the PDF its name once the run succeeded.
+  # The caller names a part file here (for SVG and PNG the pattern of one part file per page, the
+  # page number put in for %03d) and gives the pictures their names once the run succeeded.
   pdf_path <- args[4]
-  opened <- tryCatch({ pdf(pdf_path, width = site_page_width, height = site_page_height); TRUE },
+  opened <- tryCatch({ open_device(pdf_path, site_page_width, site_page_height); TRUE },
                      error = function(e) FALSE, warning = function(w) FALSE)
-  if (!opened) fail("cannot write the PDF %s.", pdf_path)
+  if (!opened) fail("cannot write the picture %s.", pdf_path)
   pdf_in_progress <<- pdf_path
   for (k in seq_along(pages)) draw_listed_page(k, pages[[k]], format, three_d)
   invisible(dev.off())
-  if (!file.exists(pdf_path)) fail("the PDF %s was not written.", pdf_path)
+  written <- if (picture$format == "pdf") pdf_path else sprintf(pdf_path, 1)
+  if (!file.exists(written)) fail("the picture %s was not written.", written)
   pdf_in_progress <<- NULL
 }
 

@@ -20,7 +20,7 @@ label_right <- 2.55     # read names end here
 bar_left <- 2.7
 bar_right <- page_width - 1.25
 uncovered_colour <- "#B3B3B3"
-junction_colour <- "#C0392B"
+junction_colour <- "#C0392B"  # replaced by one that stands apart from the read pieces
 
 # Pieces drawn as the viewer draws them: shaded from the top colour down to the bottom colour.
 shaded_rect <- function(x1, x2, y_top, y_bottom, colours) {
@@ -46,7 +46,7 @@ draw_marks <- function(positions, x_of, y_top, y_bottom, colour, border, min_wid
 
 draw_letters <- function(read, x_of, per_base, y_middle, fills) {
   cex <- min(0.75, 0.9 * per_base / 0.1)
-  if (cex < 0.32 || nchar(read$sequence) == 0) return(invisible())
+  if (cex < min_text_cex || nchar(read$sequence) == 0) return(invisible())
   letters <- strsplit(read$sequence, "", fixed = TRUE)[[1]]
   positions <- seq_along(letters) - 1
   text(x_of(positions + 0.5), y_middle, letters, cex = cex, family = "mono", col = text_colour_on(fills))
@@ -86,8 +86,11 @@ draw_read <- function(read, number, y, longest, seq_format) {
   tails <- Filter(function(p) p$role == "tail", read$pieces)
   if (length(heads) && length(tails)) {
     junction <- x_of(tails[[1]]$start)
+    # An outline keeps the mark apart from whatever piece it stands on.
+    segments(junction, top + 0.08, junction, bottom - 0.08, col = "black", lwd = 3.4)
     segments(junction, top + 0.08, junction, bottom - 0.08, col = junction_colour, lwd = 1.6)
-    polygon(junction + c(-0.06, 0.06, 0), top + c(0.16, 0.16, 0.08), col = junction_colour, border = NA)
+    polygon(junction + c(-0.06, 0.06, 0), top + c(0.16, 0.16, 0.08), col = junction_colour, border = "black",
+            lwd = 0.8)
   }
   text(x_of(length) + 0.08, (top + bottom) / 2, hyphens(sprintf("(%s) %s nt", read$strand, with_commas(length))),
        adj = c(0, 0.5), cex = 0.65, col = "grey25")
@@ -104,6 +107,7 @@ draw_key <- function(y, seq_format) {
   item(swatch(seq_format$colours$head), "head piece: read start, circle's 3' end")
   item(swatch(seq_format$colours$tail), "tail piece: read end, circle's 5' start")
   item(function(x, y) {
+    segments(x + 0.11, y - 0.09, x + 0.11, y + 0.09, col = "black", lwd = 3.4)
     segments(x + 0.11, y - 0.09, x + 0.11, y + 0.09, col = junction_colour, lwd = 1.6)
   }, "back-splice junction")
   if (seq_format$show_mismatch)
@@ -128,7 +132,10 @@ draw_page <- function(info, reads, first, height, seq_format, page, pages) {
   par(mar = c(0, 0, 0, 0))
   plot.new()
   plot.window(xlim = c(0, page_width), ylim = c(0, height), xaxs = "i", yaxs = "i")
-  title <- sprintf("Reads at %s:%d..%d", info$chrom, info$start, info$end)
+  genes <- unique(picture$isoforms$gene)
+  locus <- sprintf("%s:%s-%s", info$chrom, with_commas(info$start + 1), with_commas(info$end))
+  title <- paste(c(if (length(genes)) paste(genes, collapse = ", "), locus,
+                   sprintf("circle %s nt", with_commas(info$end - info$start))), collapse = "   ")
   if (pages > 1) title <- sprintf("%s  (page %d of %d)", title, page, pages)
   text(0.25, height - 0.3, hyphens(title), adj = c(0, 0.5), font = 2, cex = 1.25)
   count <- length(info$reads)
@@ -150,17 +157,19 @@ run_draw_seq <- function() {
   args <- commandArgs(trailingOnly = TRUE)
   if (length(args) != 3) fail("usage: Rscript draw_seq.R <info_seq.txt> <sequence format file> <PDF>")
   info <- read_draw_info(args[1])
+  use_picture_settings(args[2])
   seq_format <- read_seq_format(args[2])
+  junction_colour <<- junction_colour_avoiding(piece_colours_of(seq_format))
   count <- length(info$reads)
   pages <- max(1, ceiling(count / rows_per_page))
   height <- header_height + max(1, min(count, rows_per_page)) * row_height + 0.2
-  open_pdf(args[3], page_width, height)
+  open_picture(args[3], page_width, height)
   for (page in seq_len(pages)) {
     first <- (page - 1) * rows_per_page + 1
     reads <- if (count == 0) list() else info$reads[first:min(count, first + rows_per_page - 1)]
     draw_page(info, reads, first, height, seq_format, page, pages)
   }
-  close_pdf(args[3])
+  close_picture(args[3])
 }
 
 tryCatch(run_draw_seq(), error = function(e) fail("%s", conditionMessage(e)))

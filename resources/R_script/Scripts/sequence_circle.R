@@ -6,14 +6,12 @@
 
 # A workspace keeps the scripts it was given; a circle_common.R older than these scripts lacks
 # what they draw with.
-if (!exists("draw_gene_rings") || !("sections" %in% names(formals(draw_panel))))
+if (!exists("draw_gene_rings") || !exists("site_legend_rows") || !exists("legend_row"))
   fail("circle_common.R beside this script is older than it; copy the program's R_script/Scripts/circle_common.R over it.")
 
 # The model's radius 1.05 (the most the query rings may reach) is the circle's edge.
 seq_outer_radius <- 1.05
 mark_min_degrees <- 0.45  # a one-base mark on a long site would be thinner than a hairline
-# The circle's radius on the page: the left panel (7.2 x 7.2 - 0.32 inches) shows the canvas -1.08..1.08.
-circle_radius_inches <- (7.2 - 0.32) / 2.16
 
 site_length_of <- function(info) {
   ends <- regmatches(info$site, regexec("_(-?[0-9]+)_(-?[0-9]+)$", info$site))[[1]]
@@ -27,10 +25,7 @@ site_length_of <- function(info) {
 # (inside), or flat in its top colour.
 fill_piece <- function(x1, x2, colours, three_d) {
   if (three_d) {
-    bands <- gradient_bands
-    ramp <- colorRampPalette(c(colours[["top"]], colours[["bottom"]]))(bands)
-    tops <- seq(1, by = -1 / bands, length.out = bands)
-    circos.rect(rep(x1, bands), pmax(0, tops - 1.5 / bands), rep(x2, bands), tops, col = ramp, border = NA)
+    shade_sector(x1, x2, c(colours[["bottom"]], colours[["top"]]))
   } else {
     circos.rect(x1, 0, x2, 1, col = colours[["top"]], border = NA)
   }
@@ -62,7 +57,7 @@ draw_read_ring <- function(read, site_length, seq_format, clockwise, three_d, la
     if (seq_format$show_gap) draw_marks(piece$gaps, gap_colour)
     if (seq_format$show_mismatch) draw_marks(piece$mismatches, mismatch_colour)
   }
-  circos.text(ring_label_x(), 0.5, label, facing = "downward", cex = label_cex, font = 2, col = "#333333")
+  if (label != "") circos.text(ring_label_x(), 0.5, label, facing = "downward", cex = label_cex, font = 2, col = "#333333")
 }
 
 check_reads_agree <- function(reads, queries, folder) {
@@ -72,26 +67,25 @@ check_reads_agree <- function(reads, queries, folder) {
   if (!same) fail("info_seqc.txt and info_seql.txt of %s should list the same reads with the same pieces.", folder)
 }
 
-read_key_section <- function(seq_format) {
+# The legend rows of the read rings: the colours of the pieces and marks, then every read with its
+# strand, length, pieces on the read and marks.
+read_legend_rows <- function(seq_format, queries, palette_note) {
   colours <- seq_format$colours
-  item <- function(swatch, text) list(label = "", swatch = swatch, lines = hyphens(text))
-  items <- list(item(colours$head[["top"]], "Head pieces: the read's start (circle's 3' end)"),
-                item(colours$tail[["top"]], "Tail pieces: the read's end (circle's 5' start)"))
-  if (seq_format$show_mismatch) items <- c(items, list(item(mismatch_colour, "Mismatch")))
-  if (seq_format$show_gap) items <- c(items, list(item(gap_colour, "Gap run")))
-  list(title = "Read rings, from inside out", items = items)
-}
-
-read_list_section <- function(queries) {
-  items <- lapply(seq_along(queries), function(k) {
+  rows <- list(legend_row("Read rings, from inside out", font = 2, size = 1.05, space = 0.6),
+               legend_row("Head pieces: the read's start (circle's 3' end)", swatch = colours$head[["top"]]),
+               legend_row("Tail pieces: the read's end (circle's 5' start)", swatch = colours$tail[["top"]]))
+  if (seq_format$show_mismatch) rows <- c(rows, list(legend_row("Mismatch", swatch = mismatch_colour)))
+  if (seq_format$show_gap) rows <- c(rows, list(legend_row("Gap run", swatch = gap_colour)))
+  for (note in palette_note) rows <- c(rows, list(legend_row(note, size = 0.9, font = 3)))
+  rows <- c(rows, list(legend_row("Reads", font = 2, size = 1.05, space = 0.6)))
+  if (length(queries) == 0) return(c(rows, list(legend_row("no read chosen"))))
+  for (k in seq_along(queries)) {
     q <- queries[[k]]
-    list(label = sprintf("q%d", k), swatch = NA,
-         lines = hyphens(c(strwrap(sprintf("%s (%s), %s nt", q$id, q$strand, with_commas(q$length)), width = 44),
-                           strwrap(sprintf("on the read: %s", piece_ranges(q$pieces)), width = 50, exdent = 2),
-                           mark_summary(q$pieces))))
-  })
-  if (length(items) == 0) items <- list(list(label = "", swatch = NA, lines = "no read chosen"))
-  list(title = "Reads", items = items)
+    rows <- c(rows, list(legend_row(sprintf("q%d  %s (%s), %s nt; on the read %s; %s", k, q$id, strand_sign(q$strand),
+                                            with_commas(q$length), piece_ranges(q$pieces), mark_summary(q$pieces)),
+                                    size = 0.9)))
+  }
+  rows
 }
 
 run_sequence_circle_script <- function(three_d) {
@@ -102,10 +96,20 @@ run_sequence_circle_script <- function(three_d) {
   folder <- args[1]
   if (!dir.exists(folder)) fail("the site folder %s does not exist.", folder)
   format <- read_format(args[2])
+  use_picture_settings(args[2])
+  # Reads are placed by their bases on the site: on a mature circle, whose rings each squeeze their
+  # own introns, they would stand beside the wrong segments. These drawings keep the site's scale.
+  mature_note <- if (picture$mature) "Rings at genomic scale (not mature) so that the reads line up with them" else NULL
+  picture$mature <<- FALSE
   seq_format <- read_seq_format(args[3])
   info <- read_info(folder, "info.txt", FALSE)
   site_length <- site_length_of(info)
-  groups <- colour_groups(format$colour)
+  # Segments take colours the read pieces do not have.
+  palette <- segment_palette_avoiding(format$colour, piece_colours_of(seq_format))
+  groups <- colour_groups(palette)
+  palette_note <- if (palette == format$colour) NULL else
+    sprintf("Segments drawn in the colour set %s: the circle format's %s is too close to the read colours",
+            palette, format$colour)
   entries <- lapply(info$names, function(name) {
     segments <- read_structure(folder, name)
     segments$style <- style_of(segments$kind, format$show_utr)
@@ -120,12 +124,10 @@ run_sequence_circle_script <- function(three_d) {
   if (count * (seq_format$width + seq_format$interval) / 50 > room + 1e-9)
     fail("%d read rings of width %g with interval %g do not fit outside the gene radius %g; make them narrower.",
          count, seq_format$width, seq_format$interval, seq_format$gene_radius)
-  if (!suppressPackageStartupMessages(requireNamespace("circlize", quietly = TRUE)))
-    fail("the R package circlize is not installed.")
-  suppressPackageStartupMessages(library(circlize))
+  require_circlize()
 
-  open_pdf(args[4], 11, 7.2)
-  layout(matrix(c(1, 2), nrow = 1), widths = c(7.2, 3.8))
+  open_picture(args[4], site_page_width, site_page_height)
+  layout(matrix(c(1, 2), nrow = 1), widths = c(circle_panel_width, site_page_width - circle_panel_width))
   par(oma = c(0, 0, 3.2, 0), mar = c(0, 0, 0, 0))
   scale <- 1 / seq_outer_radius
   height <- seq_format$width / 50 * scale
@@ -134,29 +136,29 @@ run_sequence_circle_script <- function(three_d) {
   start_circle()
   # Rings are named in the junction's gap; where they are too narrow for every name, every
   # second (third...) ring is named, from the innermost on.
-  pitch_points <- (height + interval) * circle_radius_inches * 72
-  label_step <- max(1, ceiling(5.5 / pitch_points))
-  label_cex <- max(0.4, min(0.7, pitch_points * label_step * 0.75 / 12))
+  pitch_points <- (height + interval) * inches_per_unit() * 72
+  label_cex <- max(min_text_cex, min(0.7, pitch_points / 12 / line_pitch))
+  label_step <- max(1, ceiling(label_cex * 12 * line_pitch / pitch_points))
   # Tracks are laid from the outside in: the outermost read first.
   for (k in rev(seq_len(count))) {
-    top <- if (k == count) 1 - (gene_radius + count * (height + interval)) else interval
-    circos.par(track.margin = c(0, top))
+    if (k == count) leave_room(1 - (gene_radius + count * (height + interval)))
+    circos.par(track.margin = c(0, if (k == count) 0 else interval))
     circos.track(ylim = c(0, 1), track.height = height, bg.border = NA, panel.fun = function(x, y) {
       label <- if ((k - 1) %% label_step == 0) sprintf("q%d", k) else NA
       draw_read_ring(reads[[k]], site_length, seq_format, format$clockwise, three_d, label, label_cex)
     })
   }
-  draw_gene_rings(entries, format, groups, info$strand, three_d, scale = gene_radius,
+  labels <- if (info$no_gene) "no gene: intergenic site" else info$names
+  draw_gene_rings(entries, labels, format, groups, info$strand, three_d, scale = gene_radius,
                   first_margin = if (count == 0) 1 - gene_radius else interval)
   circos.clear()
-  labels <- if (info$no_gene) "no gene: intergenic site" else info$names
-  draw_panel(entries, labels, info, format, groups, list(read_key_section(seq_format), read_list_section(queries)))
+  draw_legend(c(site_legend_rows(entries, labels, info, format, groups), read_legend_rows(seq_format, queries, c(palette_note, mature_note))))
   direction <- if (format$clockwise) "clockwise" else "anticlockwise"
-  mtext(site_title(info), side = 3, outer = TRUE, line = 1.6, font = 2, cex = 1.35, adj = 0.03)
-  mtext(hyphens(sprintf("%d circle%s inside, %d read%s outside; genomic order %s from the back-splice junction (top)",
-                length(entries), if (length(entries) == 1) "" else "s", count, if (count == 1) "" else "s", direction)),
-        side = 3, outer = TRUE, line = 0.3, cex = 0.85, col = "grey30", adj = 0.03)
-  close_pdf(args[4])
+  draw_titles(site_title(info, entries, labels),
+              sprintf("%d circle%s inside, %d read%s outside; genomic order %s from the back-splice junction (top)%s",
+                      length(entries), if (length(entries) == 1) "" else "s", count, if (count == 1) "" else "s",
+                      direction, if (picture$mature) "; mature circles" else ""))
+  close_picture(args[4])
 }
 
 main_sequence_circle <- function(three_d) {

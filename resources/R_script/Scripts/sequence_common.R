@@ -29,12 +29,43 @@ seq_piece_colours <- function(name) {
   list(head = c(top = shades[[1]], bottom = shades[[2]]), tail = c(top = shades[[3]], bottom = shades[[4]]))
 }
 
-# R's PDF device sets "-" as a minus sign; a soft hyphen prints as the hyphen meant in names,
-# ranges and words (and reads back as "-").
-hyphens <- function(text) gsub("-", "\u00ad", text, fixed = TRUE)
-
 mismatch_colour <- "#000000"
 gap_colour <- "#FFFFFF"
+
+# How far apart two colours look: the distance in CIE Lab (about 2.3 is the least step an eye tells).
+colour_distance <- function(a, b) {
+  lab <- function(x) convertColor(t(col2rgb(x)) / 255, from = "sRGB", to = "Lab")
+  la <- lab(a)
+  lb <- lab(b)
+  outer(seq_len(nrow(la)), seq_len(nrow(lb)), function(i, j) sqrt(rowSums((la[i, , drop = FALSE] - lb[j, , drop = FALSE])^2)))
+}
+
+distinct_enough <- 30  # Lab distance at which two fills are told apart at a glance
+
+# The segment palette a drawing with reads uses: the circle format's own when its segment colours
+# stand apart from every read piece colour; else the colour set whose segment colours stand farthest
+# from them (the files keep their values; the legend says which set was taken).
+segment_palette_avoiding <- function(name, piece_colours) {
+  nearest <- function(candidate) {
+    g <- colour_groups(candidate)
+    min(colour_distance(c(g$cds[["colour"]], g$utr[["colour"]], g$intron[["colour"]]), piece_colours))
+  }
+  if (nearest(name) >= distinct_enough) return(name)
+  candidates <- setdiff(names(colour_table), c("pink_blue", "red_gold"))
+  distances <- vapply(candidates, nearest, 0)
+  candidates[which.max(distances)]
+}
+
+piece_colours_of <- function(seq_format) {
+  unname(c(seq_format$colours$head, seq_format$colours$tail))
+}
+
+# The back-splice junction's mark: the colour among a few strong ones that stands farthest from the
+# read pieces; it is drawn with a black outline, so it shows on any piece.
+junction_colour_avoiding <- function(piece_colours) {
+  candidates <- c("#C0392B", "#7B1FA2", "#E65100", "#00838F")
+  candidates[which.max(apply(colour_distance(candidates, piece_colours), 1, min))]
+}
 
 read_seq_format <- function(path) {
   lines <- read_text_lines(path, "The sequence format file")

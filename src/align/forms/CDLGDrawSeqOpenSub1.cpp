@@ -126,7 +126,7 @@ void CDLGDrawSeqOpenSub1::OnDrawSeq() {
     session_.sequenceDraw.circleDrawList = ChosenCircles();
     QueryCircleDrawing drawing =
         CircleDrawingOf(session_.sequenceResults, *position, session_.sequenceDraw.circleDrawList);
-    (void)DrawChosenSequences(drawing, session_.inputs.toolPaths);
+    (void)DrawChosenSequences(drawing, session_.inputs.toolPaths, {session_.formats.picture, false, {}});
 }
 
 }  // namespace tallowby

@@ -5,9 +5,12 @@
 #include "genome/DatabaseFormat.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace tallowby {
@@ -29,6 +32,7 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(Session& session, QWidget* parent)
     groupLayout->addWidget(blastOverlapBox);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(MakePictureGroup());
 
     const FormState& state = session_.inputs;
     (state.databaseFormat == DatabaseFormat::SingleFasta ? sequenceButton : chromSetButton)->setChecked(true);
@@ -44,6 +48,28 @@ CDLGConfigDBFormat::CDLGConfigDBFormat(Session& session, QWidget* parent)
             [this](bool checked) { session_.inputs.blastOverlapAdjust = checked; });
     setMinimumSize(320, 200);
     CenterOnScreen();
+}
+
+QWidget* CDLGConfigDBFormat::MakePictureGroup() {
+    pictureFormatList = new QComboBox;
+    for (const char* name : {"PDF", "SVG", "PNG"}) pictureFormatList->addItem(QString::fromLatin1(name));
+    pictureDpiBox = new QSpinBox;
+    pictureDpiBox->setRange(kMinPictureDpi, kMaxPictureDpi);
+    pictureDpiBox->setSuffix(QStringLiteral(" dpi"));
+    const PictureChoice& picture = session_.formats.picture;
+    pictureFormatList->setCurrentIndex(static_cast<int>(picture.format));
+    pictureDpiBox->setValue(picture.dpi);
+    pictureDpiBox->setEnabled(picture.format == PictureFormat::Png);
+    connect(pictureFormatList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        session_.formats.picture.format = static_cast<PictureFormat>(index);
+        pictureDpiBox->setEnabled(index == static_cast<int>(PictureFormat::Png));
+    });
+    connect(pictureDpiBox, &QSpinBox::valueChanged, this, [this](int dpi) { session_.formats.picture.dpi = dpi; });
+    auto* group = new QGroupBox(QStringLiteral("Picture format"));
+    auto* form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Drawings as"), pictureFormatList);
+    form->addRow(QStringLiteral("PNG resolution"), pictureDpiBox);
+    return group;
 }
 
 namespace {

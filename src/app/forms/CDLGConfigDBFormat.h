@@ -1,11 +1,13 @@
 #pragma once
-// "Database Format": one FASTA file or a chromosome set, and two conveniences. Every change applies
-// at once; the form has no OK button.
+// "Database Format": one FASTA file or a chromosome set, two conveniences, and the picture format
+// of the drawings. Every change applies at once, for the run; the form has no OK button.
 
 #include "app/forms/FormDialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
+class QSpinBox;
 
 namespace tallowby {
 
@@ -19,8 +21,12 @@ public:
     QRadioButton* chromSetButton = nullptr;  // "Chrom sets ( big data )"
     QCheckBox* autoSiteCutBox = nullptr;
     QCheckBox* blastOverlapBox = nullptr;
+    QComboBox* pictureFormatList = nullptr;  // "Picture format": PDF, SVG, PNG of the R and circos drawings
+    QSpinBox* pictureDpiBox = nullptr;       // PNG resolution
 
 private:
+    QWidget* MakePictureGroup();
+
     Session& session_;
 };
 

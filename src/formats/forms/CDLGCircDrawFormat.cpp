@@ -108,11 +108,19 @@ QWidget* CDLGCircDrawFormat::MakeToggles() {
     clockwiseButton = new QRadioButton(QStringLiteral("clockwise"));
     showUtrBox = new QCheckBox(QStringLiteral("show UTR"));
     showDirectionBox = new QCheckBox(QStringLiteral("show gene direction"));
+    matureBox = new QCheckBox(QStringLiteral("Mature circle"));
+    matureBox->setToolTip(
+        QStringLiteral("Draw each circle as the circRNA it forms: exonic pieces at their length, inner introns as "
+                       "short gaps. Applies at once to this run's drawings."));
+    matureBox->setChecked(session_.formats.circle.circleMature != 0);
+    connect(matureBox, &QCheckBox::clicked, this,
+            [this](bool checked) { session_.formats.circle.circleMature = checked ? 1 : 0; });
     auto* checks = new QWidget;
     auto* checkLayout = new QVBoxLayout(checks);
     checkLayout->setContentsMargins(0, 0, 0, 0);
     checkLayout->addWidget(showUtrBox);
     checkLayout->addWidget(showDirectionBox);
+    checkLayout->addWidget(matureBox);
 
     auto* toggles = new QWidget;
     auto* layout = new QHBoxLayout(toggles);
@@ -171,6 +179,8 @@ void CDLGCircDrawFormat::OnApply() {
 void CDLGCircDrawFormat::OnDefault() {
     const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     ShowChoice(ChoiceFromState(CircleFormat{}));
+    matureBox->setChecked(false);
+    session_.formats.circle.circleMature = 0;
     CircleFormatChoice choice = ReadChoice();
     StoreCircleToggles(choice, session_.formats.circle);
     PaintSwatch();

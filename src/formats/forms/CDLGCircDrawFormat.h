@@ -32,6 +32,7 @@ public:
     QRadioButton* clockwiseButton = nullptr;
     QCheckBox* showUtrBox = nullptr;
     QCheckBox* showDirectionBox = nullptr;
+    QCheckBox* matureBox = nullptr;  // "Mature circle": applies at once, held for the run, not in the file
     QPushButton* defaultButton = nullptr;
     QPushButton* applyButton = nullptr;
 

@@ -60,7 +60,7 @@ void CDLGToolsCustomCircStruct::OnOpen() {
 void CDLGToolsCustomCircStruct::OnDraw() {
     const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     DrawOutcome outcome = DrawCustomCircles(infoEdit->text().toStdString(),
-                                            SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths));
+                                            SiteDrawSettings(session_.formats, session_.inputs.toolPaths));
     if (outcome.status == DrawStatus::FitRefused && AskQuestion(outcome.noticeText))
         RunForm(FormId::CircleFormat, session_);
 }

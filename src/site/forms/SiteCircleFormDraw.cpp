@@ -13,7 +13,7 @@ void DrawSiteCirclesFromForm(Session& session, const CurrentSite& site) {
     const WorkspaceLock lock = HoldWorkspace(WorkspacePath());
     const FormState& state = session.inputs;
     const SiteCircleRequest request{site, state.annotationPath, state.annotationType};
-    const SiteCircleTarget target{session.annotation, session.sitePipeline, session.formats.circle, state.toolPaths};
+    const SiteCircleTarget target{session.annotation, session.sitePipeline, session.formats, state.toolPaths};
     std::optional<DrawOutcome> outcome =
         DrawSiteCircles(request, target, [&session] { return RunChooser(FormId::IsoformChooser, session); });
     if (outcome && outcome->status == DrawStatus::FitRefused && AskQuestion(outcome->noticeText))

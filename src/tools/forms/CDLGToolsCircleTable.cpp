@@ -200,7 +200,7 @@ bool CDLGToolsCircleTable::DrawPages(const std::string& tablePath, const std::st
         session_.inputs.annotationPath,
         session_.inputs.annotationType,
         static_cast<size_t>(drawCountBox->value()),
-        {SiteDrawSettings(session_.formats.circle, session_.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)},
+        {SiteDrawSettings(session_.formats, session_.inputs.toolPaths), WorkspaceFile(kCircleFormatFile)},
         folder + "circles.pdf"};
     progressBar->setMaximum(drawCountBox->value());
     progressBar->setValue(0);
@@ -211,7 +211,7 @@ bool CDLGToolsCircleTable::DrawPages(const std::string& tablePath, const std::st
                            &cancel_};
     std::optional<CirclePagesOutcome> outcome = DrawTablePages(request, watch);
     if (!outcome || outcome->status != PagesStatus::Written) return false;
-    Plat().OpenWithDefaultViewer(request.pdfPath);
+    Plat().OpenWithDefaultViewer(outcome->pictures.front());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,26 @@ TEST_F(DatabaseFormFormTest, ChangesApplyAtOnce) {
     EXPECT_TRUE(reopened.sequenceButton->isChecked());
     EXPECT_FALSE(reopened.autoSiteCutBox->isChecked());
     EXPECT_FALSE(reopened.blastOverlapBox->isChecked());
+}
+
+// The picture format of the drawings: chosen for the run at once, PDF at start; the resolution
+// counts for PNG only.
+TEST_F(DatabaseFormFormTest, PictureFormatIsHeldForTheRun) {
+    CDLGConfigDBFormat form(session);
+    EXPECT_EQ(form.pictureFormatList->currentText().toStdString(), "PDF");
+    EXPECT_FALSE(form.pictureDpiBox->isEnabled());
+    form.pictureFormatList->setCurrentIndex(2);
+    EXPECT_EQ(session.formats.picture.format, PictureFormat::Png);
+    EXPECT_TRUE(form.pictureDpiBox->isEnabled());
+    form.pictureDpiBox->setValue(600);
+    EXPECT_EQ(session.formats.picture.dpi, 600);
+    form.pictureFormatList->setCurrentIndex(1);
+    EXPECT_EQ(session.formats.picture.format, PictureFormat::Svg);
+    EXPECT_TRUE(platform->messages.empty());
+
+    CDLGConfigDBFormat reopened(session);
+    EXPECT_EQ(reopened.pictureFormatList->currentText().toStdString(), "SVG");
+    EXPECT_EQ(reopened.pictureDpiBox->value(), 600);
 }
 
 using NoticeFormTest = FormTest;
