@@ -274,48 +274,6 @@ shade_sector <- function(x1, x2, colours) {
   grid::popViewport()
 }
 
-# Fills one ring's segments: flat colours, or bands from the lighter shade (outside) through the
-
-# The grid viewport that lies over the current base graphics plot, in its user coordinates: grid can
-# fill a shape with a gradient, base graphics cannot.
-plot_viewport <- function() {
-  omi <- par("omi")
-  din <- par("din")
-  inner <- c(din[1] - omi[2] - omi[4], din[2] - omi[1] - omi[3])
-  fig <- par("fig")
-  plt <- par("plt")
-  left <- omi[2] + inner[1] * (fig[1] + (fig[2] - fig[1]) * plt[1])
-  bottom <- omi[1] + inner[2] * (fig[3] + (fig[4] - fig[3]) * plt[3])
-  width <- inner[1] * (fig[2] - fig[1]) * (plt[2] - plt[1])
-  height <- inner[2] * (fig[4] - fig[3]) * (plt[4] - plt[3])
-  usr <- par("usr")
-  grid::viewport(x = grid::unit(left, "in"), y = grid::unit(bottom, "in"), width = grid::unit(width, "in"),
-                 height = grid::unit(height, "in"), just = c(0, 0), xscale = usr[1:2], yscale = usr[3:4], clip = "off")
-}
-
-# Fills the part of the current cell between x1 and x2 with a radial gradient from the first colour
-# (inside) through the second to the third (outside): one shape with the device's own smooth
-# shading, where bands of polygons cost a page most of its drawing time and its PDF's size.
-shade_sector <- function(x1, x2, colours) {
-  mapping <- cell_mapping()
-  thetas <- mapping$theta_of(c(x1, x2)) / 180 * pi
-  steps <- max(2, ceiling(abs(thetas[2] - thetas[1]) / (2 * pi) * arc_points) + 1)
-  arc <- seq(thetas[1], thetas[2], length.out = steps)
-  radius <- c(rep(mapping$top, steps), rep(mapping$bottom, steps))
-  angle <- c(arc, rev(arc))
-  x <- radius * cos(angle)
-  y <- radius * sin(angle)
-  # A gradient is placed relative to the shape's bounding box: the circle's centre and radii are
-  # given in inches from its lower left corner.
-  unit <- inches_per_unit()
-  centre <- grid::unit(-c(min(x), min(y)) * unit, "in")
-  fill <- grid::radialGradient(colours, cx1 = centre[1], cy1 = centre[2], r1 = grid::unit(mapping$bottom * unit, "in"),
-                               cx2 = centre[1], cy2 = centre[2], r2 = grid::unit(mapping$top * unit, "in"))
-  grid::pushViewport(plot_viewport())
-  grid::grid.polygon(x, y, default.units = "native", gp = grid::gpar(fill = fill, col = NA))
-  grid::popViewport()
-}
-
 # Fills one ring's segments: flat colours, or shaded from the lighter shade (outside) through the
 # colour to the darker shade (inside). An inner intron of a mature circle stays open, a tick at its
 # middle.
