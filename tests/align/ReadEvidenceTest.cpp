@@ -70,7 +70,7 @@ TEST(ReadEvidence, AFullLengthLinearReadBeatsItsTwoPiecesElsewhereAndCountsAcros
 TEST(ReadEvidence, ACircleTiedWithALinearChainCountsAsLinear) {
     Sample sample;
     sample.Circle("tied", kA.start, kA.end, 90).Linear("tied", 9001, 90);
-    const SiteEvidence& a = CountReadEvidence(sample.results).at(kA);
+    const SiteEvidence a = CountReadEvidence(sample.results).at(kA);
     EXPECT_EQ(a.bsj, 0u);
     EXPECT_EQ(a.ambiguous, 0u);
     EXPECT_FALSE(JunctionRatio(a)) << "no bsj and no fsj: NA";
@@ -90,14 +90,14 @@ TEST(ReadEvidence, AReadTiedBetweenTwoCircleSitesIsAmbiguousAtEachAndBsjAtNone) 
 TEST(ReadEvidence, HigherCoverageWinsBeforeAHigherBitScore) {
     Sample sample;
     sample.Circle("read", kA.start, kA.end, 60).Linear("read", 9001, 180, 80);
-    const SiteEvidence& a = CountReadEvidence(sample.results).at(kA);
+    const SiteEvidence a = CountReadEvidence(sample.results).at(kA);
     EXPECT_EQ(a.bsj, 1u);
 }
 
 TEST(ReadEvidence, TwoTiedCirclesOfOneReadAtOneSiteCountOnce) {
     Sample sample;
     sample.Circle("read", kA.start, kA.end).Circle("read", kA.start, kA.end);
-    const SiteEvidence& a = CountReadEvidence(sample.results).at(kA);
+    const SiteEvidence a = CountReadEvidence(sample.results).at(kA);
     EXPECT_EQ(a.bsj, 1u);
     EXPECT_EQ(a.ambiguous, 0u);
 }
