@@ -2,7 +2,6 @@
 
 #include "base/Checks.h"
 #include "base/Messages.h"
-#include "base/PartFiles.h"
 #include "base/Text.h"
 #include "base/WholeFile.h"
 #include "genome/ChromosomeNames.h"
@@ -59,9 +58,9 @@ bool AppendGivenFile(const std::string& file, const QuerySequences& queries, con
     return CheckReadWhole(file, lines.Source());
 }
 
+// WriteWholeFile writes beside the file and renames: a cut file never takes the name.
 bool WriteWhole(const std::string& path, const std::string& text) {
-    const std::string part = PartName(path);
-    if (WriteWholeFile(part, text) && MoveIntoPlace(part, path)) return true;
+    if (WriteWholeFile(path, text)) return true;
     ReportWriteFailure(path);
     return false;
 }

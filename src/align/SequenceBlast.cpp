@@ -49,8 +49,7 @@ bool JoinOutputs(const std::string& folder, size_t count, const std::string& out
         std::ifstream share(ShareFile(folder, "out", i), std::ios::binary);
         joined.append(std::istreambuf_iterator<char>(share), std::istreambuf_iterator<char>());
     }
-    const std::string part = PartName(output);
-    if (WriteWholeFile(part, joined) && MoveIntoPlace(part, output)) return true;
+    if (WriteWholeFile(output, joined)) return true;
     ReportWriteFailure(output);
     return false;
 }

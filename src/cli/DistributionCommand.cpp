@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "cli/AnnotationTypeOption.h"
 #include "cli/CliCommands.h"
+#include "cli/PictureOptions.h"
 #include "formats/PictureFormat.h"
 #include "tools/CircleDistribution.h"
 
@@ -14,8 +15,8 @@ namespace tallowby {
 namespace {
 
 struct DistributionOptions {
-    std::string database, annotation, predicted, tool = "find_circ", format = "png";
-    int dpi = PictureChoice{}.dpi;
+    std::string database, annotation, predicted, tool = "find_circ";
+    PictureChoice picture{PictureFormat::Png};
     AnnotationType type = AnnotationType::Gff3;
     bool chromosomeSet = false;
 };
@@ -39,7 +40,7 @@ int RunDistribution(Session& session) {
     request.annotationType = state.annotationType;
     request.database = state.Database();
     request.toolPaths = state.toolPaths;
-    session.formats.picture = {*ParsePictureFormat(options.format), options.dpi};
+    session.formats.picture = options.picture;
     request.picture = session.formats.picture;
     std::optional<DistributionFiles> files = DrawDistribution(session.tools, session.chromosomeLengths, request);
     if (!files) return 1;
@@ -47,20 +48,6 @@ int RunDistribution(Session& session) {
               << '\n'
               << PictureFormatName(DistributionPictureFormat(request.picture)) << '\t' << files->picture << '\n';
     return 0;
-}
-
-// circos writes PNG and SVG only; a PDF is refused by name rather than drawn as something else.
-CLI::Validator CircosFormat() {
-    return CLI::Validator(
-        [](std::string& value) -> std::string {
-            std::optional<PictureFormat> format = ParsePictureFormat(value);
-            if (format == PictureFormat::Pdf)
-                return "circos draws the distribution picture as PNG or SVG only, not PDF: choose --format png "
-                       "or --format svg";
-            if (!format) return "the picture format is png or svg, not " + value;
-            return std::string();
-        },
-        "png|svg");
 }
 
 const CliRegistration kDistribution{[](CLI::App& root, CliRun& chosen) {
@@ -78,11 +65,7 @@ const CliRegistration kDistribution{[](CLI::App& root, CliRun& chosen) {
         ->transform(AbsolutePath());
     sub->add_option("--tool", options.tool, "The program that wrote it")
         ->check(CLI::IsMember({"find_circ", "CIRI", "CIRCexplorer", "custom"}));
-    sub->add_option("--format", options.format, "The picture's file format: png (the default) or svg")
-        ->check(CircosFormat());
-    sub->add_option("--dpi", options.dpi,
-                    "PNG resolution: the circle is 10 inches across, so 300 (the default) gives 3000 x 3000 pixels")
-        ->check(CLI::Range(kMinPictureDpi, kMaxPictureDpi));
+    AddCircosPictureOptions(*sub, options.picture);
     sub->callback([&chosen] { chosen = RunDistribution; });
 }};
 

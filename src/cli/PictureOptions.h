@@ -22,6 +22,9 @@ struct PictureOptions {
 // Adds --format and --dpi, and --mature when withMature.
 void AddPictureOptions(CLI::App& sub, PictureOptions& options, bool withMature);
 
+// --format png|svg and --dpi for the circos picture: circos writes no PDF, so one is refused by name.
+void AddCircosPictureOptions(CLI::App& sub, PictureChoice& choice);
+
 // The options into the run's formats (after the format files were adopted).
 void ApplyPictureOptions(const PictureOptions& options, DrawingFormats& formats);
 
