@@ -1,5 +1,6 @@
 #include "genome/AnnotationModel.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace tallowby {
@@ -31,8 +32,16 @@ int AnnotationModel::RegisterName(std::string_view name, bool strand) {
 }
 
 int AnnotationModel::GeneOfTranscript(int transcriptId) const {
-    auto found = geneOfTranscript.find(transcriptId);
-    return found == geneOfTranscript.end() ? 0 : found->second;
+    if (transcriptId < 0 || static_cast<size_t>(transcriptId) >= geneOfTranscript.size()) return 0;
+    const int gene = geneOfTranscript[static_cast<size_t>(transcriptId)];
+    return gene < 0 ? 0 : gene;
+}
+
+void AnnotationModel::SetGeneOfTranscript(int transcriptId, int geneId, bool replace) {
+    if (transcriptId < 0) return;
+    const auto at = static_cast<size_t>(transcriptId);
+    if (at >= geneOfTranscript.size()) geneOfTranscript.resize(std::max<size_t>(at + 1, idNames.size()), -1);
+    if (replace || geneOfTranscript[at] < 0) geneOfTranscript[at] = geneId;
 }
 
 bool AnnotationModel::StrandOfId(int id, bool fallback) const {

@@ -68,7 +68,7 @@ struct AnnotationModel {
     std::map<std::string, short, std::less<>> typeIndex;  // name -> FeatureType
     std::map<std::string, NameId, std::less<>> nameIds;   // gene or transcript name -> id, strand
     std::string loadedAnnotationPath;                     // file whose chromosome is loaded
-    std::map<int, int> geneOfTranscript;                  // transcript id -> gene id (GTF, refFlat)
+    std::vector<int> geneOfTranscript;  // transcript id -> gene id, -1 where none was set (GTF, refFlat)
     // Gene id -> the name a reader shows for it where the file gives one besides the id: GTF
     // gene_name, GFF3 Name (GENCODE: gene_name). refFlat's gene id is its gene name already.
     std::map<int, std::string> geneNames;
@@ -80,6 +80,8 @@ struct AnnotationModel {
     int RegisterName(std::string_view name, bool strand);
     // The gene of a transcript id, 0 when it has none.
     [[nodiscard]] int GeneOfTranscript(int transcriptId) const;
+    // Files the gene of a transcript id; one filed before stays unless replace is set.
+    void SetGeneOfTranscript(int transcriptId, int geneId, bool replace);
     // The strand registered for an id's name; fallback when the id has no name.
     [[nodiscard]] bool StrandOfId(int id, bool fallback) const;
     // The strand registered for a name; fallback for a name never declared.

@@ -62,6 +62,7 @@ public:
     struct LastTranscript {
         std::string gene, transcript;  // the attribute values of the line before
         int transcriptId = -1;         // -1: no line filed yet
+        int geneId = -1;
         std::vector<StructurePart>* parts = nullptr;
         // The start of the line before's attribute column up to the end of both values' segments
         // (their ";" included): a line whose attributes start with it names the same gene and

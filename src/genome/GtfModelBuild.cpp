@@ -27,11 +27,12 @@ void SortFewStably(std::vector<Item>& items, Before before) {
 }
 
 // A transcript's exons once each by their bounds, in bound order (an exon listed twice keeps its
-// first line's strand). A transcript has few exons: a sorted vector beats a tree of them.
+// first line's strand). A transcript has few exons: a sorted vector beats a tree of them. Filled
+// again for each transcript, it keeps its room.
 class ExonSet {
 public:
-    explicit ExonSet(const std::vector<StructurePart>& parts) {
-        exons_.reserve(parts.size());
+    void Fill(const std::vector<StructurePart>& parts) {
+        exons_.clear();
         for (const StructurePart& part : parts)
             if (part.type == kTypeExon) exons_.push_back({part.start, part.end, part.strand});
         SortFewStably(exons_, Before);
@@ -100,10 +101,12 @@ void FillIndex(std::map<int, std::vector<ExonRef>>& index, PositionRefs& refs) {
 
 }  // namespace
 
-std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>& parts) {
-    ExonSet exons(parts);
-    std::vector<StructurePart> result;
-    result.reserve(parts.size() + 2);  // CDS pieces, UTR pieces beside them, UTR exons: seldom more
+namespace {
+
+// DeriveCdsAndUtrParts into result, with the exon set's room reused from transcript to transcript.
+void DeriveInto(const std::vector<StructurePart>& parts, ExonSet& exons, std::vector<StructurePart>& result) {
+    exons.Fill(parts);
+    result.clear();
     for (const StructurePart& part : parts)
         if (part.type == kTypeCds) PlaceCds(part, exons, result);
     for (const StructurePart& part : parts) {
@@ -114,6 +117,14 @@ std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>
         exon.free = false;  // an exon listed twice becomes one piece
     }
     SortFewStably(result, [](const StructurePart& a, const StructurePart& b) { return a.start < b.start; });
+}
+
+}  // namespace
+
+std::vector<StructurePart> DeriveCdsAndUtrParts(const std::vector<StructurePart>& parts) {
+    ExonSet exons;
+    std::vector<StructurePart> result;
+    DeriveInto(parts, exons, result);
     return result;
 }
 
@@ -164,8 +175,13 @@ void JoinGtfStopCodons(AnnotationModel& model, const std::map<int, std::vector<S
 }
 
 void BuildGtfModel(AnnotationModel& model, const std::string& chrom) {
+    // A chromosome has tens of thousands of transcripts: their pieces are derived in reused room
+    // and copied back into the room they were read into, which mostly holds them.
+    ExonSet exons;
+    std::vector<StructurePart> derived;
     for (auto& [id, parts] : model.partsByTranscript) {
-        parts = DeriveCdsAndUtrParts(parts);
+        DeriveInto(parts, exons, derived);
+        parts.assign(derived.begin(), derived.end());
         if (parts.empty()) continue;
         model.transcriptsByGene[model.GeneOfTranscript(id)].push_back(
             {parts.front().start, parts.back().end, id, parts.front().strand});

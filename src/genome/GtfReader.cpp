@@ -43,20 +43,29 @@ std::string_view SameNamesPrefix(std::string_view attributes, std::string_view g
     return attributes.substr(0, end + 1);
 }
 
-// Registers the line's gene and transcript (the gene first, as ids are handed out in order of first
-// appearance) and remembers them for the lines that follow. A new gene's gene_name is kept as its
-// name to show.
-void FileTranscript(AnnotationModel& model, GtfChromosome::LastTranscript& last, std::string_view gene,
-                    std::string_view transcript, std::string_view attributes, bool strand, AnnotationLine& fields) {
+// The gene's id, registered when new; a new gene's gene_name is kept as its name to show.
+int RegisterGene(AnnotationModel& model, std::string_view gene, std::string_view attributes, bool strand,
+                 AnnotationLine& fields) {
     const int namesBefore = model.nextNameId;
-    int geneId = model.RegisterName(gene, strand);
+    const int geneId = model.RegisterName(gene, strand);
     if (model.nextNameId != namesBefore) {
         std::string_view name = AttributeOf(attributes, "gene_name", fields.scratchA);
         if (!name.empty()) model.geneNames.emplace(geneId, name);
     }
+    return geneId;
+}
+
+// Registers the line's gene and transcript (the gene first, as ids are handed out in order of first
+// appearance) and remembers them for the lines that follow. The transcripts of a gene mostly follow
+// each other, so the gene of the transcript before is not looked up again.
+void FileTranscript(AnnotationModel& model, GtfChromosome::LastTranscript& last, std::string_view gene,
+                    std::string_view transcript, std::string_view attributes, bool strand, AnnotationLine& fields) {
+    if (last.geneId < 0 || gene != last.gene) {
+        last.gene.assign(gene);  // before the gene_name look-up, which may reuse the text gene views
+        last.geneId = RegisterGene(model, last.gene, attributes, strand, fields);
+    }
     int transcriptId = model.RegisterName(transcript, strand);
-    model.geneOfTranscript.try_emplace(transcriptId, geneId);
-    last.gene.assign(gene);
+    model.SetGeneOfTranscript(transcriptId, last.geneId, false);
     last.transcript.assign(transcript);
     last.transcriptId = transcriptId;
     last.parts = &model.partsByTranscript[transcriptId];
@@ -90,10 +99,8 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
         std::string_view gene = AttributeOf(attributes, "gene_id", fields.scratchA, geneEnd);
         // The transcript's look-up uses scratchB, so a copied gene value in scratchA stays.
         std::string_view transcript = AttributeOf(attributes, "transcript_id", fields.scratchB, transcriptEnd);
-        if (last.transcriptId < 0 || transcript != last.transcript || gene != last.gene) {
-            std::string geneText(gene);
-            FileTranscript(model, last, geneText, transcript, attributes, strand, fields);
-        }
+        if (last.transcriptId < 0 || transcript != last.transcript || gene != last.gene)
+            FileTranscript(model, last, gene, transcript, attributes, strand, fields);
         last.attributePrefix.assign(SameNamesPrefix(attributes, gene, transcript, geneEnd, transcriptEnd));
     }
     fields.parentId = last.transcriptId;

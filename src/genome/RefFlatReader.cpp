@@ -78,7 +78,7 @@ bool ReadRefFlatLine(std::string_view line, AnnotationModel& model, AnnotationLi
     int transcriptId = model.RegisterName(columns[1], strand);
     fields.ownId = transcriptId;
     fields.parentId = geneId;
-    model.geneOfTranscript[transcriptId] = geneId;
+    model.SetGeneOfTranscript(transcriptId, geneId, true);
     if (ends.empty()) return true;
     std::vector<StructurePart>& parts = model.partsByTranscript[transcriptId];
     const int count = static_cast<int>(ends.size());

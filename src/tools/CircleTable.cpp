@@ -103,8 +103,10 @@ private:
         auto item = std::make_shared<AnnotatedChromosome>(AnnotatedChromosome{chrom, std::move(model), {}});
         if (!LoadSequence(chrom, item->sequence)) return false;
         worker.Wait([this] { Report(); });
+        spent_.reset();
         Report();
         if (outcome_ != TakeOutcome::Done) return false;
+        spent_ = item;
         worker.Start([this, item] {
             const ChromosomeCircles circles(item->model, request_.annotationType, item->chrom);
             Take(item->chrom, &circles, item->sequence);
@@ -138,6 +140,7 @@ private:
     const CircleTableProgress& progress_;
     CircleTableWriter writer_;
     std::unique_ptr<JunctionReference> reference_;
+    std::shared_ptr<AnnotatedChromosome> spent_;
     std::set<std::string> lackedByAnnotation_;
     std::atomic<size_t> done_{0};
     size_t reported_ = 0;

@@ -35,7 +35,7 @@ public:
         }
         model_.partsByTranscript[id] = parts;
         model_.transcriptsByGene[gene_].push_back({start, end, id, strand});
-        model_.geneOfTranscript[id] = gene_;
+        model_.SetGeneOfTranscript(id, gene_, true);
         return id;
     }
 
