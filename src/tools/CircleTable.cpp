@@ -140,6 +140,9 @@ private:
     const CircleTableProgress& progress_;
     CircleTableWriter writer_;
     std::unique_ptr<JunctionReference> reference_;
+    // The chromosome last handed to the worker, let go here once the worker is done with it: its
+    // model was built on this thread, and glibc's malloc frees blocks far faster on the thread that
+    // took them than on another, which must lock this thread's arena for each.
     std::shared_ptr<AnnotatedChromosome> spent_;
     std::set<std::string> lackedByAnnotation_;
     std::atomic<size_t> done_{0};
