@@ -13,6 +13,7 @@
 #include "tools/PredictedJunctions.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -52,22 +53,21 @@ public:
     }
 
     TableOutcome Run() {
-        SkippedLines annotationSkips;
         bool ok = true;
         std::vector<std::string> annotated;
         if (writer_.Total() > 0) {
             StatusWhile reading("reading annotation file...");
-            // The next chromosome's lines are read and its model built while the last one's
+            // The next chromosome's lines are read while the last one's model is built and its
             // circles are made and written.
             SerialWorker worker;
             AnnotationPass pass = ForEachAnnotationChromosome(
                 request_.annotationPath, request_.annotationType, ExonIndexes::Skip,
                 [this](std::string_view chrom) { return writer_.Wanted(chrom); },
-                [this, &worker](const std::string& chrom, AnnotationModel& model, bool) {
-                    return Hand(worker, chrom, std::move(model));
-                },
-                annotationSkips);
+                [this, &worker](std::unique_ptr<PassChromosome> chromosome, bool) {
+                    return Hand(worker, std::move(chromosome));
+                });
             worker.Wait([this] { Report(); });
+            spent_.reset();
             Report();
             ok = pass.outcome == PassOutcome::Done;
             annotated = std::move(pass.names);
@@ -83,6 +83,8 @@ public:
         if (outcome_ == TakeOutcome::Cancelled) return TableOutcome::Cancelled;
         if (outcome_ == TakeOutcome::WriteFailed) ReportWriteFailure(writer_.FailedPath());
         if (!ok || outcome_ != TakeOutcome::Done || !writer_.Finish()) return TableOutcome::Failed;
+        SkippedLines annotationSkips;
+        for (const auto& [chrom, skipped] : skippedBy_) annotationSkips.Add(skipped);
         ReportSkippedLines(annotationSkips, request_.annotationPath);
         return TableOutcome::Written;
     }
@@ -92,24 +94,25 @@ public:
 
 private:
     struct AnnotatedChromosome {
-        std::string chrom;
-        AnnotationModel model;
+        std::unique_ptr<PassChromosome> lines;
         std::optional<std::string> sequence;
     };
 
     // Reads the chromosome's sequence here, where a failure may be reported, and hands the
     // chromosome to the worker once the last one is written. False stops the pass.
-    bool Hand(SerialWorker& worker, const std::string& chrom, AnnotationModel&& model) {
-        auto item = std::make_shared<AnnotatedChromosome>(AnnotatedChromosome{chrom, std::move(model), {}});
-        if (!LoadSequence(chrom, item->sequence)) return false;
+    bool Hand(SerialWorker& worker, std::unique_ptr<PassChromosome> chromosome) {
+        auto item = std::make_shared<AnnotatedChromosome>(AnnotatedChromosome{std::move(chromosome), {}});
+        if (!LoadSequence(item->lines->Chrom(), item->sequence)) return false;
         worker.Wait([this] { Report(); });
         spent_.reset();
         Report();
         if (outcome_ != TakeOutcome::Done) return false;
         spent_ = item;
         worker.Start([this, item] {
-            const ChromosomeCircles circles(item->model, request_.annotationType, item->chrom);
-            Take(item->chrom, &circles, item->sequence);
+            PassChromosome& lines = *item->lines;
+            const ChromosomeCircles circles(lines.Build(), request_.annotationType, lines.Chrom());
+            skippedBy_[lines.Chrom()] = lines.Skipped();  // a chromosome handed again replaces its first block
+            Take(lines.Chrom(), &circles, item->sequence);
         });
         return true;
     }
@@ -140,11 +143,13 @@ private:
     const CircleTableProgress& progress_;
     CircleTableWriter writer_;
     std::unique_ptr<JunctionReference> reference_;
-    // The chromosome last handed to the worker, let go here once the worker is done with it: its
-    // model was built on this thread, and glibc's malloc frees blocks far faster on the thread that
-    // took them than on another, which must lock this thread's arena for each.
+    // The chromosome last handed to the worker, let go here once the worker is done with it: most
+    // of its model's blocks were taken on this thread, as its lines were read, and glibc's malloc
+    // frees blocks far faster on the thread that took them than on another, which must lock this
+    // thread's arena for each.
     std::shared_ptr<AnnotatedChromosome> spent_;
     std::set<std::string> lackedByAnnotation_;
+    std::map<std::string, SkippedLines> skippedBy_;  // the malformed annotation lines of each chromosome built
     std::atomic<size_t> done_{0};
     size_t reported_ = 0;
     TakeOutcome outcome_ = TakeOutcome::Done;

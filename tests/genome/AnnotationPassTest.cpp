@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace tallowby::test {
 namespace {
@@ -84,7 +85,8 @@ protected:
         WriteFile(workspace + name, text);
         return workspace + name;
     }
-    // Each chromosome's listing as the pass hands it over ("again" marked), and the lines skipped.
+    // Each chromosome's listing as the pass hands it over ("again" marked, built as handed), and the
+    // lines skipped in the chromosomes finally handed over.
     struct Handed {
         std::string chrom;
         bool again;
@@ -94,16 +96,21 @@ protected:
                              const std::set<std::string>& wanted, SkippedLines& skipped,
                              PassOutcome expected = PassOutcome::Done) {
         std::vector<Handed> handed;
+        std::map<std::string, SkippedLines> skippedBy;
         AnnotationPass pass = ForEachAnnotationChromosome(
             path, type, indexes,
             [&](std::string_view name) { return wanted.empty() || wanted.count(std::string(name)); },
-            [&](const std::string& chrom, const AnnotationModel& model, bool again) {
+            [&](std::unique_ptr<PassChromosome> chromosome, bool again) {
+                const std::string& chrom = chromosome->Chrom();
+                const AnnotationModel& model = chromosome->Build();
                 EXPECT_EQ(model.genesByChrom.count(chrom), 1u) << chrom;
+                EXPECT_EQ(model.loadedAnnotationPath, path);
                 handed.push_back({chrom, again, ModelListing(model)});
+                skippedBy[chrom] = chromosome->Skipped();
                 return true;
-            },
-            skipped);
+            });
         EXPECT_EQ(pass.outcome, expected);
+        for (const auto& [chrom, lines] : skippedBy) skipped.Add(lines);
         return handed;
     }
     std::string LoadedListing(const std::string& path, AnnotationType type, const std::string& chrom) {
@@ -194,14 +201,31 @@ TEST_F(AnnotationPassTest, AScatteredChromosomeIsHandedOverAgainWhole) {
 TEST_F(AnnotationPassTest, NamesEveryChromosomeAndStopsWhenAsked) {
     const std::string path = File("names.gtf", kScattered);
     int calls = 0;
-    SkippedLines skipped;
     AnnotationPass pass = ForEachAnnotationChromosome(
         path, AnnotationType::Gtf, ExonIndexes::Skip, [](std::string_view) { return true; },
-        [&](const std::string&, const AnnotationModel&, bool) { return ++calls < 2; }, skipped);
+        [&](std::unique_ptr<PassChromosome>, bool) { return ++calls < 2; });
     EXPECT_EQ(pass.outcome, PassOutcome::Stopped);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(pass.names, (std::vector<std::string>{"chr1", "chr2", "chrM", "chr3"}));
-    EXPECT_EQ(skipped.count, 0u);  // a stopped pass adds nothing
+}
+
+// A chromosome handed over holds everything its build needs: kept past the end of the pass and built
+// on another thread, it is built as a load of it builds it, and once.
+TEST_F(AnnotationPassTest, AChromosomeKeptPastThePassBuildsAsALoadOfIt) {
+    const std::string path = kGenomeData + "annotation/gencode_v29_human_chr1.gtf";
+    std::unique_ptr<PassChromosome> kept;
+    AnnotationPass pass = ForEachAnnotationChromosome(
+        path, AnnotationType::Gtf, ExonIndexes::Build, [](std::string_view) { return true; },
+        [&](std::unique_ptr<PassChromosome> chromosome, bool) {
+            kept = std::move(chromosome);
+            return true;
+        });
+    ASSERT_EQ(pass.outcome, PassOutcome::Done);
+    ASSERT_TRUE(kept);
+    std::string listing;
+    std::thread([&] { listing = ModelListing(kept->Build()); }).join();
+    EXPECT_EQ(listing, LoadedListing(path, AnnotationType::Gtf, kept->Chrom()));
+    EXPECT_EQ(&kept->Build(), &kept->Build());  // built once
 }
 
 // A folder opens, and every read of it fails: the pass fails with the read's message.

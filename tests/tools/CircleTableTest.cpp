@@ -4,6 +4,7 @@
 
 #include "genome/AnnotationLoad.h"
 #include "genome/AnnotationScan.h"
+#include "genome/ReadProblems.h"
 #include "site/JunctionCircles.h"
 #include "site/ModelBuilder.h"
 #include "site/SitePipeline.h"
@@ -12,6 +13,7 @@
 #include "tools/CircleTableLines.h"
 #include "tools/PredictedJunctions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -246,6 +248,31 @@ TEST_F(CircleTableTest, UnannotatedChromosomesKeepTheirRowsAndAreNamedOnce) {
                         "without circles."),
               platform->statuses.end());
     EXPECT_TRUE(platform->messages.empty());
+}
+
+// Malformed annotation lines are said once, counted once each, also in a chromosome whose lines
+// stand in two blocks and is built again whole; a chromosome without junctions counts none.
+TEST_F(CircleTableTest, MalformedAnnotationLinesAreCountedOnce) {
+    WriteFile(workspace + "scattered.gtf",
+              "c1\tt\texon\t101\t200\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\"; gene_name \"GA\";\n"
+              "c1\tt\texon\tx\t10\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n"
+              "c2\tt\texon\t1\t10\t.\t+\t.\tgene_id \"B\"; transcript_id \"B1\";\n"
+              "c3\tt\texon\t9\t5\t.\t+\t.\tgene_id \"C\"; transcript_id \"C1\";\n"
+              "c1\tt\texon\t301\t400\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n"
+              "c1\tt\texon\t30\t20\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n");
+    WriteFile(workspace + "j.bed", "c1\t100\t400\t.\t7\t+\nc2\t0\t10\t.\t3\t+\n");
+    CircleTableRequest request;
+    request.predictedPath = workspace + "j.bed";
+    request.annotationPath = workspace + "scattered.gtf";
+    request.annotationType = AnnotationType::Gtf;
+    CircleTableRun run = MakeCircleTable(request);
+    ASSERT_EQ(run.outcome, TableOutcome::Written);
+    const std::string skipped = SkippedLinesText({2, 2}, request.annotationPath);
+    EXPECT_EQ(std::count(platform->statuses.begin(), platform->statuses.end(), skipped), 1);
+    // c1 was built whole: its circle runs over both of its exons.
+    const std::vector<std::string> c1 = LinesStarting(ReadFile(run.files.table), "c1:101-400:+");
+    ASSERT_EQ(c1.size(), 1u);
+    EXPECT_NE(c1[0].find("\tGA\texon\t1\t1\t300\t200\t"), std::string::npos) << c1[0];
 }
 
 TEST_F(CircleTableTest, JunctionsUnderTheMinimumAreLeftOutAndCounted) {
