@@ -56,6 +56,7 @@ void AnnotationChromosomeReader::Finish(const std::string& chrom) {
             ReadGff3Lines(model_, gff3Text_, gff3LineNumbers_, fields_, skipped_, indexes_);
             return;
         case AnnotationType::Gtf:
+            gtf_.FilePieces();
             if (indexes_ == ExonIndexes::Build) BuildGtfExonIndex(model_);
             JoinGtfStopCodons(model_, gtf_.StopCodons());
             BuildGtfModel(model_, chrom);

@@ -2,16 +2,33 @@
 // Splitting an annotation line into its TAB-separated columns, and the numbers in them.
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 namespace tallowby {
 
+// The first TAB at or after at, or end. Eight bytes are looked at in one step: the lowest byte of
+// the word that equals TAB is found with a borrow that stops at it (bytes above it may show
+// falsely, below it never), so the lowest mark is the first TAB.
+inline const char* NextTab(const char* at, const char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL, kTabs = kOnes * '\t';
+    for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        const uint64_t x = word ^ kTabs;
+        const uint64_t marks = (x - kOnes) & ~x & kHighs;
+        if (marks) return at + std::countr_zero(marks) / 8;
+    }
+    while (at < end && *at != '\t') ++at;
+    return at;
+}
+
 // The first N columns; the last one holds the rest of the line (TABs included). Missing columns
 // are empty.
-// Columns are short: a plain walk over their bytes costs less than a search call per column.
 template <size_t N>
 std::array<std::string_view, N> SplitColumns(std::string_view line) {
     std::array<std::string_view, N> columns{};
@@ -19,7 +36,7 @@ std::array<std::string_view, N> SplitColumns(std::string_view line) {
     const char* const end = at + line.size();
     const char* begin = at;
     for (size_t i = 0; i + 1 < N; ++i) {
-        while (at < end && *at != '\t') ++at;
+        at = NextTab(at, end);
         columns[i] = std::string_view(begin, static_cast<size_t>(at - begin));
         if (at == end) return columns;
         begin = ++at;

@@ -7,7 +7,8 @@
 //
 // Use: AnnotationModel model; GtfChromosome gtf; AnnotationLine fields;
 //      for each line: if (!ReadGtfLine(line, model, gtf, fields)) skipped.Add(lineNumber);
-//      BuildGtfExonIndex(model); JoinGtfStopCodons(model, gtf.StopCodons()); BuildGtfModel(model, chrom);
+//      gtf.FilePieces(); BuildGtfExonIndex(model); JoinGtfStopCodons(model, gtf.StopCodons());
+//      BuildGtfModel(model, chrom);
 
 #include "genome/AnnotationModel.h"
 
@@ -64,12 +65,22 @@ public:
         int transcriptId = -1;         // -1: no line filed yet
         int geneId = -1;
         std::vector<StructurePart>* parts = nullptr;
+        // The pieces of the transcript's lines since it was last filed. They join its parts when
+        // another transcript's line comes (FilePieces): a transcript's parts then take one block of
+        // the size they need, where pushing them one by one would grow it four or five times.
+        std::vector<StructurePart> pieces;
         // The start of the line before's attribute column up to the end of both values' segments
         // (their ";" included): a line whose attributes start with it names the same gene and
         // transcript. Empty when the values were not both written plainly before their ends.
         std::string attributePrefix;
     };
     LastTranscript& Last() { return last_; }
+    // Adds the pieces read since to the last transcript's parts: before another transcript is filed,
+    // and after the chromosome's last line.
+    void FilePieces() {
+        if (last_.parts) last_.parts->insert(last_.parts->end(), last_.pieces.begin(), last_.pieces.end());
+        last_.pieces.clear();
+    }
 
 private:
     std::map<int, std::vector<StructurePart>> stopCodons_;

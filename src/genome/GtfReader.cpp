@@ -58,8 +58,10 @@ int RegisterGene(AnnotationModel& model, std::string_view gene, std::string_view
 // Registers the line's gene and transcript (the gene first, as ids are handed out in order of first
 // appearance) and remembers them for the lines that follow. The transcripts of a gene mostly follow
 // each other, so the gene of the transcript before is not looked up again.
-void FileTranscript(AnnotationModel& model, GtfChromosome::LastTranscript& last, std::string_view gene,
+void FileTranscript(AnnotationModel& model, GtfChromosome& chromosome, std::string_view gene,
                     std::string_view transcript, std::string_view attributes, bool strand, AnnotationLine& fields) {
+    chromosome.FilePieces();
+    GtfChromosome::LastTranscript& last = chromosome.Last();
     if (last.geneId < 0 || gene != last.gene) {
         last.gene.assign(gene);  // before the gene_name look-up, which may reuse the text gene views
         last.geneId = RegisterGene(model, last.gene, attributes, strand, fields);
@@ -100,7 +102,7 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
         // The transcript's look-up uses scratchB, so a copied gene value in scratchA stays.
         std::string_view transcript = AttributeOf(attributes, "transcript_id", fields.scratchB, transcriptEnd);
         if (last.transcriptId < 0 || transcript != last.transcript || gene != last.gene)
-            FileTranscript(model, last, gene, transcript, attributes, strand, fields);
+            FileTranscript(model, chromosome, gene, transcript, attributes, strand, fields);
         last.attributePrefix.assign(SameNamesPrefix(attributes, gene, transcript, geneEnd, transcriptEnd));
     }
     fields.parentId = last.transcriptId;
@@ -108,7 +110,7 @@ bool ReadGtfLine(std::string_view line, AnnotationModel& model, GtfChromosome& c
     if (stopCodon)
         chromosome.StopCodons()[fields.parentId].push_back(part);
     else
-        last.parts->push_back(part);
+        last.pieces.push_back(part);
     return true;
 }
 

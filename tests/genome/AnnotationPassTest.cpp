@@ -9,6 +9,8 @@
 #include "genome/AnnotationPass.h"
 #include "genome/AttributeValue.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -54,6 +56,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{"exon_number 3; gene_name \"HIPK3\";", "gene_name", true},
                       // A TAB is part of a value, so "\tG" comes in two pieces.
                       ViewCase{"gene_id \t\"G\";", "gene_id", false}, ViewCase{"", "gene_id", true}));
+
+// Columns split as a plain walk splits them, wherever the TABs fall against the eight-byte steps,
+// with bytes that differ from TAB by one bit or borrow beside them.
+TEST(SplitColumns, FindEveryTabWhereverItFalls) {
+    auto walk = [](std::string_view line) {
+        std::array<std::string_view, 4> columns{};
+        size_t i = 0, begin = 0;
+        for (size_t at = 0; at < line.size() && i + 1 < columns.size(); ++at)
+            if (line[at] == '\t') {
+                columns[i++] = line.substr(begin, at - begin);
+                begin = at + 1;
+            }
+        columns[i] = line.substr(std::min(begin, line.size()));
+        return columns;
+    };
+    const std::string fillers[] = {"a", "\x08", "\x0a", "\x19", "\x89", "\x01"};
+    for (const std::string& filler : fillers)
+        for (size_t first = 0; first < 18; ++first)
+            for (size_t gap = 0; gap < 11; ++gap) {
+                std::string line;
+                for (size_t i = 0; i < first; ++i) line += filler;
+                line += '\t';
+                for (size_t i = 0; i < gap; ++i) line += filler;
+                line += "\tend\tmore\tTABs";
+                for (size_t cut : {line.size(), first, first + 1 + gap / 2}) {
+                    const std::string_view view(line.data(), cut);
+                    EXPECT_EQ(SplitColumns<4>(view), walk(view)) << first << " " << gap << " " << cut;
+                }
+            }
+}
 
 struct CoordinateCase {
     const char* text;
