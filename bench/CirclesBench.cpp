@@ -3,9 +3,10 @@
 //                          written when missing) and writes FOLDER/junctions.bed, 100,000 junctions
 //                          on its genes, then prints the table's time beside `wc -l` on the GTF and
 //                          the peak memory of a table beside that of the two largest models.
-// Times are medians of five runs with the page cache warm (each command runs once first), as wall
-// time and as processor time (user + system), which the other work of a shared machine disturbs
-// less. Memory is the peak resident size of a fresh process minus its size just before the work.
+// The table and `wc -l` run in turns, seven times each with the page cache warm (each runs once
+// first): medians of wall time and of processor time (user + system, which the other work of a
+// shared machine disturbs less), and the median of the seven ratios of a turn. Memory is the peak
+// resident size of a fresh process minus its size just before the work.
 
 #include "BenchSupport.h"
 #include "genome/AnnotationLoad.h"
@@ -15,13 +16,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace tallowby;
 
@@ -126,20 +130,48 @@ long PeakGrowth(const std::string& what, const std::string& folder, const std::s
     return growth;
 }
 
-// Median wall and processor time of five runs after an untimed one.
-std::pair<double, double> Timed(const std::function<void()>& action, bool children) {
-    action();
-    std::vector<std::pair<double, double>> runs;
-    for (int i = 0; i < 5; ++i) {
-        const double before = children ? ChildProcessorSeconds() : ProcessorSeconds();
-        const double wall = Seconds(action);
-        runs.emplace_back(wall, (children ? ChildProcessorSeconds() : ProcessorSeconds()) - before);
+struct Timing {
+    double wall = 0, processor = 0;
+};
+
+// One run of an action: wall time, and processor time of this process or of its children.
+Timing TimeOnce(const std::function<void()>& action, bool children) {
+    const double before = children ? ChildProcessorSeconds() : ProcessorSeconds();
+    const double wall = Seconds(action);
+    return {wall, (children ? ChildProcessorSeconds() : ProcessorSeconds()) - before};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The reference and the measured action taken in turns, seven times after an untimed run of each,
+// so that both meet the same state of a shared machine (its load drifts over seconds): the
+// medians of each, and the median of the seven ratios of a pair.
+struct Paired {
+    Timing reference, measured;
+    double wallRatio = 0, processorRatio = 0;
+};
+
+Paired TimedInTurns(const std::function<void()>& reference, bool referenceIsChild,
+                    const std::function<void()>& measured) {
+    reference();
+    measured();
+    std::vector<double> referenceWall, referenceProcessor, wall, processor, wallRatios, processorRatios;
+    for (int i = 0; i < 7; ++i) {
+        const Timing a = TimeOnce(reference, referenceIsChild), b = TimeOnce(measured, false);
+        referenceWall.push_back(a.wall);
+        referenceProcessor.push_back(a.processor);
+        wall.push_back(b.wall);
+        processor.push_back(b.processor);
+        wallRatios.push_back(b.wall / a.wall);
+        processorRatios.push_back(b.processor / a.processor);
     }
-    std::sort(runs.begin(), runs.end());
-    std::vector<double> processor;
-    for (const auto& run : runs) processor.push_back(run.second);
-    std::sort(processor.begin(), processor.end());
-    return {runs[2].first, processor[2]};
+    return {{Median(referenceWall), Median(referenceProcessor)},
+            {Median(wall), Median(processor)},
+            Median(wallRatios),
+            Median(processorRatios)};
 }
 
 }  // namespace
@@ -158,23 +190,24 @@ int main(int argc, char** argv) {
     WriteJunctions(folder + "junctions.bed");
 
     const std::string wcCommand = "wc -l '" + gtf + "' > /dev/null";
-    const auto [wcWall, wcProcessor] = Timed(
+    CircleTableRun run;
+    const Paired timed = TimedInTurns(
         [&] {
             if (std::system(wcCommand.c_str()) != 0) std::cerr << "wc failed\n";
         },
-        true);
-    CircleTableRun run;
-    const auto [tableWall, tableProcessor] = Timed(
+        true,
         [&] {
             ResetAnnotationBlocks();  // every run reads the file as a first run does
             run = MakeCircleTable(TableRequest(folder));
             if (run.outcome != TableOutcome::Written) std::exit(1);
-        },
-        false);
+        });
     std::printf("wc -l bench.gtf (%.2f GB)                %.3f s wall, %.3f s processor\n",
-                static_cast<double>(std::filesystem::file_size(gtf)) / 1e9, wcWall, wcProcessor);
-    std::printf("table of %d junctions                 %.3f s wall = %.2f x wc -l; %.3f s processor = %.2f x\n",
-                kJunctions, tableWall, tableWall / wcWall, tableProcessor, tableProcessor / wcProcessor);
+                static_cast<double>(std::filesystem::file_size(gtf)) / 1e9, timed.reference.wall,
+                timed.reference.processor);
+    std::printf("table of %d junctions                 %.3f s wall, %.3f s processor\n", kJunctions,
+                timed.measured.wall, timed.measured.processor);
+    std::printf("table / wc -l, median of 7 runs in turns: %.2f x wall, %.2f x processor\n", timed.wallRatio,
+                timed.processorRatio);
     std::printf("%s\n", CircleTableSummaryText(run.summary).c_str());
 
     const long table = PeakGrowth("table", folder, "-");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace tallowby {
 
@@ -9,6 +10,22 @@ namespace {
 const char* const kTypeNames[] = {"OOO",  "gene",   "mRNA", "CDS", "five_prime_UTR", "three_prime_UTR",
                                   "exon", "intron", "UTR"};
 }  // namespace
+
+NameTable::NameTable(const NameTable& other) : idNames(other.idNames) {
+    for (size_t id = 0; id < idNames.size(); ++id) {
+        auto found = other.nameIds.find(other.idNames[id]);
+        if (found != other.nameIds.end() && found->first.data() == other.idNames[id].data())
+            nameIds.emplace(idNames[id], found->second);
+    }
+}
+
+NameTable& NameTable::operator=(const NameTable& other) {
+    if (this != &other) {
+        NameTable copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 AnnotationModel::AnnotationModel() {
     for (short type = 0; type < static_cast<short>(std::size(kTypeNames)); ++type) {
@@ -26,8 +43,8 @@ int AnnotationModel::RegisterName(std::string_view name, bool strand) {
     // One search finds the name or where it goes: a chromosome registers tens of thousands.
     auto found = nameIds.lower_bound(name);
     if (found != nameIds.end() && found->first == name) return found->second.id;
-    nameIds.emplace_hint(found, std::string(name), NameId{nextNameId, strand});
     idNames.emplace_back(name);
+    nameIds.emplace_hint(found, idNames.back(), NameId{nextNameId, strand});
     return nextNameId++;
 }
 
@@ -60,8 +77,16 @@ const std::string& AnnotationModel::NameOfId(int id) const {
 }
 
 const std::string& AnnotationModel::GeneNameOf(int geneId) const {
-    auto found = geneNames.find(geneId);
-    return found == geneNames.end() ? NameOfId(geneId) : found->second;
+    const bool named = geneId >= 0 && static_cast<size_t>(geneId) < geneNames.size() &&
+                       !geneNames[static_cast<size_t>(geneId)].empty();
+    return named ? geneNames[static_cast<size_t>(geneId)] : NameOfId(geneId);
+}
+
+void AnnotationModel::SetGeneName(int geneId, std::string_view name) {
+    if (geneId < 0 || name.empty()) return;
+    const auto at = static_cast<size_t>(geneId);
+    if (at >= geneNames.size()) geneNames.resize(std::max<size_t>(at + 1, idNames.size()));
+    if (geneNames[at].empty()) geneNames[at].assign(name);
 }
 
 const std::string& AnnotationModel::TypeNameOf(short type) const {

@@ -10,6 +10,7 @@
 // A model is a value: readers and loads fill the one they are given, so two files' chromosomes can
 // be held at once; the session keeps one for the site forms and one for the sequence search.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,7 +55,22 @@ struct NameId {  // id and strand of a gene or transcript name
     bool strand = true;
 };
 
-struct AnnotationModel {
+// The names of genes and transcripts, each kept once: the index views the names where idNames
+// keeps them (a deque, whose elements stay where they are as it grows and when it is moved), so a
+// copy indexes its own copies. A chromosome registers tens of thousands of names.
+struct NameTable {
+    std::deque<std::string> idNames;                          // id -> gene or transcript name
+    std::map<std::string_view, NameId, std::less<>> nameIds;  // gene or transcript name -> id, strand
+
+    NameTable() = default;
+    NameTable(const NameTable& other);
+    NameTable& operator=(const NameTable& other);
+    NameTable(NameTable&&) = default;
+    NameTable& operator=(NameTable&&) = default;
+    ~NameTable() = default;
+};
+
+struct AnnotationModel : NameTable {
     // A new model is empty, with its type tables filled: ready to load into.
     AnnotationModel();
 
@@ -64,14 +80,13 @@ struct AnnotationModel {
     std::map<int, std::vector<ExonRef>> exonEndIndex;     // boundary position -> exons
     std::map<int, std::vector<ExonRef>> exonStartIndex;   // boundary position -> exons
     std::vector<std::string> typeNames;                   // FeatureType -> name
-    std::vector<std::string> idNames;                     // id -> gene or transcript name
     std::map<std::string, short, std::less<>> typeIndex;  // name -> FeatureType
-    std::map<std::string, NameId, std::less<>> nameIds;   // gene or transcript name -> id, strand
     std::string loadedAnnotationPath;                     // file whose chromosome is loaded
     std::vector<int> geneOfTranscript;  // transcript id -> gene id, -1 where none was set (GTF, refFlat)
     // Gene id -> the name a reader shows for it where the file gives one besides the id: GTF
-    // gene_name, GFF3 Name (GENCODE: gene_name). refFlat's gene id is its gene name already.
-    std::map<int, std::string> geneNames;
+    // gene_name, GFF3 Name (GENCODE: gene_name); empty where it gives none. refFlat's gene id is
+    // its gene name already.
+    std::vector<std::string> geneNames;
     int nextNameId = 0;
 
     // The id of a name: its registered id, or 0 for a name never declared (nothing is added).
@@ -90,6 +105,8 @@ struct AnnotationModel {
     [[nodiscard]] const std::string& NameOfId(int id) const;
     // The name to show for a gene: its geneNames entry, else its id's name.
     [[nodiscard]] const std::string& GeneNameOf(int geneId) const;
+    // Files the name to show for a gene id, unless it has one already.
+    void SetGeneName(int geneId, std::string_view name);
     [[nodiscard]] const std::string& TypeNameOf(short type) const;
 };
 

@@ -114,7 +114,7 @@ bool ReadGff3Line(std::string_view line, AnnotationModel& model, Gff3Chromosome&
         // Ensembl and NCBI name a gene by Name, GENCODE by gene_name.
         std::string name = AttributeValue(columns[8], "Name=", kGff3);
         if (name.empty()) name = AttributeValue(columns[8], "gene_name=", kGff3);
-        if (!name.empty()) model.geneNames.try_emplace(fields.ownId, std::move(name));
+        model.SetGeneName(fields.ownId, name);
     } else if (chromosome.IsTranscriptLine(typeName, id, parents)) {
         fields.ownId = model.RegisterName(id, strand);
         forEachParent([&](int gene) { model.transcriptsByGene[gene].push_back({start, end, fields.ownId, strand}); });

@@ -50,7 +50,7 @@ int RegisterGene(AnnotationModel& model, std::string_view gene, std::string_view
     const int geneId = model.RegisterName(gene, strand);
     if (model.nextNameId != namesBefore) {
         std::string_view name = AttributeOf(attributes, "gene_name", fields.scratchA);
-        if (!name.empty()) model.geneNames.emplace(geneId, name);
+        model.SetGeneName(geneId, name);
     }
     return geneId;
 }

@@ -43,7 +43,7 @@ private:
     int Name(const std::string& name, bool strand) {
         const int id = model.nextNameId++;
         model.idNames.push_back(name);
-        model.nameIds[name] = {id, strand};
+        model.nameIds[model.idNames.back()] = {id, strand};
         return id;
     }
 };

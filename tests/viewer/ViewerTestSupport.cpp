@@ -65,7 +65,7 @@ public:
     int Span(const std::string& name, bool plus, int start, int end, std::vector<FeatureSpan>& into) {
         const int id = model.nextNameId++;
         model.idNames.push_back(name);
-        model.nameIds[name] = {id, plus};
+        model.nameIds[model.idNames.back()] = {id, plus};
         into.push_back({start, end, id, plus});
         return id;
     }
