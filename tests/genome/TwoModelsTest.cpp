@@ -7,6 +7,7 @@
 #include "genome/AnnotationLoad.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -27,6 +28,29 @@ protected:
         return ModelListing(model);
     }
 };
+
+// A model copied, moved or assigned holds names of its own: each outlives the model it came from,
+// and every name (short enough to be kept in place or not) finds its id and strand.
+TEST_F(TwoModelsTest, CopiesAndMovesKeepTheirOwnNames) {
+    auto loaded = std::make_unique<AnnotationModel>();
+    ASSERT_TRUE(LoadAnnotation(*loaded, kExampleGtf, AnnotationType::Gtf, "HIPK3", ChromosomePurpose::Site));
+    loaded->RegisterName("short", false);
+    const std::string listing = ModelListing(*loaded);
+    AnnotationModel copied(*loaded);
+    AnnotationModel assigned;
+    assigned = *loaded;
+    AnnotationModel moved(std::move(*loaded));
+    loaded.reset();
+    for (const AnnotationModel* model : {&copied, &assigned, &moved}) {
+        EXPECT_EQ(ModelListing(*model), listing);
+        ASSERT_EQ(model->nameIds.size(), model->idNames.size());
+        for (size_t id = 0; id < model->idNames.size(); ++id) {
+            EXPECT_EQ(model->LookUpNameId(model->idNames[id]), static_cast<int>(id)) << model->idNames[id];
+            EXPECT_EQ(model->nameIds.find(model->idNames[id])->first.data(), model->idNames[id].data());
+        }
+        EXPECT_FALSE(model->StrandOfName("short", true));
+    }
+}
 
 TEST_F(TwoModelsTest, TwoFilesChromosomesLoadIntoTwoModelsAlternately) {
     const std::string gtfCflar = FreshListing(kExampleGtf, AnnotationType::Gtf, "CFLAR");
