@@ -10,6 +10,8 @@
 #include "tools/PredictionFormat.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <tuple>
 
 namespace tallowby {
@@ -20,9 +22,40 @@ bool SameJunction(const PredictedJunction& a, const PredictedJunction& b) {
     return a.chrom == b.chrom && a.start == b.start && a.end == b.end && a.strand == b.strand;
 }
 
+// A junction's place in table order with its chromosome as a rank: comparing it costs no string
+// comparison, and sorting it moves no strings.
+struct SortKey {
+    int chrom, start, end;
+    char strand;
+    size_t line;  // the junction's index in file order, which keeps the sort stable
+    bool operator<(const SortKey& other) const {
+        return std::tie(chrom, start, end, strand, line) <
+               std::tie(other.chrom, other.start, other.end, other.strand, other.line);
+    }
+};
+
+// The junctions in table order (JunctionBefore), junctions alike in file order.
+void SortJunctions(std::vector<PredictedJunction>& junctions) {
+    std::map<std::string_view, int> ranks;
+    for (const PredictedJunction& junction : junctions) ranks.emplace(junction.chrom, 0);
+    int rank = 0;
+    for (auto& [name, value] : ranks) value = rank++;
+    std::vector<SortKey> keys;
+    keys.reserve(junctions.size());
+    for (size_t i = 0; i < junctions.size(); ++i) {
+        const PredictedJunction& j = junctions[i];
+        keys.push_back({ranks.find(j.chrom)->second, j.start, j.end, j.strand, i});
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<PredictedJunction> sorted;
+    sorted.reserve(junctions.size());
+    for (const SortKey& key : keys) sorted.push_back(std::move(junctions[key.line]));
+    junctions = std::move(sorted);
+}
+
 // Sorts the junctions into table order and keeps each once, with its first line's reads.
 size_t SortAndMerge(std::vector<PredictedJunction>& junctions) {
-    std::stable_sort(junctions.begin(), junctions.end(), JunctionBefore);
+    SortJunctions(junctions);
     auto kept = std::unique(junctions.begin(), junctions.end(), SameJunction);
     const size_t repeated = static_cast<size_t>(junctions.end() - kept);
     junctions.erase(kept, junctions.end());
