@@ -54,6 +54,10 @@ void AnnotationChromosomeReader::Finish(const std::string& chrom) {
     switch (type_) {
         case AnnotationType::Gff3:
             ReadGff3Lines(model_, gff3Text_, gff3LineNumbers_, fields_, skipped_, indexes_);
+            // A chromosome's lines can be a tenth of a genome's GFF3: they go as soon as they are read,
+            // not with the model (which a batch keeps while it reads the next chromosome's lines).
+            std::string().swap(gff3Text_);
+            std::vector<uint64_t>().swap(gff3LineNumbers_);
             return;
         case AnnotationType::Gtf:
             gtf_.FilePieces();
