@@ -56,6 +56,14 @@ protected:
         WorkspaceTest::SetUp();
         ResetAnnotationBlocks();
     }
+    // A GTF table of the predictions, into the workspace's default folder.
+    static CircleTableRequest GtfRequest(const std::string& predicted, const std::string& annotation) {
+        CircleTableRequest request;
+        request.predictedPath = predicted;
+        request.annotationPath = annotation;
+        request.annotationType = AnnotationType::Gtf;
+        return request;
+    }
     // The table of the CIRIquant calls of the example loci, into the workspace's default folder.
     CircleTableRun ExampleTable(AnnotationType type, const std::string& annotation, bool database = true) {
         CircleTableRequest request;
@@ -227,11 +235,7 @@ TEST(JunctionMotifs, AreTheBasesBesideTheEnds) {
 
 TEST_F(CircleTableTest, UnannotatedChromosomesKeepTheirRowsAndAreNamedOnce) {
     WriteFile(workspace + "j.bed", "chrM\t10\t90\nchrM\t20\t90\nHIPK3\t29740\t30839\t.\t300\t+\nchrUn\t5\t50\n");
-    CircleTableRequest request;
-    request.predictedPath = workspace + "j.bed";
-    request.annotationPath = kExamples + "CFLAR_HIPK3.gtf";
-    request.annotationType = AnnotationType::Gtf;
-    CircleTableRun run = MakeCircleTable(request);
+    CircleTableRun run = MakeCircleTable(GtfRequest(workspace + "j.bed", kExamples + "CFLAR_HIPK3.gtf"));
     ASSERT_EQ(run.outcome, TableOutcome::Written);
     EXPECT_EQ(run.files.table, workspace + "output/circles/j/circles.tsv");
     EXPECT_EQ(run.files.fasta, "");
@@ -261,13 +265,9 @@ TEST_F(CircleTableTest, MalformedAnnotationLinesAreCountedOnce) {
               "c1\tt\texon\t301\t400\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n"
               "c1\tt\texon\t30\t20\t.\t+\t.\tgene_id \"A\"; transcript_id \"A1\";\n");
     WriteFile(workspace + "j.bed", "c1\t100\t400\t.\t7\t+\nc2\t0\t10\t.\t3\t+\n");
-    CircleTableRequest request;
-    request.predictedPath = workspace + "j.bed";
-    request.annotationPath = workspace + "scattered.gtf";
-    request.annotationType = AnnotationType::Gtf;
-    CircleTableRun run = MakeCircleTable(request);
+    CircleTableRun run = MakeCircleTable(GtfRequest(workspace + "j.bed", workspace + "scattered.gtf"));
     ASSERT_EQ(run.outcome, TableOutcome::Written);
-    const std::string skipped = SkippedLinesText({2, 2}, request.annotationPath);
+    const std::string skipped = SkippedLinesText({2, 2}, workspace + "scattered.gtf");
     EXPECT_EQ(std::count(platform->statuses.begin(), platform->statuses.end(), skipped), 1);
     // c1 was built whole: its circle runs over both of its exons.
     const std::vector<std::string> c1 = LinesStarting(ReadFile(run.files.table), "c1:101-400:+");
