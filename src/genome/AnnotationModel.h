@@ -10,6 +10,8 @@
 // A model is a value: readers and loads fill the one they are given, so two files' chromosomes can
 // be held at once; the session keeps one for the site forms and one for the sequence search.
 
+#include "genome/IdMap.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -75,8 +77,8 @@ struct AnnotationModel : NameTable {
     AnnotationModel();
 
     std::map<std::string, std::vector<FeatureSpan>> genesByChrom;  // one key after a load, genes by start
-    std::map<int, std::vector<FeatureSpan>> transcriptsByGene;
-    std::map<int, std::vector<StructurePart>> partsByTranscript;
+    IdMap<std::vector<FeatureSpan>> transcriptsByGene;
+    IdMap<std::vector<StructurePart>> partsByTranscript;
     std::map<int, std::vector<ExonRef>> exonEndIndex;     // boundary position -> exons
     std::map<int, std::vector<ExonRef>> exonStartIndex;   // boundary position -> exons
     std::vector<std::string> typeNames;                   // FeatureType -> name
