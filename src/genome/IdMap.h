@@ -101,7 +101,9 @@ public:
     }
 
 private:
-    bool Has(int id) const { return id >= 0 && static_cast<size_t>(id) < slots_.size() && present_[static_cast<size_t>(id)]; }
+    bool Has(int id) const {
+        return id >= 0 && static_cast<size_t>(id) < slots_.size() && present_[static_cast<size_t>(id)];
+    }
     void CopyFrom(const IdMap& other) {
         slots_.reserve(other.slots_.size());
         for (const value_type& slot : other.slots_) slots_.emplace_back(slot.first, slot.second);
