@@ -60,7 +60,7 @@ void AnnotationChromosomeReader::Finish(const std::string& chrom) {
             std::vector<uint64_t>().swap(gff3LineNumbers_);
             return;
         case AnnotationType::Gtf:
-            gtf_.FilePieces();
+            gtf_.FilePieces(model_);
             if (indexes_ == ExonIndexes::Build) BuildGtfExonIndex(model_);
             JoinGtfStopCodons(model_, gtf_.StopCodons());
             BuildGtfModel(model_, chrom);

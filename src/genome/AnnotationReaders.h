@@ -7,7 +7,7 @@
 //
 // Use: AnnotationModel model; GtfChromosome gtf; AnnotationLine fields;
 //      for each line: if (!ReadGtfLine(line, model, gtf, fields)) skipped.Add(lineNumber);
-//      gtf.FilePieces(); BuildGtfExonIndex(model); JoinGtfStopCodons(model, gtf.StopCodons());
+//      gtf.FilePieces(model); BuildGtfExonIndex(model); JoinGtfStopCodons(model, gtf.StopCodons());
 //      BuildGtfModel(model, chrom);
 
 #include "genome/AnnotationModel.h"
@@ -64,7 +64,6 @@ public:
         std::string gene, transcript;  // the attribute values of the line before
         int transcriptId = -1;         // -1: no line filed yet
         int geneId = -1;
-        std::vector<StructurePart>* parts = nullptr;
         // The pieces of the transcript's lines since it was last filed. They join its parts when
         // another transcript's line comes (FilePieces): a transcript's parts then take one block of
         // the size they need, where pushing them one by one would grow it four or five times.
@@ -77,8 +76,11 @@ public:
     LastTranscript& Last() { return last_; }
     // Adds the pieces read since to the last transcript's parts: before another transcript is filed,
     // and after the chromosome's last line.
-    void FilePieces() {
-        if (last_.parts) last_.parts->insert(last_.parts->end(), last_.pieces.begin(), last_.pieces.end());
+    void FilePieces(AnnotationModel& model) {
+        if (!last_.pieces.empty()) {
+            std::vector<StructurePart>& parts = model.partsByTranscript[last_.transcriptId];
+            parts.insert(parts.end(), last_.pieces.begin(), last_.pieces.end());
+        }
         last_.pieces.clear();
     }
 

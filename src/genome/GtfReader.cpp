@@ -60,7 +60,7 @@ int RegisterGene(AnnotationModel& model, std::string_view gene, std::string_view
 // each other, so the gene of the transcript before is not looked up again.
 void FileTranscript(AnnotationModel& model, GtfChromosome& chromosome, std::string_view gene,
                     std::string_view transcript, std::string_view attributes, bool strand, AnnotationLine& fields) {
-    chromosome.FilePieces();
+    chromosome.FilePieces(model);
     GtfChromosome::LastTranscript& last = chromosome.Last();
     if (last.geneId < 0 || gene != last.gene) {
         last.gene.assign(gene);  // before the gene_name look-up, which may reuse the text gene views
@@ -70,7 +70,7 @@ void FileTranscript(AnnotationModel& model, GtfChromosome& chromosome, std::stri
     model.SetGeneOfTranscript(transcriptId, last.geneId, false);
     last.transcript.assign(transcript);
     last.transcriptId = transcriptId;
-    last.parts = &model.partsByTranscript[transcriptId];
+    model.partsByTranscript[transcriptId];  // listed from its first line, even without pieces
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // one vector, instead of a tree node per entry. It reads like the std::map it replaces (find, [],
 // iteration in id order over the entries made), but a chromosome's tens of thousands of entries
 // take no allocation of their own, are found without a search, and go without walking a tree.
+// Unlike a tree's, a value moves when the map gains a slot: a reference to it is good until the
+// next [] with a new id.
 //
 // Use: IdMap<std::vector<StructurePart>> parts; parts[id].push_back(part);
 //      for (auto& [id, list] : parts) ...;  auto found = parts.find(id); if (found != parts.end()) ...

@@ -104,7 +104,6 @@ private:
         auto item = std::make_shared<AnnotatedChromosome>(AnnotatedChromosome{std::move(chromosome), {}});
         if (!LoadSequence(item->lines->Chrom(), item->sequence)) return false;
         worker.Wait([this] { Report(); });
-        spent_.reset();
         Report();
         if (outcome_ != TakeOutcome::Done) return false;
         spent_ = item;

@@ -33,6 +33,14 @@ const std::string kFindCirc = TALLOWBY_TEST_DATA "/predictions/ENCODE_HeartF_rep
 
 class ToolFormTest : public FormWorkspaceTest {};
 
+// The distribution form filled with chr9's GTF and sequence and the find_circ sites.
+void FillDistributionForm(CDLGToolsDistribution& form) {
+    form.annotationTypeList->setCurrentIndex(1);
+    form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
+    form.databaseEdit->setText(QString::fromStdString(kChr9));
+    form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+}
+
 TEST_F(ToolFormTest, TheToolsMenuOpensEveryToolForm) {
     CTallowbyDlg window(session);
     for (const char* form : {"CDLGToolsChromLen", "CDLGToolsExpress", "CDLGToolsDistribution",
@@ -112,10 +120,7 @@ TEST_F(ToolFormTest, DistributionDrawTakesTheTypedPathsAndRunsCircos) {
     };
     platform->answers = {true};
     CDLGToolsDistribution form(session);
-    form.annotationTypeList->setCurrentIndex(1);
-    form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
-    form.databaseEdit->setText(QString::fromStdString(kChr9));
-    form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+    FillDistributionForm(form);
     form.drawButton->click();
     EXPECT_EQ(session.inputs.annotationPath, kChr9Gtf);
     EXPECT_EQ(session.inputs.databasePath, kChr9);
@@ -141,10 +146,7 @@ TEST_F(ToolFormTest, DistributionDrawWritesThePictureFormatHeldForTheRun) {
         platform->answers = {true};
         session.formats.picture.format = format;
         CDLGToolsDistribution form(session);
-        form.annotationTypeList->setCurrentIndex(1);
-        form.annotationEdit->setText(QString::fromStdString(kChr9Gtf));
-        form.databaseEdit->setText(QString::fromStdString(kChr9));
-        form.predictedEdit->setText(QString::fromStdString(kFindCirc));
+        FillDistributionForm(form);
         form.drawButton->click();
         EXPECT_EQ(platform->opened, std::vector<std::string>{pictures + extension}) << extension;
     }
